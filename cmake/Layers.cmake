@@ -1,0 +1,42 @@
+# vinka_library(<target> [USES targets...] [SOURCES files...])
+#
+# A library of the sources in the current folder. Its headers are reached through a link that only
+# its users get on their include path, so an include that runs upwards or sideways does not compile.
+function(vinka_library target)
+    cmake_parse_arguments(ARG "" "" "USES;SOURCES" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS *.cpp)
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+    endif()
+    add_library(${target} STATIC ${ARG_SOURCES})
+
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(includes ${PROJECT_BINARY_DIR}/include/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${includes}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${includes}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${includes})
+    target_link_libraries(${target} PUBLIC ${ARG_USES})
+endfunction()
+
+# vinka_tests(<name> [USES targets...])
+#
+# One GoogleTest program of the *_test.cpp files in the current folder.
+function(vinka_tests name)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS *_test.cpp)
+    add_executable(${name}-test ${sources})
+    set_target_properties(${name}-test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+    target_link_libraries(${name}-test PRIVATE ${ARG_USES} GTest::gmock_main)
+    gtest_discover_tests(${name}-test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(vinka_subfolders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()

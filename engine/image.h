@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<uint8_t>;
+
+// RGBA, top row first, alpha not premultiplied.
+struct Image {
+    int width = 0;
+    int height = 0;
+    Bytes pixels;
+};
+
+Bytes encodePng(const Image& image);
+std::optional<Image> decodePng(std::span<const uint8_t> png);
+
+}  // namespace engine
