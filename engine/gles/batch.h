@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/gles/textures.h"
+#include "engine/renderer.h"
+
+namespace engine::gles {
+
+// Top left, top right, bottom right, bottom left, in the pixels of the target.
+using Corners = std::array<Point, 4>;
+
+// Gathers quads into draw calls. All that differs between two quads of one texture is vertex data.
+class Batch {
+public:
+    enum class Shader {
+        paint,
+        mask,   // keeps only what is at least half opaque
+        smear,  // averages along the `spread`
+    };
+
+    Batch();
+
+    // Each of these first draws what has gathered.
+    void aim(GLuint framebuffer, int width, int height);
+    void use(Shader shader);
+    void flush();
+
+    // Samples are taken up to `spread` texels from each point, but never outside the region.
+    void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread);
+    void fill(const Corners& corners, Color color, float alpha);
+
+    int takeDrawCalls();
+
+private:
+    struct Vertex {
+        Point position;
+        Point uv;
+        Point lowest;
+        Point highest;
+        Point spread;
+        float alpha;
+        float solid;
+        ColorMatrix color;
+    };
+    static constexpr size_t kMostQuads = 2048;
+
+    void push(const Corners& corners, const Corners& uvs, Vertex vertex);
+
+    std::array<Program, 3> programs_;
+    Buffer vertexBuffer_;
+    Buffer indexBuffer_;
+    Texture blank_{1, 1};
+    const Texture* texture_ = nullptr;
+    Matrix toClip_;
+    std::vector<Vertex> vertices_;
+    int drawCalls_ = 0;
+};
+
+Corners cornersOf(const Rect& rect, const Matrix& matrix = {});
+
+}  // namespace engine::gles

@@ -1,0 +1,67 @@
+#include "engine/gles/gles_renderer.h"
+
+#include "engine/gles/pass.h"
+
+namespace engine::gles {
+
+struct GlesRenderer::Device {
+    void draw(const DrawList& list, Rect view, Target target) {
+        Pass(batch, textures, layer, target, view).run(list);
+    }
+
+    Batch batch;
+    Textures textures;
+    std::unique_ptr<Surface> layer;
+};
+
+GlesRenderer::GlesRenderer() : device_(std::make_unique<Device>()) {}
+
+GlesRenderer::~GlesRenderer() = default;
+
+void GlesRenderer::present(const DrawList& list, Rect view, int width, int height) {
+    if (!device_ || width <= 0 || height <= 0) return;
+    device_->draw(list, view, {0, width, height});
+    drawCalls_ = device_->batch.takeDrawCalls();
+}
+
+Image GlesRenderer::capture(const DrawList& list, Rect view, int width, int height) {
+    if (!device_ || width <= 0 || height <= 0) return whiteImage(width, height);
+
+    // Drawing at twice the size and halving smooths the edges of masks and lines.
+    const int factor = 2 * std::max(width, height) <= largestTexture() ? 2 : 1;
+    const Surface large(factor * width, factor * height), result(width, height);
+    device_->draw(list, view, {large.framebuffer(), factor * width, factor * height});
+
+    Batch& batch = device_->batch;
+    drawCalls_ = batch.takeDrawCalls();
+    batch.aim(result.framebuffer(), width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch.add(cornersOf(whole(result.texture()).area), whole(large.texture()), {}, {});
+    batch.flush();
+    batch.takeDrawCalls();
+    return result.read();
+}
+
+void GlesRenderer::dropTextures() {
+    if (!device_) return;
+    device_->textures.clear();
+    device_->layer.reset();
+}
+
+void GlesRenderer::setContextLost(bool lost) {
+    if (lost) device_.reset();
+    if (!lost && !device_) device_ = std::make_unique<Device>();
+}
+
+size_t GlesRenderer::textureBytes() const {
+    if (!device_) return 0;
+    return device_->textures.bytes() + (device_->layer ? device_->layer->texture().bytes() : 0);
+}
+
+Image whiteImage(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    return {width, height, Bytes(size_t{4} * width * height, 255)};
+}
+
+}  // namespace engine::gles

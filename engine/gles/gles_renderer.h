@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/renderer.h"
+
+namespace engine::gles {
+
+// Draws with OpenGL ES 2 or WebGL 1. The host keeps a context current around every call, the
+// destructor too; the screen needs an 8-bit stencil.
+class GlesRenderer final : public Renderer {
+public:
+    GlesRenderer();
+    ~GlesRenderer() override;
+
+    void present(const DrawList& list, Rect view, int width, int height) override;
+    Image capture(const DrawList& list, Rect view, int width, int height) override;
+    void dropTextures() override;
+
+    // While the context is lost nothing is drawn; afterwards everything is uploaded again.
+    void setContextLost(bool lost);
+
+    // Of the latest present or capture.
+    int drawCalls() const { return drawCalls_; }
+    size_t textureBytes() const;
+
+private:
+    struct Device;
+
+    std::unique_ptr<Device> device_;  // null while the context is lost
+    int drawCalls_ = 0;
+};
+
+// What a capture gives where there is nothing to draw with.
+Image whiteImage(int width, int height);
+
+}  // namespace engine::gles

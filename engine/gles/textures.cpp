@@ -1,0 +1,102 @@
+#include "engine/gles/textures.h"
+
+namespace engine::gles {
+namespace {
+
+void premultiply(Image& image) {
+    uint8_t* const end = image.pixels.data() + image.pixels.size();
+    for (uint8_t* pixel = image.pixels.data(); pixel != end; pixel += 4) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * alpha + 127) / 255;
+    }
+}
+
+Image halved(const Image& image) {
+    Image half{(image.width + 1) / 2, (image.height + 1) / 2, {}};
+    half.pixels.reserve(4 * half.width * half.height);
+    const auto at = [&](int x, int y, int channel) {
+        const int row = std::min(y, image.height - 1), column = std::min(x, image.width - 1);
+        return image.pixels[4 * (row * image.width + column) + channel];
+    };
+    for (int y = 0; y < image.height; y += 2) {
+        for (int x = 0; x < image.width; x += 2) {
+            for (int i = 0; i < 4; ++i) {
+                half.pixels.push_back(
+                    (at(x, y, i) + at(x + 1, y, i) + at(x, y + 1, i) + at(x + 1, y + 1, i)) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+std::unique_ptr<Texture> textureOf(const Image& image) {
+    auto texture = std::make_unique<Texture>(image.width, image.height);
+    texture->write(0, 0, image);
+    return texture;
+}
+
+}  // namespace
+
+Region whole(const Texture& texture) {
+    return {&texture, {0, 0, float(texture.width()), float(texture.height())}};
+}
+
+std::optional<Region> Textures::Page::add(const Image& image) {
+    stbrp_rect slot{};
+    slot.w = image.width;
+    slot.h = image.height;
+    if (!stbrp_pack_rects(&packer, &slot, 1)) return std::nullopt;
+    texture.write(slot.x, slot.y, image);
+    return Region{&texture, {float(slot.x), float(slot.y), float(slot.w), float(slot.h)}};
+}
+
+Region Textures::of(const Picture& picture) {
+    Region& region = pictures_[&picture];
+    if (!region.texture) region = place(prepared(picture.decode()));
+    return region;
+}
+
+Region Textures::of(const std::shared_ptr<const Image>& image) {
+    Live& live = images_[image.get()];
+    if (!live.texture) live = {image, textureOf(prepared(*image))};
+    return whole(*live.texture);
+}
+
+Image Textures::prepared(Image image) const {
+    premultiply(image);
+    while (std::max(image.width, image.height) > largest_) image = halved(image);
+    return image;
+}
+
+Region Textures::place(const Image& image) {
+    if (std::max(image.width, image.height) > kPageSide ||
+        image.width * image.height > kLargestShared) {
+        return whole(*large_.emplace_back(textureOf(image)));
+    }
+    for (Page& page : pages_) {
+        if (const auto region = page.add(image)) return *region;
+    }
+    return *pages_.emplace_front().add(image);
+}
+
+void Textures::dropDeadImages() {
+    std::erase_if(images_, [](const auto& entry) { return entry.second.image.expired(); });
+}
+
+void Textures::clear() {
+    pictures_.clear();
+    images_.clear();
+    large_.clear();
+    pages_.clear();
+}
+
+size_t Textures::bytes() const {
+    size_t sum = 0;
+    for (const Page& page : pages_) sum += page.texture.bytes();
+    for (const auto& texture : large_) sum += texture->bytes();
+    for (const auto& entry : images_) sum += entry.second.texture->bytes();
+    return sum;
+}
+
+}  // namespace engine::gles

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/offscreen_renderer.h"
+#include "hosts/native/files.h"
+#include "hosts/native/native_host.h"
+
+namespace hosts {
+
+struct HeadlessOptions {
+    bool gpu = true;  // without one, captures are white
+    std::filesystem::path packs = shippedPacks();
+    std::filesystem::path data;  // empty for a temporary folder
+};
+
+// A device for tests and tools: it shows nothing, and notes all that the game asks of it.
+class HeadlessHost : public NativeHost {
+public:
+    struct Event {
+        std::string kind;
+        std::string what;
+        friend bool operator==(const Event&, const Event&) = default;
+    };
+    struct Link {
+        std::string url;
+        std::string window;
+        friend bool operator==(const Link&, const Link&) = default;
+    };
+
+    explicit HeadlessHost(const HeadlessOptions& options = {});
+
+    OffscreenRenderer& renderer() override { return renderer_; }
+    void requestStorage(std::function<void(bool granted)> done) override;
+    bool openLink(const std::string& url, const std::string& window) override;
+    void ask(const engine::Question& question, std::function<void(bool yes)> answered) override;
+    void keepAwake() override { keptAwake = true; }
+    void exit() override { exited = true; }
+    void trace(std::string_view kind, std::string_view what) override;
+    void report(std::string_view error) override { errors.emplace_back(error); }
+
+    // A question stays open until it is answered here; the game hears at the next pump.
+    bool asking() const { return answered_ != nullptr; }
+    void answer(bool yes);
+
+    // How the device behaves.
+    bool grantsStorage = true;
+    bool refusesLinks = false;
+    std::function<void(const Event&)> onTrace;
+
+    // What it has seen.
+    std::vector<Event> events;
+    std::vector<Link> links;  // the refused too
+    std::vector<engine::Question> questions;
+    std::vector<std::string> errors;
+    bool keptAwake = false;
+    bool exited = false;
+
+private:
+    HeadlessHost(const HeadlessOptions& options, std::unique_ptr<TemporaryFolder> temporary);
+
+    std::unique_ptr<TemporaryFolder> temporary_;
+    OffscreenRenderer renderer_;
+    std::function<void(bool)> answered_;
+};
+
+}  // namespace hosts

@@ -1,0 +1,33 @@
+#include "hosts/native/native_host.h"
+
+#include <utility>
+
+#include "hosts/native/files.h"
+
+namespace hosts {
+
+NativeHost::NativeHost(std::filesystem::path packs, std::filesystem::path data)
+    : packs_(std::move(packs)), data_(std::move(data)) {}
+
+void NativeHost::pump() {
+    for (const auto& callback : std::exchange(due_, {})) callback();
+}
+
+void NativeHost::fetch(const std::string& name,
+                       std::function<void(std::optional<engine::Bytes>)> done) {
+    post([file = packs_ / name, done = std::move(done)] { done(readWhole(file)); });
+}
+
+std::optional<engine::Bytes> NativeHost::readFile(const std::string& name) {
+    return readWhole(data_ / name);
+}
+
+bool NativeHost::writeFile(const std::string& name, const engine::Bytes& bytes) {
+    return replaceWhole(data_ / name, bytes);
+}
+
+void NativeHost::requestStorage(std::function<void(bool granted)> done) {
+    post([done = std::move(done)] { done(true); });
+}
+
+}  // namespace hosts

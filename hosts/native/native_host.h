@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace hosts {
+
+// What the hosts with a file system share: packs in one folder, the user's files in another.
+class NativeHost : public engine::Host {
+public:
+    NativeHost(std::filesystem::path packs, std::filesystem::path data);
+
+    // Delivers the callbacks that are due. Call it between steps.
+    void pump();
+
+    void fetch(const std::string& name,
+               std::function<void(std::optional<engine::Bytes>)> done) override;
+    std::optional<engine::Bytes> readFile(const std::string& name) override;
+    bool writeFile(const std::string& name, const engine::Bytes& bytes) override;
+    void requestStorage(std::function<void(bool granted)> done) override;
+
+    const std::filesystem::path& dataFolder() const { return data_; }
+
+protected:
+    void post(std::function<void()> callback) { due_.push_back(std::move(callback)); }
+
+private:
+    std::filesystem::path packs_;
+    std::filesystem::path data_;
+    std::vector<std::function<void()>> due_;
+};
+
+}  // namespace hosts

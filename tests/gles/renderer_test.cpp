@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "hosts/headless/offscreen_renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kWhite = 0xffffff, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+// `rgba` gives the colour of each pixel.
+template <class Paint>
+Image imageOf(int width, int height, Paint rgba) {
+    Image image{width, height, {}};
+    for (int i = 0; i < width * height; ++i) {
+        const uint32_t color = rgba(i % width, i / width);
+        for (int shift : {24, 16, 8, 0}) image.pixels.push_back(color >> shift & 255);
+    }
+    return image;
+}
+
+Picture pictureOf(const Image& image, Rect bounds) {
+    return {"", bounds, image.width, image.height, {{0, 0, encodePng(image)}}};
+}
+
+Picture plain(uint32_t rgb, Rect bounds, int side = 8) {
+    return pictureOf(imageOf(side, side, [&](int, int) { return rgb << 8 | 255; }), bounds);
+}
+
+draw::Quad box(Rect r, uint32_t rgb = 0) {
+    return {{{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}},
+            Color::hex(rgb)};
+}
+
+class Gles : public testing::Test {
+protected:
+    void draw(const DrawList& list) { image_ = renderer.capture(list, {0, 0, 40, 40}, 40, 40); }
+
+    testing::AssertionResult shows(int x, int y, uint32_t rgb, int tolerance = 2) const {
+        const uint8_t* pixel = &image_.pixels[4 * (y * image_.width + x)];
+        for (int i = 0; i < 4; ++i) {
+            const int wanted = (rgb << 8 | 255) >> (24 - 8 * i) & 255;
+            if (std::abs(pixel[i] - wanted) <= tolerance) continue;
+            return testing::AssertionFailure() << "channel " << i << " is " << int(pixel[i]);
+        }
+        return testing::AssertionSuccess();
+    }
+
+    hosts::OffscreenRenderer renderer;
+
+private:
+    Image image_;
+};
+
+TEST_F(Gles, PicturesPaintsAndQuadsShareOneDrawCallAndDoNotBleed) {
+    const Picture red = plain(kRed, {0, 0, 20, 20}), blue = plain(kBlue, {20, 0, 20, 20});
+    const Picture glass =
+        pictureOf(imageOf(2, 2, [](int, int) { return 0xff000080; }), {20, 20, 10, 10});
+    const draw::Paint green{ColorMatrix::tinting(Color::hex(kGreen), 1)};
+    draw({draw::Sprite{&red}, draw::Sprite{&blue, {}, {{}, 0.5f}}, box({0, 20, 10, 10}, kBlue),
+          draw::Sprite{&glass, {}, green}});
+
+    EXPECT_TRUE(shows(19, 19, kRed));
+    EXPECT_TRUE(shows(20, 0, 0x8080ff));
+    EXPECT_TRUE(shows(5, 25, kBlue));
+    EXPECT_TRUE(shows(25, 25, 0x7fff7f));
+    EXPECT_TRUE(shows(35, 35, kWhite));
+    EXPECT_EQ(renderer.gles().drawCalls(), 1);
+}
+
+TEST_F(Gles, ShrunkenLinesKeepTheirWeightWhereverTheyFall) {
+    const Picture lines = pictureOf(
+        imageOf(320, 320, [](int x, int) { return x % 8 == 0 ? 0x000000ff : 0xffffffff; }),
+        {0, 0, 40, 40});
+    for (float shift : {0.f, 0.125f, 0.25f, 0.375f}) {
+        draw({draw::Sprite{&lines, {1, 0, 0, 1, shift, 0}}});
+        EXPECT_TRUE(shows(20, 20, 0xdfdfdf, 6)) << shift;
+    }
+}
+
+TEST_F(Gles, MasksNestAndEnd) {
+    const Picture leftHalf =
+        pictureOf(imageOf(40, 40, [](int x, int) { return x < 20 ? 255 : 100; }), {0, 0, 40, 40});
+    draw({draw::BeginMask{}, draw::Sprite{&leftHalf}, draw::UseMask{},  //
+          draw::BeginMask{}, box({0, 0, 40, 10}), draw::UseMask{},      //
+          box({0, 0, 40, 40}, kRed), draw::EndMask{},                   //
+          box({0, 20, 40, 10}, kGreen), draw::EndMask{},                //
+          draw::BeginMask{}, box({30, 30, 10, 10}), draw::UseMask{},    //
+          box({0, 0, 40, 40}, kBlue), draw::EndMask{}});
+
+    EXPECT_TRUE(shows(5, 5, kRed));
+    EXPECT_TRUE(shows(25, 5, kWhite));
+    EXPECT_TRUE(shows(5, 15, kWhite));
+    EXPECT_TRUE(shows(5, 25, kGreen));
+    EXPECT_TRUE(shows(25, 25, kWhite));
+    EXPECT_TRUE(shows(35, 35, kBlue));
+}
+
+TEST_F(Gles, BlurSmearsOneWayWithinItsMask) {
+    draw({draw::BeginMask{}, box({0, 0, 22, 40}), draw::UseMask{}, draw::BeginBlur{},
+          box({10, 5, 20, 10}), draw::EndBlur{{10, 0}}, draw::EndMask{}});
+
+    EXPECT_TRUE(shows(10, 10, 0x737373, 12));
+    EXPECT_TRUE(shows(20, 5, 0x000000));
+    EXPECT_TRUE(shows(20, 4, kWhite));
+    EXPECT_TRUE(shows(3, 10, kWhite));
+    EXPECT_TRUE(shows(25, 10, kWhite));
+}
+
+TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
+    auto photo = std::make_shared<const Image>(
+        imageOf(40, 40, [](int, int y) { return y < 20 ? 0xff0000ff : 0x0000ffff; }));
+    draw({draw::Bitmap{photo}});
+    EXPECT_TRUE(shows(5, 5, kRed));
+    EXPECT_EQ(renderer.gles().textureBytes(), 40u * 40 * 4);
+    photo.reset();
+    draw({});
+    EXPECT_EQ(renderer.gles().textureBytes(), 0u);
+
+    // Four of these fill a page.
+    const std::vector<Picture> pictures(5, plain(kGreen, {0, 0, 40, 40}, 700));
+    DrawList list;
+    for (const Picture& picture : pictures) list.push_back(draw::Sprite{&picture});
+    draw(list);
+    EXPECT_EQ(renderer.gles().drawCalls(), 2);
+
+    renderer.gles().setContextLost(true);
+    draw(list);
+    EXPECT_TRUE(shows(5, 5, kWhite));
+    renderer.gles().setContextLost(false);
+    draw({list.back()});
+    EXPECT_TRUE(shows(5, 5, kGreen));
+    renderer.dropTextures();
+    EXPECT_EQ(renderer.gles().textureBytes(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
