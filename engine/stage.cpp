@@ -1,1 +1,102 @@
-namespace engine {}
+#include "engine/stage.h"
+
+#include "engine/clip.h"
+
+namespace engine {
+
+Stage::Stage(Host& host, uint32_t seed)
+    : host_(host), random_(seed), root_(make<Node>(*this, "stage")) {
+    root_->crop = kStage;
+}
+
+Stage::~Stage() {
+    root_.reset();
+    sweep();
+}
+
+void Stage::step() {
+    ++steps_;
+    mixer_.step();
+    tweens_.step();
+    runTimers();
+    if (steps_ % kStepsPerFrame == 0) displayFrame();
+    sweep();
+}
+
+// Whatever is made during a display frame takes part from the next one on.
+void Stage::displayFrame() {
+    const size_t clips = clips_.size(), handlers = frameHandlers_.size();
+    for (size_t i = 0; i < clips; ++i) {
+        if (Clip* clip = clips_[i].get()) clip->advance();
+    }
+    for (size_t i = 0; i < handlers; ++i) {
+        if (frameHandlers_[i].lease.valid()) frameHandlers_[i].run();
+    }
+    for (size_t i = 0; i < clips; ++i) {
+        if (Clip* clip = clips_[i].get()) clip->runActions();
+    }
+    std::erase_if(clips_, [](const Ref<Clip>& clip) { return !clip; });
+    std::erase_if(frameHandlers_,
+                  [](const FrameHandler& handler) { return !handler.lease.valid(); });
+}
+
+void Stage::startTimer(Node& owner, float seconds, bool repeats, Action action) {
+    const int wait = std::max(1, stepsIn(seconds));
+    timers_.push_back(
+        {{owner, owner.listening_}, steps_ + wait, repeats ? wait : 0, std::move(action)});
+}
+
+void Stage::runTimers() {
+    for (size_t i = 0; i < timers_.size(); ++i) {
+        Timer& timer = timers_[i];
+        if (timer.due != steps_ || !timer.lease.valid()) continue;
+        timer.due += timer.interval;
+        timer.run();
+    }
+    std::erase_if(timers_, [this](const Timer& timer) {
+        return timer.due <= steps_ || !timer.lease.valid();
+    });
+}
+
+void Stage::sweep() {
+    // Freeing a node buries its children.
+    while (!buried_.empty()) std::exchange(buried_, {});
+}
+
+float Stage::frameFraction() const {
+    return static_cast<float>(steps_ % kStepsPerFrame) / kStepsPerFrame;
+}
+
+void Stage::draw(DrawList& list) const {
+    list.clear();
+    root_->draw({list});
+}
+
+Image Stage::photograph(const Node& node) const {
+    return host_.renderer().capture(node.drawing(), kStage, static_cast<int>(kStage.width),
+                                    static_cast<int>(kStage.height));
+}
+
+void Stage::backKey() {
+    if (listener_) listener_->onBackPressed();
+}
+
+void Stage::setActive(bool active) {
+    if (!active) pointer_.cancel();
+    mixer_.setMuted(!active);
+    if (listener_) active ? listener_->handleActive() : listener_->handleDeactive();
+}
+
+bool Stage::allowsTurn(Orientation from, Orientation to) const {
+    return !listener_ || listener_->allowsTurn(from, to);
+}
+
+Cursor Stage::cursor() const {
+    if (pointer_.cursorHidden()) return Cursor::hidden;
+    for (const Node* node = pointer_.target(); node; node = node->parent()) {
+        if (node->isButton) return Cursor::hand;
+    }
+    return Cursor::arrow;
+}
+
+}  // namespace engine

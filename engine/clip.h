@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace engine {
+
+// A pack, and the stage on which its contents come to life.
+struct Assets {
+    Stage& stage;
+    const Pack& pack;
+
+    // It is an error to ask for what the pack lacks.
+    const Timeline& timeline(std::string_view name) const;
+    const Picture& picture(std::string_view name) const;
+};
+
+// A frame by its number or its label.
+class Frame {
+public:
+    Frame(int number) : number_(number) {}
+    Frame(std::convertible_to<std::string_view> auto const& label) : label_(label) {}
+
+    // It is an error if the timeline has no such frame.
+    int in(const Timeline& timeline) const;
+
+private:
+    int number_ = 0;
+    std::string label_;
+};
+
+// A node with a timeline. It plays from its creation, on the stage or off it.
+class Clip : public Node {
+public:
+    Clip(Assets assets, std::string_view symbol);
+    Clip(Assets assets, const Timeline& timeline);
+
+    Assets assets() const { return assets_; }
+    const std::string& symbol() const { return timeline_.name; }
+    Clip* asClip() override { return this; }
+    // A new clip from the same pack, on top of this one's children.
+    Clip& addClip(std::string_view symbol, Point position = {});
+
+    int currentFrame() const { return frame_; }
+    int totalFrames() const { return timeline_.frames; }
+    std::string_view currentLabel() const;
+    bool hasLabel(std::string_view label) const;
+    bool isPlaying() const { return playing_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    // A jump builds the frame and runs its actions before it returns, unless it is already shown.
+    void gotoAndPlay(const Frame& frame) { jump(frame.in(timeline_), true, false); }
+    void gotoAndStop(const Frame& frame) { jump(frame.in(timeline_), false, false); }
+    // Plays from that frame and runs its actions, even if it is already shown.
+    void restart(const Frame& frame) { jump(frame.in(timeline_), true, true); }
+
+    // Runs whenever this clip enters that frame; for frame 1, also now if the clip is there.
+    void at(const Frame& frame, Action action);
+    // Runs whenever a clip of that symbol, anywhere inside this one, enters that frame. It serves
+    // for clips that timelines build and take away, and falls silent for one that is taken out.
+    void at(std::string_view symbol, const Frame& frame, std::function<void(Clip&)> action);
+
+    // Lets the joints that both clips have glide from the other's pose, so that a swap does not
+    // jerk.
+    void easeFrom(const Clip& other);
+
+private:
+    friend class Stage;
+
+    // The life of one layer in this clip.
+    struct Slot {
+        const Layer* layer;
+        bool built = false;
+        Ref<Node> node;
+        const Showing* showing = nullptr;
+        std::vector<Slot> inner;
+    };
+    struct FrameAction {
+        const Timeline* of;  // null for this clip itself
+        int frame;
+        std::function<void(Clip&)> run;
+    };
+
+    static std::vector<Slot> slotsFor(const std::vector<Layer>& layers);
+    static void collectJoints(const std::vector<Slot>& slots, std::vector<Node*>& joints);
+
+    void advance();
+    void jump(int frame, bool play, bool again);
+    void enter(int frame);
+    void runActions();
+    void update(std::vector<Slot>& slots, Node& group);
+    void build(Slot& slot, const Showing* showing, Node& group, size_t index);
+    void show(Slot& slot, const Showing* showing);
+
+    Assets assets_;
+    const Timeline& timeline_;
+    std::vector<Slot> slots_;
+    std::vector<FrameAction> actions_;
+    int frame_ = 1;
+    bool playing_ = true;
+    bool actionsDue_ = false;
+};
+
+// Stops every clip in that tree on the frame it shows.
+void stopAll(Node& tree);
+
+}  // namespace engine
