@@ -55,7 +55,7 @@ Excerpt bakeExcerpt(const Folders& folders, const std::string& module,
                         " (templates do not count)");
         }
     }
-    return {oven.finish(), names};
+    return {oven.finish(), names, oven.clips.slots()};
 }
 
 }  // namespace baker

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ enum class Reach {
 engine::Pack bake(const Folders& folders, const std::string& module, Reach reach = Reach::module);
 
 struct Excerpt {
-    engine::Pack pack;               // without sounds
-    std::vector<std::string> names;  // those that matched, in the order asked for
+    engine::Pack pack;                         // without sounds
+    std::vector<std::string> names;            // those that matched, in the order asked for
+    std::map<std::string, std::string> slots;  // of the clips that show a wardrobe slot
 };
 
 // Only the pictures and clips whose names match, with `*` and `?` as in a shell.

@@ -95,6 +95,7 @@ int Clips::instance(const Definition& clip, const Value& arguments, const Value&
             argument.fail(quote(clip.name()) + " has no parameter " + quote(argument.key));
         }
         timelines_.push_back(compile(name, flat));
+        if (const Value& slot = flat.settings["slot"]) slots_[name] = slot.text();
     } catch (const ClipError&) {
         throw;
     } catch (const Error& error) {

@@ -22,6 +22,8 @@ public:
     const engine::Timeline& operator[](int index) const { return timelines_[index]; }
     // What is seen of a layer on one frame, about its own origin.
     engine::Rect contentOf(const engine::Layer& layer, int frame) const;
+    // The wardrobe slot of each clip that has one.
+    const std::map<std::string, std::string>& slots() const { return slots_; }
     std::vector<engine::Timeline> finish() { return std::move(timelines_); }
 
 private:
@@ -33,6 +35,7 @@ private:
     Pictures& pictures_;
     std::vector<engine::Timeline> timelines_;
     std::map<std::string, int> indices_;
+    std::map<std::string, std::string> slots_;
     int depth_ = 0;
 };
 

@@ -80,29 +80,6 @@ void unpremultiply(Bytes& pixels) {
     }
 }
 
-Image render(const Drawing& drawing, Rect view) {
-    const int width = std::max(1L, std::lround(view.width * drawing.density));
-    const int height = std::max(1L, std::lround(view.height * drawing.density));
-    if (std::max(width, height) > kLongestSide) {
-        throw Error(drawing.mark,
-                    quote(drawing.name) + " is too large: give it a data-box or a data-density");
-    }
-    Image image{width, height, Bytes(4 * width * height)};
-    {
-        const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-            cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, width,
-                                                height, 4 * width));
-        const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
-        const RsvgRectangle viewport{0, 0, 1.0 * width, 1.0 * height};
-        GError* fault = nullptr;
-        rsvg_handle_render_document(parse(drawing, view, width, height).get(), context.get(),
-                                    &viewport, &fault);
-        check(drawing, fault);
-    }
-    unpremultiply(image.pixels);
-    return image;
-}
-
 uint8_t alphaAt(const Image& image, int x, int y) {
     return image.pixels[4 * (y * image.width + x) + 3];
 }
@@ -212,6 +189,29 @@ Bytes hitMaskOf(const Picture& picture, const Image& image, float density) {
 }
 
 }  // namespace
+
+Image render(const Drawing& drawing, Rect view) {
+    const int width = std::max(1L, std::lround(view.width * drawing.density));
+    const int height = std::max(1L, std::lround(view.height * drawing.density));
+    if (std::max(width, height) > kLongestSide) {
+        throw Error(drawing.mark,
+                    quote(drawing.name) + " is too large: give it a data-box or a data-density");
+    }
+    Image image{width, height, Bytes(4 * width * height)};
+    {
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+            cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, width,
+                                                height, 4 * width));
+        const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+        const RsvgRectangle viewport{0, 0, 1.0 * width, 1.0 * height};
+        GError* fault = nullptr;
+        rsvg_handle_render_document(parse(drawing, view, width, height).get(), context.get(),
+                                    &viewport, &fault);
+        check(drawing, fault);
+    }
+    unpremultiply(image.pixels);
+    return image;
+}
 
 Picture rasterise(const Drawing& drawing) {
     const auto [image, bounds] = drawing.box
