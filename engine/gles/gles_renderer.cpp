@@ -53,6 +53,17 @@ void GlesRenderer::setContextLost(bool lost) {
     if (!lost && !device_) device_ = std::make_unique<Device>();
 }
 
+size_t GlesRenderer::missingTexels(const DrawList& list) const {
+    size_t texels = 0;
+    for (const DrawCommand& command : list) {
+        const auto* sprite = std::get_if<draw::Sprite>(&command);
+        if (device_ && sprite && !device_->textures.has(*sprite->picture)) {
+            texels += sprite->picture->width * sprite->picture->height;
+        }
+    }
+    return texels;
+}
+
 size_t GlesRenderer::textureBytes() const {
     if (!device_) return 0;
     return device_->textures.bytes() + (device_->layer ? device_->layer->texture().bytes() : 0);

@@ -20,6 +20,9 @@ public:
     // While the context is lost nothing is drawn; afterwards everything is uploaded again.
     void setContextLost(bool lost);
 
+    // How much must be decoded before that list can be shown.
+    size_t missingTexels(const DrawList& list) const;
+
     // Of the latest present or capture.
     int drawCalls() const { return drawCalls_; }
     size_t textureBytes() const;

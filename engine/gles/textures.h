@@ -24,6 +24,7 @@ class Textures {
 public:
     Region of(const Picture& picture);
     Region of(const std::shared_ptr<const Image>& image);
+    bool has(const Picture& picture) const { return pictures_.contains(&picture); }
 
     // Must run before each drawing: a new image may have taken the address of a dead one.
     void dropDeadImages();

@@ -32,6 +32,18 @@ void HeadlessHost::answer(bool yes) {
     if (asking()) post([answered = std::exchange(answered_, nullptr), yes] { answered(yes); });
 }
 
+void HeadlessHost::reset() {
+    dropCallbacks();
+    answered_ = nullptr;
+    renderer_.dropTextures();
+    exited = false;
+}
+
+void HeadlessHost::report(std::string_view error) {
+    errors.emplace_back(error);
+    if (onReport) onReport(error);
+}
+
 void HeadlessHost::trace(std::string_view kind, std::string_view what) {
     events.push_back({std::string(kind), std::string(what)});
     if (onTrace) onTrace(events.back());

@@ -39,16 +39,19 @@ public:
     void keepAwake() override { keptAwake = true; }
     void exit() override { exited = true; }
     void trace(std::string_view kind, std::string_view what) override;
-    void report(std::string_view error) override { errors.emplace_back(error); }
+    void report(std::string_view error) override;
 
     // A question stays open until it is answered here; the game hears at the next pump.
     bool asking() const { return answered_ != nullptr; }
     void answer(bool yes);
+    // Forgets a game that has gone, so that another can start on the same data.
+    void reset();
 
     // How the device behaves.
     bool grantsStorage = true;
     bool refusesLinks = false;
     std::function<void(const Event&)> onTrace;
+    std::function<void(std::string_view)> onReport;
 
     // What it has seen.
     std::vector<Event> events;

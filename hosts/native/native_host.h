@@ -26,6 +26,7 @@ public:
 
 protected:
     void post(std::function<void()> callback) { due_.push_back(std::move(callback)); }
+    void dropCallbacks() { due_.clear(); }
 
 private:
     std::filesystem::path packs_;

@@ -1,0 +1,156 @@
+#include "tools/play/player.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace play {
+namespace {
+
+using engine::Node;
+using engine::PointerEvent;
+using testing::HasSubstr;
+
+Node& addBox(Node& parent, const std::string& name, engine::Rect place) {
+    Node& node = parent.add<Node>(parent.stage(), name);
+    node.moveTo({place.x, place.y});
+    node.box = {0, 0, place.width, place.height};
+    return node;
+}
+
+// A profession in small: take an item of each of eight categories, then carry three tools in
+// order to a place that cannot be seen or touched. Every press is traced as a sound.
+class Toy : public Subject {
+public:
+    Toy(engine::Host& host, uint32_t seed) : stage_(host, seed) {
+        addBox(screen_, "btnHome", {0, 0, 60, 60});
+        addBox(screen_, "btnReset", {0, 100, 60, 60});
+        addBox(screen_, "btnN", {420, 700, 60, 60}).isButton = true;
+        addBox(screen_, "buried", {100, 100, 20, 20});
+        addBox(screen_, "peeping", {100, 100, 100, 100});
+        addBox(screen_, "lid", {90, 90, 100, 120});
+        addBox(screen_, "bowl", {300, 300, 50, 50}).visible = false;
+        addBox(screen_, "slider", {0, 500, 40, 40}).tween({.x = 200}, 1);
+        for (int i = 0; i < 3; ++i) {
+            addBox(screen_, "tool" + std::to_string(i), {200.f + 70 * i, 0, 60, 60});
+        }
+        showStrip();
+        screen_.onPress([this](const PointerEvent& event) { pressed(event); });
+    }
+
+    engine::Stage& stage() override { return stage_; }
+    bool open(const std::string&) override { return false; }
+
+private:
+    void showStrip() {
+        strip_.remove();
+        strip_ = addBox(screen_, "strip" + std::to_string(category_), {});
+        for (int i = 0; i < 6; ++i) {
+            addBox(*strip_, "item" + std::to_string(i), {65.f * i, 700, 60, 60});
+        }
+    }
+
+    void pressed(const PointerEvent& event) {
+        const std::string name = event.name();
+        stage_.host().trace("sound", name);
+        if (name == "btnHome") stage_.host().trace("module", "Welcome_Plumdash");
+        if (name == "btnReset") worn_.clear();
+        if (name.starts_with("item")) worn_.insert(category_);
+        if (name == "btnN") {
+            category_ = (category_ + 1) % 8;
+            showStrip();
+        }
+        if (stage_.pointer().attached()) return drop(event.position);
+        if (name.starts_with("tool") && worn_.size() == 8) {
+            stage_.pointer().attach(addBox(screen_, "carried" + name.substr(4), {0, 0, 20, 20}));
+        }
+    }
+
+    void drop(engine::Point point) {
+        Node& carried = *stage_.pointer().attached();
+        if (screen_.child("bowl").hitsBox(point) &&
+            carried.name == "carried" + std::to_string(served_) && ++served_ == 3) {
+            addBox(screen_, "btnNextLevelup", {200, 400, 80, 80});
+        }
+        carried.remove();
+    }
+
+    engine::Stage stage_;
+    Node& screen_ = addBox(stage_.root(), "screen", engine::kStage);
+    engine::Ref<Node> strip_;
+    std::set<int> worn_;
+    int category_ = 0;
+    int served_ = 0;
+};
+
+std::unique_ptr<Subject> toy(engine::Host& host, uint32_t seed) {
+    return std::make_unique<Toy>(host, seed);
+}
+
+TEST(Player, TouchesWaitsAndShows) {
+    std::ostringstream out;
+    Player(toy, {.echo = &out}).run(R"(
+        tap screen.peeping    # only a sliver of it is free
+        expect sound peeping
+        await sound peeping
+        tap 10 110
+        expect no sound peeping
+        await slider
+        show slider
+        expect slider x=200 y<501 visible=1
+        tap btnN
+        expect no strip0.item1
+        restart
+        expect touchable strip0.item1
+    )");
+    EXPECT_EQ(out.str(),
+              "0 sound peeping\n0 sound btnReset\n"
+              "22 show slider x=200 y=500 frame=1 label= hue=0 visible=1 clip=\n22 sound btnN\n");
+}
+
+TEST(Player, SaysWhichLineCouldNotBeDoneAndWhy) {
+    const std::pair<const char*, const char*> failures[] = {
+        {"\n# two\njump", "line 3: jump: there is no such command"},
+        {"wait", "cut short"},
+        {"wait 1 2", "too many words"},
+        {"wait -1", "not a count"},
+        {"tap nobody", "nothing on the stage is named nobody"},
+        {"tap buried", "reaches stage.screen.lid"},
+        {"await bowl", "waited 3000 frames"},
+        {"tap lid\nawait sound lid\nawait sound lid", "line 3"},
+        {"expect lid x=90 y=91", "but y=90"},
+        {"expect lid colour=red", "cannot test colour=red"},
+        {"expect no lid", "it is on the stage"},
+        {"open Nowhere", "not in the movie list"},
+    };
+    for (const auto& failure : failures) {
+        EXPECT_THAT([&] { Player(toy).run(failure.first); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(failure.second)));
+    }
+}
+
+TEST(Player, FinishDressesAndCarriesWithoutLeaving) {
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        Player player(toy, {.seed = seed});
+        player.run("finish");
+        EXPECT_LT(player.frame(), 30'000) << seed;
+        EXPECT_THAT(player.framesOf("sound", "btnHome"), testing::IsEmpty());
+        EXPECT_THAT(player.framesOf("sound", "btnNextLevelup"), testing::IsEmpty());
+    }
+}
+
+TEST(Player, AMonkeyKeepsToItsFramesAndItsSeed) {
+    const auto traceOf = [](uint32_t seed) {
+        std::ostringstream out;
+        Player player(toy, {.seed = seed, .echo = &out});
+        player.run("monkey 500");
+        EXPECT_EQ(player.frame(), 500);
+        EXPECT_FALSE(player.stage().pointer().isDown());
+        return out.str();
+    };
+    EXPECT_EQ(traceOf(1), traceOf(1));
+    EXPECT_NE(traceOf(1), traceOf(2));
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/stage.h"
+#include "hosts/headless/headless_host.h"
+
+namespace play {
+
+// Something asked of the player could not be done, or was not as expected.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What is played.
+class Subject {
+public:
+    virtual ~Subject() = default;
+    virtual engine::Stage& stage() = 0;
+    // Starts to load that entry of the movie list. False if there is no such entry.
+    virtual bool open(const std::string& entry) = 0;
+};
+
+using Launcher = std::function<std::unique_ptr<Subject>(engine::Host& host, uint32_t seed)>;
+
+struct Options {
+    uint32_t seed = 1;
+    bool gpu = false;  // without one, the pictures that the game takes are white
+    std::filesystem::path packs = hosts::shippedPacks();
+    std::filesystem::path data;    // empty for a temporary folder
+    std::ostream* echo = nullptr;  // gets each line of the trace as it comes
+};
+
+// Plays the game on the headless host. docs/play.md describes the commands.
+class Player {
+public:
+    static constexpr int kPatience = 3000;  // frames
+
+    explicit Player(Launcher launcher, const Options& options = {});
+
+    // Throws a Failure that names the line.
+    void run(std::string_view script);
+
+    // Looking
+
+    engine::Stage& stage() { return subject_->stage(); }
+    Subject& subject() { return *subject_; }
+    hosts::HeadlessHost& host() { return host_; }
+    int64_t frame() const { return steps_ / engine::kStepsPerFrame; }
+    engine::Node* find(std::string_view name);
+    engine::Node& node(std::string_view name);
+    engine::Clip& clip(std::string_view name);
+    std::optional<engine::Point> touchPoint(std::string_view name);
+    engine::Image shot();
+
+    struct Event {
+        int64_t frame;
+        std::string kind;
+        std::string what;
+    };
+    const std::vector<Event>& trace() const { return trace_; }
+    // The frames at which that was traced.
+    std::vector<int64_t> framesOf(std::string_view kind, std::string_view what) const;
+    bool tracedSinceInput(std::string_view kind, std::string_view what) const;
+    void note(std::string_view kind, std::string_view what);
+
+    // Waiting
+
+    void step();
+    void wait(int frames);
+    void waitUntil(const std::function<bool()>& done, const std::string& what);
+    void awaitTouchable(std::string_view name);
+    void awaitTrace(const std::string& kind, const std::string& what);
+
+    // Acting
+
+    void open(const std::string& entry);
+    void restart();
+    void press(engine::Point point);
+    void move(engine::Point point);
+    // Moves a little in every step.
+    void slide(engine::Point to, int frames);
+    void release();
+    void tap(engine::Point point);
+    void drag(engine::Point from, engine::Point to, int frames);
+    void back();
+    void setActive(bool active);
+    void answer(bool yes);
+
+    // For choices made on the player's side, apart from the game's own.
+    engine::Random& random() { return random_; }
+
+private:
+    void markInput() { inputMark_ = awaitMark_ = trace_.size(); }
+    size_t search(size_t from, std::string_view kind, std::string_view what) const;
+
+    Launcher launcher_;
+    Options options_;
+    engine::Random random_;
+    std::vector<Event> trace_;
+    size_t inputMark_ = 0;
+    size_t awaitMark_ = 0;
+    int64_t steps_ = 0;
+    engine::Point finger_;
+    hosts::HeadlessHost host_;
+    std::unique_ptr<Subject> subject_;
+};
+
+}  // namespace play

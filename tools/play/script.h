@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace play {
+
+class Player;
+
+// Throws a Failure that names the line.
+void runScript(Player& player, std::string_view script);
+
+}  // namespace play
