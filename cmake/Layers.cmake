@@ -61,3 +61,36 @@ function(vinka_play_seeds script count)
                  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
     endforeach()
 endfunction()
+
+# vinka_sound_ids(<target> <header> <namespace> <assets folder>)
+#
+# Writes a header with one constant for each row of that folder's sound table.
+function(vinka_sound_ids target header namespace folder)
+    set(table ${PROJECT_SOURCE_DIR}/assets/${folder}/sounds.yaml)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+    file(READ ${table} text)
+    string(REGEX MATCHALL "\n(SOUND|MUSIC)_[A-Za-z0-9_]+" rows "\n${text}")
+    list(TRANSFORM rows REPLACE "\n(.+)" "inline constexpr shell::SoundId \\1{\"\\1\"}@end@\n")
+    list(JOIN rows "" constants)
+    set(end ";")
+    set(generated ${PROJECT_BINARY_DIR}/generated/${target})
+    file(CONFIGURE OUTPUT ${generated}/${header} @ONLY CONTENT
+"// Made from assets/${folder}/sounds.yaml.
+#pragma once
+#include \"shell/sound_controller.h\"
+namespace ${namespace} {
+${constants}}
+")
+    target_include_directories(${target} PUBLIC ${generated})
+endfunction()
+
+# vinka_module(<name>)
+#
+# The content module in the current folder. <name> is its target, namespace and folder in assets/.
+# "<this folder>/sounds.h" names its sounds.
+function(vinka_module name)
+    vinka_library(${name} USES kit)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    vinka_sound_ids(${name} ${folder}/sounds.h ${name} ${name})
+    set_property(GLOBAL APPEND PROPERTY VINKA_MODULES ${name})
+endfunction()

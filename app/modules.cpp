@@ -1,0 +1,9 @@
+#include "app/game.h"
+
+namespace app {
+
+shell::Registry allModules() {
+    return {};
+}
+
+}  // namespace app

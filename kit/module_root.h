@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace kit {
+
+// What the roots of all modules do alike: the sound controller with the child's mute switches, the
+// store code, and the way out. A root adds its screens as its children.
+class ModuleRoot : public shell::ModuleContract {
+public:
+    static constexpr int kMusicVolume = 70;
+    static constexpr int kSoundVolume = 100;
+
+    ModuleRoot(shell::Shell& shell, engine::Assets assets);
+
+    shell::Shell& shell() const { return shell_; }
+    engine::Assets assets() const { return assets_; }
+    shell::SoundController& soundController() { return soundController_; }
+
+    // Sets the volumes, or 0 for what is switched off and while the game is in the background.
+    void checkSound(int music = kMusicVolume, int effects = kSoundVolume);
+    // Leaves for another module. The caller lives to the end of the step, and an effect that it
+    // plays after this call is still heard.
+    void loadGameThroughTemplate(shell::Movie loadNumber);
+
+    void Main() override;
+    void setPortal(const std::string& storeCode) override;
+    void removeListeners() override;
+    void clearGraphics() override;
+    void stopAllSounds() override;
+    void onBackPressed_Game() override {}
+    void handleActive() override { checkSound(); }
+    void handleDeactive() override { checkSound(); }
+
+protected:
+    // Shows the first screen.
+    virtual void startGame() = 0;
+
+private:
+    shell::Shell& shell_;
+    engine::Assets assets_;
+    shell::SoundController soundController_;
+};
+
+}  // namespace kit
