@@ -46,7 +46,10 @@ int Frame::in(const Timeline& timeline) const {
 Clip::Clip(Assets assets, std::string_view symbol) : Clip(assets, assets.timeline(symbol)) {}
 
 Clip::Clip(Assets assets, const Timeline& timeline)
-    : Node(assets.stage), assets_(assets), timeline_(timeline), slots_(slotsFor(timeline.layers)) {
+    : Node(assets.stage),
+      assets_(assets),
+      timeline_(timeline),
+      layers_(liveLayers(timeline.layers)) {
     isButton = timeline.button;
     childrenTakeInput = !timeline.button;
     if (timeline.frames > 1) stage().clips_.push_back(this);
@@ -98,7 +101,7 @@ void Clip::jump(int frame, bool play, bool again) {
 void Clip::enter(int frame) {
     frame_ = frame;
     actionsDue_ = true;
-    update(slots_, *this);
+    update(layers_, *this);
 }
 
 void Clip::runActions() {
@@ -122,38 +125,38 @@ void Clip::runActions() {
     }
 }
 
-std::vector<Clip::Slot> Clip::slotsFor(const std::vector<Layer>& layers) {
-    std::vector<Slot> slots;
-    slots.reserve(layers.size());
-    for (const Layer& layer : layers) slots.push_back({&layer});
-    return slots;
+std::vector<Clip::LiveLayer> Clip::liveLayers(const std::vector<Layer>& layers) {
+    std::vector<LiveLayer> lives;
+    lives.reserve(layers.size());
+    for (const Layer& layer : layers) lives.push_back({&layer});
+    return lives;
 }
 
-void Clip::update(std::vector<Slot>& slots, Node& group) {
+void Clip::update(std::vector<LiveLayer>& lives, Node& group) {
     const Node* below = nullptr;
-    for (Slot& slot : slots) {
-        const Layer& layer = *slot.layer;
+    for (LiveLayer& live : lives) {
+        const Layer& layer = *live.layer;
         const bool exists = layer.from <= frame_ && frame_ <= layer.to;
         const Showing* showing = showingAt(layer, frame_);
-        if (slot.built && (!exists || clipIndex(showing) != clipIndex(slot.showing))) {
-            if (slot.node && slot.node->animator_ == this) slot.node->remove();
-            slot = {&layer};
+        if (live.built && (!exists || clipIndex(showing) != clipIndex(live.showing))) {
+            if (live.node && live.node->animator_ == this) live.node->remove();
+            live = {&layer};
         }
-        if (exists && !slot.built) build(slot, showing, group, below ? below->index() + 1 : 0);
+        if (exists && !live.built) build(live, showing, group, below ? below->index() + 1 : 0);
 
         // Code may have removed the child, or taken it for itself.
-        Node* node = slot.node.get();
+        Node* node = live.node.get();
         if (!node || node->animator_ != this) continue;
         for (const Track& track : layer.tracks)
             valueOf(*node, track.property) = track.at(frame_, 0);
-        if (showing != slot.showing) show(slot, showing);
-        update(slot.inner, *node);
+        if (showing != live.showing) show(live, showing);
+        update(live.inner, *node);
         if (node->parent() == &group) below = node;
     }
 }
 
-void Clip::build(Slot& slot, const Showing* showing, Node& group, size_t index) {
-    const Layer& layer = *slot.layer;
+void Clip::build(LiveLayer& live, const Showing* showing, Node& group, size_t index) {
+    const Layer& layer = *live.layer;
     const int clip = clipIndex(showing);
     Node& node = clip < 0 ? group.add(make<Node>(stage()), index)
                           : group.add(make<Clip>(assets_, assets_.pack.clips[clip]), index);
@@ -170,32 +173,32 @@ void Clip::build(Slot& slot, const Showing* showing, Node& group, size_t index) 
     node.layer_ = &layer;
     node.animator_ = this;
 
-    slot.built = true;
-    slot.node = node;
-    slot.inner = slotsFor(layer.layers);
+    live.built = true;
+    live.node = node;
+    live.inner = liveLayers(layer.layers);
 }
 
-void Clip::show(Slot& slot, const Showing* showing) {
-    slot.showing = showing;
-    if (Clip* clip = slot.node->asClip()) {
+void Clip::show(LiveLayer& live, const Showing* showing) {
+    live.showing = showing;
+    if (Clip* clip = live.node->asClip()) {
         if (showing->startFrame > 0) clip->jump(showing->startFrame, showing->plays, false);
     } else {
         const bool isPicture = showing && showing->kind == Showing::Kind::picture;
-        slot.node->picture = isPicture ? &assets_.pack.pictures[showing->index] : nullptr;
+        live.node->picture = isPicture ? &assets_.pack.pictures[showing->index] : nullptr;
     }
 }
 
-void Clip::collectJoints(const std::vector<Slot>& slots, std::vector<Node*>& joints) {
-    for (const Slot& slot : slots) {
-        if (slot.node && !slot.layer->joint.empty()) joints.push_back(slot.node.get());
-        collectJoints(slot.inner, joints);
+void Clip::collectJoints(const std::vector<LiveLayer>& lives, std::vector<Node*>& joints) {
+    for (const LiveLayer& live : lives) {
+        if (live.node && !live.layer->joint.empty()) joints.push_back(live.node.get());
+        collectJoints(live.inner, joints);
     }
 }
 
 void Clip::easeFrom(const Clip& other) {
     std::vector<Node*> mine, theirs;
-    collectJoints(slots_, mine);
-    collectJoints(other.slots_, theirs);
+    collectJoints(layers_, mine);
+    collectJoints(other.layers_, theirs);
     for (Node* joint : mine) {
         const auto twin = std::find_if(theirs.begin(), theirs.end(), [&](const Node* node) {
             return node && node->layer_->joint == joint->layer_->joint;

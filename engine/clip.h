@@ -68,12 +68,12 @@ private:
     friend class Stage;
 
     // The life of one layer in this clip.
-    struct Slot {
+    struct LiveLayer {
         const Layer* layer;
         bool built = false;
         Ref<Node> node;
         const Showing* showing = nullptr;
-        std::vector<Slot> inner;
+        std::vector<LiveLayer> inner;
     };
     struct FrameAction {
         const Timeline* of;  // null for this clip itself
@@ -81,20 +81,20 @@ private:
         std::function<void(Clip&)> run;
     };
 
-    static std::vector<Slot> slotsFor(const std::vector<Layer>& layers);
-    static void collectJoints(const std::vector<Slot>& slots, std::vector<Node*>& joints);
+    static std::vector<LiveLayer> liveLayers(const std::vector<Layer>& layers);
+    static void collectJoints(const std::vector<LiveLayer>& lives, std::vector<Node*>& joints);
 
     void advance();
     void jump(int frame, bool play, bool again);
     void enter(int frame);
     void runActions();
-    void update(std::vector<Slot>& slots, Node& group);
-    void build(Slot& slot, const Showing* showing, Node& group, size_t index);
-    void show(Slot& slot, const Showing* showing);
+    void update(std::vector<LiveLayer>& lives, Node& group);
+    void build(LiveLayer& live, const Showing* showing, Node& group, size_t index);
+    void show(LiveLayer& live, const Showing* showing);
 
     Assets assets_;
     const Timeline& timeline_;
-    std::vector<Slot> slots_;
+    std::vector<LiveLayer> layers_;
     std::vector<FrameAction> actions_;
     int frame_ = 1;
     bool playing_ = true;

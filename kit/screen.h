@@ -12,6 +12,7 @@ using engine::Node;
 using engine::Point;
 using engine::PointerEvent;
 using engine::Ref;
+using engine::Tween;
 using shell::Movie;
 using shell::SoundId;
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "kit/profession_root.h"
+
+namespace kit {
+
+// Takes the picture of a screen: the flash, the notice, the next photo slot and the file.
+class Camera {
+public:
+    struct Setup {
+        std::vector<std::string_view> hidden;  // children kept out of the picture, where they exist
+        float scale = 0.39f;                   // in the gallery
+        SoundId sound{"SOUND_CAMERA"};
+        bool finishesTweens = true;  // whatever slides when the flash ends jumps to its place
+    };
+
+    Camera(ProfessionRoot& root, Screen& screen, Setup setup);
+
+    bool isFlashing() const { return static_cast<bool>(flash_); }
+    // `done` comes when the flash has faded, 0.8 s later. Nothing happens during a flash.
+    void shoot(Action done = {});
+
+private:
+    void displayCameraEffect(Action done);
+    engine::Image photograph();
+
+    ProfessionRoot& root_;
+    Screen& screen_;
+    Setup setup_;
+    Ref<Node> flash_;
+};
+
+// The screen's `btnCamera`, which slides in now and then and shakes to be noticed.
+class CameraButton {
+public:
+    struct Setup {
+        SoundId shakeSound;
+        SoundId appearSound;
+        int awayFrames = 500;
+        int shownFrames = 300;
+        std::vector<int> shakesAt{100, 200};  // of the frames that it is shown
+        float shownX = 45;
+        float awayX = -50;
+    };
+
+    CameraButton(Screen& screen, Setup setup);
+
+    // Once a frame, for as long as it is to come and go.
+    void tick();
+    // At a picture: ends a shake, and starts the count of the present period again.
+    void rest();
+
+    void appear();
+    void disappear();
+    void shake();
+
+private:
+    Screen& screen_;
+    Clip& button_;
+    Setup setup_;
+    bool shown_ = false;
+    int camCntr_ = 0;
+    int shakeCntr_ = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "kit/role.h"
+
+namespace kit {
+
+// Shows one character clip at a time in a named place on a screen. Each clip is made once and
+// reused.
+class CharacterHolder {
+public:
+    CharacterHolder(Screen& screen, std::string_view place);
+
+    // Before each swap, and after it with the clip that then shows (to dress it).
+    Action beforeSwap;
+    std::function<void(Clip&)> afterSwap;
+
+    // A clip with nothing to do on its frames needs no role.
+    void define(const std::vector<Role>& roles);
+
+    // Plays that clip from its frame 2, even if it is already showing.
+    void show(std::string_view symbol);
+    // An action that does so, for the last column of a role.
+    Action to(std::string symbol);
+    void clear();
+
+    Node& place() const { return place_; }
+    // Null while the holder is empty.
+    Clip* clip() const { return shown_; }
+    bool shows(std::string_view symbol) const { return shown_ && shown_->symbol() == symbol; }
+
+private:
+    Clip& instance(std::string_view symbol);
+
+    Screen& screen_;
+    Node& place_;
+    engine::Owned<Node> wings_;  // where the others wait, off the stage
+    std::map<std::string, Clip*, std::less<>> clips_;
+    Clip* shown_ = nullptr;
+};
+
+}  // namespace kit

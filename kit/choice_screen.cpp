@@ -1,0 +1,39 @@
+#include "kit/choice_screen.h"
+
+namespace kit {
+
+ChoiceScreen::ChoiceScreen(ModuleRoot& root, std::string_view symbol, Setup setup)
+    : Screen(root, symbol), setup_(std::move(setup)) {
+    if (setup_.glow.empty()) setup_.glow = setup_.option;
+    child("hand1").setInert(true);
+    direct(*this, clip("blinkMC"), {.ending = loop(22, setup_.blinks, loopCntr_).resetting()});
+
+    for (int option = 1; option <= kOptions; ++option) {
+        child(setup_.option + std::to_string(option)).onClick([this, option](auto&) {
+            choose(option);
+        });
+    }
+    child(setup_.go).onClick([this](auto&) { go(); });
+}
+
+void ChoiceScreen::choose(int option) {
+    for (int other = 1; other <= kOptions; ++other) {
+        clip(setup_.glow + std::to_string(other)).gotoAndStop(other == option ? 2 : 1);
+    }
+    chosen_ = true;
+    clip("hand1").gotoAndStop(2);
+    playSound(kClick);
+    onChosen(option);
+}
+
+void ChoiceScreen::go() {
+    if (!hasChoice()) {
+        loopCntr_ = 0;
+        return clip("blinkMC").gotoAndPlay(2);
+    }
+    clip("hand1").gotoAndStop(1);
+    sounds().stopAllSoundEffects();
+    onGo();
+}
+
+}  // namespace kit

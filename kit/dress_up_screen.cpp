@@ -1,0 +1,99 @@
+#include "kit/dress_up_screen.h"
+
+namespace kit {
+namespace {
+
+constexpr float kSideButtonBlur = 30;
+
+Camera::Setup hidingControls(Camera::Setup setup) {
+    setup.hidden.insert(setup.hidden.end(), {"btnCamera", "btnReset", "btnRandom", "btnDone",
+                                             "btnBack", "subContainer", "mc2"});
+    return setup;
+}
+
+}  // namespace
+
+DressUpScreen::DressUpScreen(ProfessionRoot& root, std::string_view symbol, Setup setup)
+    : Screen(root, symbol),
+      outfit(setup.start),
+      vinka(*this, "vinkaMC"),
+      strip(*this, canPick, setup.categories, setup.panelAppear, setup.gentleThrow),
+      cameraButton(*this, setup.cameraButton),
+      start_(setup.start),
+      buttonsAppear_(setup.buttonsAppear),
+      doneAppear_(setup.doneAppear),
+      camera_(root, *this, hidingControls(setup.camera)) {
+    for (const Category& category : setup.categories) untried_.insert(category.slot);
+    vinka.beforeSwap = [this] {
+        appearFinishBtn();
+        onSwap();
+    };
+    vinka.afterSwap = [this](Clip& figure) { dress(figure); };
+    onClick([this](const PointerEvent& event) { onClk(event); });
+}
+
+void DressUpScreen::appearBtns() {
+    const auto slideIn = [](Node& button) -> Tween& {
+        button.blur.x = kSideButtonBlur;
+        return button.tween({.x = 41, .blurX = 0}, 0.5f, Ease::strongOut);
+    };
+    slideIn(child("btnRandom"));
+    slideIn(child("btnReset")).then([this] { strip.open(); });
+    playSound(buttonsAppear_);
+}
+
+void DressUpScreen::appearFinishBtn() {
+    if (!untried_.empty() || std::exchange(doneShown_, true)) return;
+    Node& button = child("btnDone");
+    button.clip("btnDone").gotoAndPlay(2);
+    button.tween({.x = 432.4f}, 0.5f, Ease::strongOut);
+    playSound(doneAppear_);
+}
+
+void DressUpScreen::setDressup() {
+    if (Clip* figure = vinka.clip()) dress(*figure);
+}
+
+void DressUpScreen::wearRandomOutfit() {
+    outfit.wearRandom(random(), strip.categories());
+    setDressup();
+}
+
+void DressUpScreen::wearStartOutfit() {
+    outfit = start_;
+    setDressup();
+}
+
+void DressUpScreen::onClk(const PointerEvent& event) {
+    if (endGame || !canPick) return;
+    const std::string& name = event.name();
+    if (name == "btnRandom") return onRandom();
+    if (name == "btnReset") return onReset();
+    if (name == "btnCamera") return takePicture();
+    if (name == "btnDone") return finish();
+    if (name == "btnHome") return leaveFor(Movie::menu);
+    if (name == "btnSelection") return leaveFor(Movie::selection);
+    if (name == "btnN" || name == "btnBack") {
+        playSound(kClick);
+        return strip.turn(name == "btnN" ? 1 : -1);
+    }
+    if (const auto item = Item::named(name); item && event.within("mc2") && strip.takesPicks()) {
+        untried_.erase(item->slot);
+        onItem(*item);
+    }
+}
+
+void DressUpScreen::takePicture() {
+    cameraButton.rest();
+    canPick = false;
+    camera_.shoot([this] { canPick = true; });
+}
+
+void DressUpScreen::finish() {
+    sounds().stopAllSoundEffects();
+    endGame = true;
+    canPick = false;
+    onDone();
+}
+
+}  // namespace kit

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "kit/screen.h"
+
+namespace kit {
+
+enum class Slot { dress, top, bottom, socks, shoes, hair, cap, spec, lhs, rhs, ground, tool };
+
+// What a strip button offers: "top3" is the third top, and "top3_1" the same in its first other
+// colour.
+struct Item {
+    Slot slot;
+    int number;
+    float hue = 0;
+
+    static std::optional<Item> named(std::string_view button);
+    std::string label() const;  // "fr_top3"
+    bool isVariant() const { return hue != 0; }
+};
+
+// One stop of a dress-up's arrows.
+struct Category {
+    Slot slot;
+    std::string_view strip;  // the clip with its buttons
+    int items = 6;           // how many a random outfit draws from
+};
+
+// What Vinka wears: a frame label and a hue for each slot that the profession has.
+class Outfit {
+public:
+    struct Worn {
+        std::string label;  // empty for a slot that this outfit leaves alone
+        float hue = 0;
+    };
+
+    // Without a slot of their own, dresses are worn in the top's.
+    Outfit(std::initializer_list<std::pair<Slot, std::string_view>> labels = {});
+
+    Worn& operator[](Slot slot) { return worn_[static_cast<size_t>(slot)]; }
+    const Worn& operator[](Slot slot) const { return worn_[static_cast<size_t>(slot)]; }
+    bool wearsDress() const;
+
+    // A dress takes top and bottom off. Either of those takes the dress off, and the default of the
+    // other comes back.
+    void wear(const Item& item);
+    // A plain item of every category: as often a dress as a top with a bottom.
+    void wearRandom(engine::Random& random, const std::vector<Category>& categories);
+    void clearHues();
+
+    // Shows this outfit in every slot that the figure has.
+    void dress(Node& figure) const;
+
+private:
+    bool hasDressSlot() const { return !(*this)[Slot::dress].label.empty(); }
+    void takeDressOff();
+
+    std::array<Worn, static_cast<size_t>(Slot::tool) + 1> worn_;
+};
+
+}  // namespace kit

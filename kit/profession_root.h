@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/screen.h"
+
+namespace kit {
+
+// How one screen gives way to the next.
+struct Change {
+    enum class Entry { circle, atOnce };
+    enum class Stop { everything, effects, nothing };
+
+    SoundId music;  // none leaves the music alone
+    Entry entry = Entry::circle;
+    Stop stop = Stop::everything;
+};
+
+// The root of a profession. It shows one screen at a time.
+class ProfessionRoot : public ModuleRoot {
+public:
+    ProfessionRoot(shell::Shell& shell, engine::Assets assets, shell::Profession profession);
+
+    shell::Profession profession() const { return profession_; }
+
+    // Ends the current screen and builds the next, which runs at once but takes input only when its
+    // transition is over. The first screen needs none.
+    template <class Next, class... Args>
+    Next& changeScreen(const Change& change, Args&&... args) {
+        auto outgoing = clearScreen(change);
+        auto incoming = engine::make<Next>(std::forward<Args>(args)...);
+        Next& next = *incoming;
+        bringIn(std::move(incoming), std::move(outgoing));
+        return next;
+    }
+
+    void createSavedToGallery();
+    void removeSavedGallery() { savedToGallery_.remove(); }
+    // Replaces the picture file, if the device allows it.
+    void saveImage(std::shared_ptr<const engine::Image> picture);
+
+    void onBackPressed_Game() override;
+
+private:
+    // Gives the picture that the transition starts from, if there is to be one.
+    engine::Owned<Node> clearScreen(const Change& change);
+    void bringIn(engine::Owned<Screen> incoming, engine::Owned<Node> outgoing);
+
+    shell::Profession profession_;
+    Ref<Screen> screen_;
+    Ref<Clip> savedToGallery_;
+};
+
+}  // namespace kit

@@ -1,0 +1,88 @@
+#include "kit/role.h"
+
+namespace kit {
+namespace {
+
+using FrameAction = std::function<void(Clip&)>;
+
+bool isInside(const Node& node, const Screen& screen) {
+    return &node == &screen || (node.parent() && isInside(*node.parent(), screen));
+}
+
+void perform(Screen& screen, const Cue& cue) {
+    if (const auto* sound = std::get_if<SoundId>(&cue.what)) screen.playSound(*sound);
+    if (const auto* sounds = std::get_if<OneOf>(&cue.what))
+        screen.playSound(screen.random().pick(*sounds));
+    if (const auto* action = std::get_if<Action>(&cue.what)) (*action)();
+}
+
+FrameAction cueAction(Screen& screen, const Cue& cue, const int* counter) {
+    return [&screen, cue, counter](Clip& clip) {
+        if (!screen.alive() || (cue.when == When::firstPass && counter && *counter != 0)) return;
+        if (cue.when == When::evenIfHidden || isInside(clip, screen)) perform(screen, cue);
+    };
+}
+
+FrameAction endAction(Screen& screen, const Ending& ending, const Action& then) {
+    return [&screen, ending, then](Clip& clip) {
+        if (!isInside(clip, screen)) return clip.stop();
+        if (ending.counter && ++*ending.counter < ending.passes) {
+            if (ending.restart) clip.gotoAndPlay(*ending.restart);
+            return;
+        }
+        if (ending.resets) *ending.counter = 0;
+        if (ending.stops) clip.stop();
+        if (then) then();
+    };
+}
+
+void forEachAction(Screen& screen, const Role& role,
+                   const std::function<void(const engine::Frame&, FrameAction)>& use) {
+    for (const Cue& cue : role.cues) use(cue.frame, cueAction(screen, cue, role.ending.counter));
+    if (role.ending.frame > 0) use(role.ending.frame, endAction(screen, role.ending, role.then));
+}
+
+}  // namespace
+
+Ending Ending::from(engine::Frame start) && {
+    restart = std::move(start);
+    return *this;
+}
+
+Ending Ending::runningOn() && {
+    restart.reset();
+    return *this;
+}
+
+Ending Ending::resetting() && {
+    resets = true;
+    return *this;
+}
+
+Ending Ending::playingOn() && {
+    stops = false;
+    return *this;
+}
+
+Ending loop(int frame, int passes, int& counter) {
+    Ending ending(frame);
+    ending.passes = passes;
+    ending.counter = &counter;
+    return ending;
+}
+
+void direct(Screen& screen, const std::vector<Role>& roles) {
+    for (const Role& role : roles) {
+        forEachAction(screen, role, [&](const engine::Frame& frame, FrameAction action) {
+            screen.at(role.symbol, frame, std::move(action));
+        });
+    }
+}
+
+void direct(Screen& screen, Clip& clip, const Role& role) {
+    forEachAction(screen, role, [&](const engine::Frame& frame, FrameAction action) {
+        clip.at(frame, [&clip, action] { action(clip); });
+    });
+}
+
+}  // namespace kit
