@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "hosts/headless/headless_host.h"
+#include "kit/module_root.h"
+
+namespace shell {
+namespace {
+
+using testing::ElementsAre;
+using Log = std::vector<std::string>;
+
+// A module that shows nothing, and notes what the shell asks of it.
+class Spy : public kit::ModuleRoot {
+public:
+    using ModuleRoot::ModuleRoot;
+    void setPortal(const std::string& code) override { note(code); }
+    void removeListeners() override { note("listeners"); }
+    void clearGraphics() override { note("graphics"); }
+    void stopAllSounds() override { note("sounds"); }
+    void onBackPressed_Game() override { note("back"); }
+
+private:
+    void startGame() override { note("start"); }
+    void note(const std::string& entry) { shell().memory<Log>().push_back(entry); }
+};
+
+struct TheShell : testing::Test {
+    hosts::TemporaryFolder packs;
+    hosts::HeadlessHost host{{.gpu = false, .packs = packs.path()}};
+    std::optional<app::Game> game;
+
+    TheShell() {
+        std::filesystem::copy(hosts::shippedPacks() / "shell.pack", packs.path());
+        for (const char* name : {"menu", "selection", "gallery", "chef", "police_story"}) {
+            writePack(name, engine::Pack{}.encode());
+        }
+        launch();
+    }
+
+    void writePack(const std::string& name, const engine::Bytes& bytes) {
+        hosts::replaceWhole(packs.path() / (name + ".pack"), bytes);
+    }
+    void launch() {
+        Registry spies;
+        for (const MovieEntry& entry : gamelist) spies[entry.name] = create<Spy>;
+        game.emplace(host, 1, spies);
+        host.pump();
+    }
+    void frames(int count) {
+        for (int step = 0; step < count * engine::kStepsPerFrame; ++step) {
+            game->stage().step();
+            host.pump();
+        }
+    }
+    void load(Movie movie) {
+        shell().loadGame(movie);
+        frames(1);
+    }
+    void tapStart() {
+        game->stage().pointer().press(0, {240, 620});
+        game->stage().pointer().release(0, {240, 620});
+    }
+    Shell& shell() { return *game->shell(); }
+    Log& log() { return shell().memory<Log>(); }
+    bool traced(const char* kind, const char* what) {
+        return std::count(host.events.begin(), host.events.end(),
+                          hosts::HeadlessHost::Event{kind, what});
+    }
+};
+
+TEST_F(TheShell, StartsWithJingleAndPreloaderAndTheButtonWorksOnlyAtTheEnd) {
+    frames(3);
+    EXPECT_FALSE(traced("sound", "SOUND_ORVANTA"));
+    frames(1);
+    EXPECT_TRUE(traced("sound", "SOUND_ORVANTA"));
+    frames(135);
+    EXPECT_FALSE(traced("screen", "Preloader"));
+    frames(1);
+    EXPECT_TRUE(traced("screen", "Preloader"));
+
+    frames(158);
+    tapStart();
+    EXPECT_EQ(shell().gameState, GameState::preloader);
+    frames(1);
+    tapStart();
+    tapStart();
+    frames(1);
+    EXPECT_THAT(log(), ElementsAre("start", "GP"));
+}
+
+TEST_F(TheShell, TearsDownInOrderAndReadsEachPackOnce) {
+    load(Movie::menu);
+    load(Movie::selection);
+    std::filesystem::remove(packs.path() / "menu.pack");
+    log().clear();
+    shell().loadGame(Movie::menu);
+    EXPECT_THAT(log(), ElementsAre("listeners", "graphics", "sounds", "start", "GP"));
+    EXPECT_FALSE(shell().find("mc"));
+}
+
+TEST_F(TheShell, RoutesTheBackKey) {
+    const struct {
+        Movie from;
+        std::function<void()> state;
+        Movie to;
+        bool reachesModule = false;
+    } routes[] = {
+        {Movie::menu, [] {}, Movie::menu, true},
+        {Movie::menu, [&] { shell().loadedObject()->TRANSITION_IS_PLAYING = true; }, Movie::menu},
+        {Movie::selection, [] {}, Movie::menu},
+        {Movie::gallery, [] {}, Movie::menu},
+        {Movie::chef, [&] { shell().gameState = GameState::play; }, Movie::chef, true},
+        {Movie::chef, [&] { shell().levelupDone = true; }, Movie::chef, true},
+        {Movie::policeStory, [] {}, Movie::selection},
+        {Movie::chef, [] {}, Movie::selection},
+    };
+    for (const auto& route : routes) {
+        load(route.from);
+        route.state();
+        game->stage().backKey();
+        EXPECT_EQ(shell().moduleToLoad, route.to) << &route - routes;
+        EXPECT_EQ(log().back() == "back", route.reachesModule) << &route - routes;
+    }
+}
+
+TEST_F(TheShell, TheLoadingScreenAnswersTheBackKeyWithAFlash) {
+    shell().loadGame(Movie::gallery);
+    game->stage().backKey();
+    for (int step = 0; step < 6; ++step) game->stage().step();
+    EXPECT_EQ(shell().child("mc").alpha, 1);
+    EXPECT_EQ(shell().moduleToLoad, Movie::gallery);
+}
+
+TEST_F(TheShell, AsksBeforeLeavingFromTheSplash) {
+    for (const bool yes : {false, true}) {
+        game->stage().backKey();
+        EXPECT_EQ(host.questions.back().message, "Do you really want to exit?");
+        host.answer(yes);
+        host.pump();
+        EXPECT_EQ(host.exited, yes);
+    }
+}
+
+TEST_F(TheShell, AFailedLoadIsReportedAndTheBackKeyLeadsOut) {
+    writePack("menu", {1, 2, 3});
+    load(Movie::doctor);
+    game->stage().backKey();
+    frames(1);
+    EXPECT_THAT(host.errors,
+                ElementsAre("Cannot load the specified file.", "Cannot load the specified file."));
+    EXPECT_TRUE(shell().find("mc"));
+    game->stage().backKey();
+    EXPECT_TRUE(host.asking());
+}
+
+TEST_F(TheShell, IsSilentInTheBackground) {
+    frames(5);
+    game->stage().setActive(false);
+    EXPECT_EQ(game->stage().mixer().playing().at(0).volume, 0);
+    game->stage().setActive(true);
+    EXPECT_EQ(game->stage().mixer().playing().at(0).volume, 1);
+    EXPECT_TRUE(host.keptAwake);
+}
+
+TEST_F(TheShell, OnlyTheTutorialFlagSurvivesARestartAndADamagedStoreIsAFirstRun) {
+    EXPECT_FALSE(host.readFile("gamedata117"));
+    shell().showTutorial = false;
+    shell().photos.add(Profession::chef, {std::make_shared<engine::Image>()});
+    shell().updateSharedObject();
+    launch();
+    EXPECT_FALSE(shell().showTutorial);
+    EXPECT_FALSE(shell().photos.slots(Profession::chef)[0].image);
+
+    for (const std::string damaged :
+         {"", "{\"tutorial\":fal", "{\"tutorial\":0}", "[false]", "\xff\xfe"}) {
+        host.writeFile("gamedata117", {damaged.begin(), damaged.end()});
+        launch();
+        EXPECT_TRUE(shell().showTutorial) << damaged;
+    }
+}
+
+}  // namespace
+}  // namespace shell
