@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find . -name build -prune -o -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 
-.PHONY: all run checked test format clean
+.PHONY: all run checked test sounds sounds-report format clean
 
 all:
 	@tools/install-packages build
@@ -20,6 +20,17 @@ checked: all
 test: checked
 	@clang-format --dry-run -Werror $(SOURCES)
 	ctest --test-dir build/checked -j$(JOBS) --output-on-failure
+
+# Debian's own Python, which is the one that sees Debian's packages.
+STUDIO = OPENBLAS_NUM_THREADS=1 /usr/bin/python3 -m tools.studio
+
+sounds:
+	@tools/install-packages sounds
+	@$(STUDIO) make $(MODULE) $(if $(FORCE),--force)
+
+sounds-report:
+	@tools/install-packages sounds
+	@$(STUDIO) report $(MODULE)
 
 format:
 	@clang-format -i $(SOURCES)
