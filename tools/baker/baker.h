@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/pack.h"
+#include "tools/baker/error.h"
 #include "tools/baker/files.h"
 
 namespace baker {

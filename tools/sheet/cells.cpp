@@ -73,6 +73,10 @@ std::vector<Clip*> clipsIn(Node& tree, const std::function<bool(const Clip&)>& w
     return found;
 }
 
+bool hasStates(const Timeline& timeline) {
+    return std::ssize(timeline.labels) == timeline.frames;
+}
+
 std::string frameCaption(const Timeline& timeline, int frame) {
     const auto label = std::ranges::find(timeline.labels, frame, &engine::Label::frame);
     return std::to_string(frame) + (label == timeline.labels.end() ? "" : " " + label->name);
@@ -130,8 +134,7 @@ private:
         if (!frames.empty()) return frames;
 
         const int count = options_.cells ? options_.cells : usualCells(timeline);
-        if (count == 1)
-            return {(timeline.stops.empty() ? timeline.frames / 2 + 1 : timeline.stops[0])};
+        if (count == 1) return {hasStates(timeline) ? 1 : timeline.frames / 2 + 1};
         for (int cell = 0; cell < count; ++cell) {
             frames.insert(1 + cell * (timeline.frames - 1) / (count - 1));
         }
@@ -141,7 +144,7 @@ private:
     int usualCells(const Timeline& timeline) const {
         const auto isGlob = [](const std::string& name) { return name.find('*') != name.npos; };
         if (std::ranges::any_of(options_.patterns, isGlob) || !options_.each.empty()) return 1;
-        if (std::ssize(timeline.labels) == timeline.frames) return timeline.frames;
+        if (hasStates(timeline)) return timeline.frames;
         return excerpt_.names.size() == 1 ? kCellsOfLoneStrip : kCellsOfStrip;
     }
 
