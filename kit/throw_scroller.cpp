@@ -28,7 +28,11 @@ void ThrowScroller::press(Node& content, Point point) {
     offset_ = along(point) - place;
     newest_ = older_ = {place, content.stage().milliseconds()};
     content.stage().pointer().follow(
-        content, [this, &content](Point to) { drag(content, to); },
+        content,
+        [this, &content](Point to) {
+            drag(content, to);
+            if (onMoved) onMoved();
+        },
         [this, &content] { release(content); });
 }
 
@@ -38,6 +42,7 @@ void ThrowScroller::drag(Node& content, Point point) {
     canClk_ = std::abs(static_cast<int>(place) - startPos_) <= kTapDistance;
 
     const float wish = along(point) - offset_;
+    if (wish <= setup_.dragMin || wish >= setup_.dragMax) return;
     place = (wish + std::clamp(wish, -overlap(content), 0.f)) / 2;
 
     const int64_t now = content.stage().milliseconds();
@@ -53,7 +58,11 @@ void ThrowScroller::release(Node& content) {
     engine::Throw glide = setup_.glide;
     glide.velocity = elapsed > 0 ? distance / elapsed : 0;
     glide.min = -overlap(content);
-    content.glide(setup_.axis, glide).then([this] { canClk_ = true; });
+    content.glide(setup_.axis, glide).then([this] {
+        canClk_ = true;
+        if (onRest) onRest();
+    });
+    if (onReleased) onReleased();
 }
 
 }  // namespace kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "kit/screen.h"
 
 namespace kit {
@@ -14,12 +16,18 @@ public:
         // Measures the distance from the newest sample, though the time from the one before: a
         // gentler throw.
         bool gentle = false;
+        // A move that would take it to one of these, or beyond, is not followed.
+        float dragMin = -INFINITY;
+        float dragMax = INFINITY;
         engine::Throw glide;  // its velocity and limits are filled in at the release
     };
 
     // It must live as long as `content`, or be given the next through `scroll`.
     explicit ThrowScroller(const Setup& setup) : setup_(setup) {}
     ThrowScroller(const ThrowScroller&) = delete;
+
+    // After each move of a drag, at its release, and when a glide has run to its end.
+    Action onMoved, onReleased, onRest;
 
     // Presses count only while `enabled` says so.
     void scroll(Node& content, std::function<bool()> enabled = {});

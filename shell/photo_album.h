@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/image.h"
 
@@ -10,6 +11,8 @@ namespace shell {
 // In the order of the map.
 enum class Profession { police, farmer, chef, doctor, artist, architect };
 inline constexpr size_t kProfessions = 6;
+inline constexpr std::array<std::string_view, kProfessions> kProfessionNames{
+    "police", "farmer", "chef", "doctor", "artist", "architect"};
 
 struct PhotoSlot {
     std::shared_ptr<const engine::Image> image;  // null while the slot is empty
