@@ -1,9 +1,16 @@
 #include "app/game.h"
+#include "hub/gallery/gallery.h"
+#include "hub/menu/menu_root.h"
+#include "hub/selection/selection_root.h"
 
 namespace app {
 
 shell::Registry allModules() {
-    return {};
+    return {
+        {"Welcome_Plumdash", shell::create<menu::Welcome_Plumdash>},
+        {"Selection_Plumdash", shell::create<selection::Selection_Plumdash>},
+        {"Gallery", shell::create<gallery::Gallery>},
+    };
 }
 
 }  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/screen.h"
+
+namespace menu {
+
+// The panel that slides out from behind the Settings button, with the two sound switches.
+class SettingsPanel {
+public:
+    explicit SettingsPanel(kit::Screen& screen);
+
+    void slideOut();
+
+private:
+    void handleDown(const std::string& name);
+    void slideBack();
+    void wireSwitch(const char* name, bool& off);
+
+    kit::Screen& screen_;
+    kit::Ref<kit::Clip> panel_;
+    bool isOut_ = false;
+};
+
+}  // namespace menu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "hub/menu/intro.h"
+#include "hub/menu/menu_root.h"
+#include "hub/menu/settings_panel.h"
+
+namespace menu {
+
+// The main menu.
+class KXWelcome : public kit::Screen {
+public:
+    explicit KXWelcome(Welcome_Plumdash& root);
+
+private:
+    void handleClick(const std::string& name);
+    // False if the name is no control's.
+    bool useControl(const std::string& name);
+
+    Welcome_Plumdash& menu_;
+    Intro intro_;
+    SettingsPanel settings_{*this};
+};
+
+}  // namespace menu

@@ -1,0 +1,66 @@
+#include "hub/selection/guide.h"
+
+namespace selection {
+
+using namespace kit;
+
+Guide::Guide(Screen& screen)
+    : screen_(screen), figure_(screen, "vinkaMC"), bubble_(screen.clip("bubbleV")) {
+    const Action rest = [this] { this->rest(); };
+    const Action visitSound = [this] { screen_.playSound(hint_->visit); };
+    const SoundId knock = SOUND_KNOCKKNOCK_SELECTION;
+    figure_.beforeSwap = [this] { idle_.count = 0; };
+    figure_.define({
+        {"VinkaWelcome", {{6, SOUND_WELCOMETO_SELECTION}}, 65},
+        {"VinkaHurryupS", {{7, OneOf{SOUND_HURRYUP_SELECTION, SOUND_COMEON_SELECTION}}}, 15, rest},
+        {"VinkaKnockS", {{4, knock}, {8, knock}}, loop(10, 2, loopCntrV_), rest},
+        {"VinkaExplore", {{3, visitSound}}, 45, rest},
+        {"VinkaLaugh", {}, loop(6, 6, loopCntrV_).playingOn(), [this] { laughingDone(); }},
+    });
+    bubble_.at(3, [this] {
+        if (std::exchange(namesNextBubble_, false)) figure_.show("VinkaExplore");
+    });
+}
+
+void Guide::tick() {
+    if (!figure_.shows("VinkaLaugh")) screen_.stopSound(SOUND_LAUGH_SELECTION);
+    if (idle_.tickOnce()) randomExpression();
+    if (bubbleTime_.tickOnce()) bubble_.gotoAndStop(1);
+}
+
+void Guide::rest() {
+    figure_.show("VinkaNormal");
+    idle_.restart();
+}
+
+void Guide::randomExpression() {
+    static constexpr std::array kPrompts{"VinkaHurryupS", "VinkaKnockS", "VinkaExplore"};
+    const char* prompt = screen_.random().pick(kPrompts);
+    showBubble();
+    loopCntrV_ = 0;
+    figure_.show(prompt);
+}
+
+void Guide::laugh(bool inCompany) {
+    inCompany_ = inCompany;
+    loopCntrV_ = 0;
+    figure_.show("VinkaLaugh");
+    screen_.playSound(SOUND_LAUGH_SELECTION);
+}
+
+void Guide::laughingDone() {
+    if (inCompany_) return;
+    screen_.stopSound(SOUND_LAUGH_SELECTION);
+    rest();
+    namesNextBubble_ = true;
+    showBubble();
+}
+
+void Guide::showBubble() {
+    bubble_.gotoAndPlay(2);
+    bubbleTime_.restart();
+    hint_ = &screen_.random().pick(kPlaces);
+    bubble_.clip("hint").gotoAndStop(hint_->hint);
+}
+
+}  // namespace selection

@@ -1,0 +1,19 @@
+#include "hub/selection/selection_root.h"
+
+#include "hub/selection/selection_screen.h"
+
+namespace selection {
+namespace {
+
+// Softer than elsewhere, under all the talk.
+constexpr int kMapMusicVolume = 60;
+
+}  // namespace
+
+void Selection_Plumdash::startGame() {
+    add<KXSelectionScreen>(*this);
+    checkSound(kMapMusicVolume);
+    soundController().playMusic(MUSIC_SELECTION);
+}
+
+}  // namespace selection

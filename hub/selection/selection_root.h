@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kit/module_root.h"
+
+namespace selection {
+
+// The module of the profession map.
+class Selection_Plumdash : public kit::ModuleRoot {
+public:
+    using ModuleRoot::ModuleRoot;
+
+    void onBackPressed_Game() override { soundController().stopAllSoundEffects(); }
+
+private:
+    void startGame() override;
+};
+
+}  // namespace selection
