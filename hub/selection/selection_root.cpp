@@ -10,6 +10,11 @@ constexpr int kMapMusicVolume = 60;
 
 }  // namespace
 
+void Selection_Plumdash::clearGraphics() {
+    ModuleRoot::clearGraphics();
+    stage().mixer().stopAll();
+}
+
 void Selection_Plumdash::startGame() {
     add<KXSelectionScreen>(*this);
     checkSound(kMapMusicVolume);

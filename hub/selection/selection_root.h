@@ -9,6 +9,7 @@ class Selection_Plumdash : public kit::ModuleRoot {
 public:
     using ModuleRoot::ModuleRoot;
 
+    void clearGraphics() override;
     void onBackPressed_Game() override { soundController().stopAllSoundEffects(); }
 
 private:
