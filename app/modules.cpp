@@ -2,6 +2,7 @@
 #include "hub/gallery/gallery.h"
 #include "hub/menu/menu_root.h"
 #include "hub/selection/selection_root.h"
+#include "professions/artist/artist_dressup.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ shell::Registry allModules() {
         {"Welcome_Plumdash", shell::create<menu::Welcome_Plumdash>},
         {"Selection_Plumdash", shell::create<selection::Selection_Plumdash>},
         {"Gallery", shell::create<gallery::Gallery>},
+        {"ArtistDressup", shell::create<artist::ArtistDressup>},
     };
 }
 

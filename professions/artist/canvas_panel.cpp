@@ -1,0 +1,72 @@
+#include "professions/artist/canvas_panel.h"
+
+#include "professions/artist/sounds.h"
+
+namespace artist {
+namespace {
+
+constexpr int kMovesOfASwipe = 5;
+
+kit::Tween& slide(kit::Node& node, const engine::Goal& goal) {
+    return node.tween(goal, 0.5f, kit::Ease::cubicOut);
+}
+
+bool isCanvas(const kit::Node* node) {
+    return node && node->name.starts_with("canvas");
+}
+
+}  // namespace
+
+CanvasPanel::CanvasPanel(kit::Screen& screen, std::function<bool()> enabled)
+    : screen_(screen), enabled_(std::move(enabled)) {}
+
+void CanvasPanel::build() {
+    // Just above its backing, and so under whatever is carried.
+    container_ = screen_.add(engine::make<kit::Node>(screen_.stage(), "mc"),
+                             screen_.child("subContainer").index() + 1);
+    container_->y = 850;
+    // It scrolls inside what slides, so that a press cannot stop the panel half way.
+    auto& strip = container_->add<kit::Clip>(screen_.assets(), "ScrollMC3_Artist");
+    strip.name = "tf";
+    strip.x = screen_.shell().showAutoScroll ? -241.5f : 0;
+    scroller_.scroll(strip, enabled_);
+    strip.onPress([this](const kit::PointerEvent& event) {
+        if (enabled_()) countMoves(event.target);
+    });
+}
+
+void CanvasPanel::open() {
+    if (!container_) build();
+    kit::Node& button = screen_.child("btnClose");
+    slide(button, {.x = 26.75f});
+    slide(screen_.child("subContainer"), {.y = 681.6f}).then([&button] {
+        button.takesInput = true;
+    });
+    slide(*container_, {.y = 700});
+    screen_.playSound(SOUND_PANNELAPPEAR);
+}
+
+void CanvasPanel::close(kit::Action closed) {
+    kit::Node& button = screen_.child("btnClose");
+    button.takesInput = false;
+    slide(button, {.x = -32.95f});
+    slide(screen_.child("subContainer"), {.y = 812}).then(std::move(closed));
+    slide(*container_, {.y = 900});
+    screen_.playSound(SOUND_CLICK);
+}
+
+void CanvasPanel::countMoves(const kit::Node& pressed) {
+    engine::Pointer& pointer = screen_.stage().pointer();
+    const auto released = [this, &pointer, &pressed] {
+        const kit::Node* under = pointer.target();
+        if (!isCanvas(under) || (under == &pressed && touchCnt_ < kMovesOfASwipe)) touchCnt_ = 0;
+    };
+    pointer.follow(
+        *container_, [this](kit::Point) { ++touchCnt_; }, released);
+}
+
+bool CanvasPanel::picks(const kit::PointerEvent& click) {
+    return click.within("mc") && isCanvas(&click.target) && std::exchange(touchCnt_, 0) < 1;
+}
+
+}  // namespace artist

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kit/throw_scroller.h"
+
+namespace artist {
+
+// The strip of six canvases that slides up from the bottom of the beach.
+class CanvasPanel {
+public:
+    // The strip can be dragged only while `enabled` says so.
+    CanvasPanel(kit::Screen& screen, std::function<bool()> enabled);
+
+    void open();
+    void close(kit::Action closed);
+    // Whether this click chooses a canvas. It does not if it ends a swipe.
+    bool picks(const kit::PointerEvent& click);
+
+private:
+    void build();
+    void countMoves(const kit::Node& pressed);
+
+    kit::Screen& screen_;
+    std::function<bool()> enabled_;
+    kit::ThrowScroller scroller_{{}};
+    kit::Ref<kit::Node> container_;
+    int touchCnt_ = 1;
+};
+
+}  // namespace artist

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/character_holder.h"
+#include "kit/wait.h"
+#include "professions/artist/artist_dressup.h"
+
+namespace artist {
+
+// What the two introductions share: Vinka and the dog, her thought bubble, the fidgeting while an
+// icon waits to be pressed, and the way home.
+class IntroScreen : public kit::Screen {
+protected:
+    IntroScreen(ArtistDressup& root, std::string_view symbol, int idleFrames);
+
+    virtual void randomExpression() = 0;
+
+    void showBubble(std::string_view hint);
+    void hideBubble() { clip("bubbleV").gotoAndStop(1); }
+    // An ending that counts on the counter that all clips here share.
+    kit::Ending passes(int frame, int count) {
+        return kit::loop(frame, count, loopCntV_).resetting();
+    }
+    // Shows that clip, and arms the idle wait.
+    kit::Action waitIn(std::string symbol);
+    void goHome(std::string_view pose);
+
+    ArtistDressup& artist_;
+    kit::CharacterHolder vinka_;
+    kit::CharacterHolder dog_;
+    kit::Wait idle_;
+    int loopCntV_ = 0;
+};
+
+}  // namespace artist

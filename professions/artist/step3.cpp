@@ -1,0 +1,198 @@
+#include "professions/artist/step3.h"
+
+#include "professions/artist/exit_door.h"
+#include "professions/artist/sounds.h"
+
+namespace artist {
+namespace {
+
+// By tool. Where there are two, one is drawn.
+const std::vector<std::string_view> kToolReactions[] = {
+    {"VinkaSmile_Artist", "VinkaThink_Step3_Artist"},
+    {"VinkaSmile2_Artist"},
+    {"VinkaSmily_Artist"},
+    {"VinkaWiggle_Artist", "VinkaSmile3_Artist"},
+    {"VinkaDip_Artist"},
+    {"VinkaMixColor_Artist"},
+};
+
+constexpr std::string_view kHints[] = {"fr_food", "fr_drink", "fr_plattee"};
+constexpr std::string_view kIdleRotation[] = {
+    "VinkaKnock_Step3_Artist", "VinkaWaiting_Step3_Artist", "VinkaHurryup_Step3_Artist"};
+
+std::string toolLabel(const ArtistDressup& root) {
+    return "tool" + std::to_string(root.currentTool_Artist);
+}
+
+}  // namespace
+
+Step3_Artist::Step3_Artist(ArtistDressup& root)
+    : Screen(root, "Step3_Artist"),
+      artist_(root),
+      outfit_(root.outfit),
+      vinka_(*this, "vinkaMC"),
+      dog_(*this, "dogMC"),
+      camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
+      cameraButton_(*this, {.shakeSound = SOUND_SHAKING_ARTIST}),
+      props_(*this, toolLabel(root)),
+      scenes_(*this),
+      panel_(*this, [this] { return canPick_ && !props_.carried(); }) {
+    outfit_[kit::Slot::lhs] = outfit_[kit::Slot::rhs] = {toolLabel(root)};
+    vinka_.beforeSwap = [this] { beforeSwap(); };
+    vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };
+    dog_.beforeSwap = [this] { stopSound(SOUND_DOGSNIFF2); };
+    defineToolReactions();
+    defineFreePlay();
+    defineDog();
+    vinka_.show(kNormal);
+
+    addClip("SparkleEffect1_Step3_Artist", {208.4f, 368.5f}).gotoAndPlay(2);
+    addClip("SparkleEffect2_Step3_Artist", {448.4f, 336.5f}).gotoAndPlay(2);
+    playSound(SOUND_SPARK_ARTIST);
+    playSound(SOUND_BEACH);
+
+    onFrame([this] { onEnter(); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
+    onClick([this](const kit::PointerEvent& event) { onClk(event); });
+}
+
+void Step3_Artist::beforeSwap() {
+    if (props_.carried()) props_.putBack({Prop::coconut, Prop::plate});
+    if (!vinka_.shows(kPainting) && !vinka_.shows(kArtist)) props_.putBack({Prop::plattee});
+    stopVinkaSounds();
+    idle_.count = 0;
+}
+
+void Step3_Artist::onEnter() {
+    if (endGame_) return;
+    cameraButton_.tick();
+    if (!vinka_.shows(kDrinking)) stopSound(SOUND_DRINK);
+    if (arrival_.tickOnce()) addVinkaFirstTime();
+    scenes_.tick();
+    if (hint_.tickOnce()) showHint();
+    if (idle_.tickOnce()) vinka_.show(kIdleRotation[idlesShown_++ % std::size(kIdleRotation)]);
+}
+
+void Step3_Artist::addVinkaFirstTime() {
+    vinka_.show(random().pick(kToolReactions[artist_.currentTool_Artist - 1]));
+}
+
+void Step3_Artist::clickOnCanvas() {
+    canPick_ = true;
+    vinka_.show(kNormal);
+    clip("hand1").gotoAndStop(2);
+    canvasTap_ = CanvasTap::paints;
+    dog_.show("DogEntry_Step3_Artist");
+}
+
+void Step3_Artist::rndmPainting() {
+    Clip& painting = clip("paintingMC");
+    if (painting.currentLabel() != "start") return;
+    painting.gotoAndPlay(2);
+    painting.clip("img").gotoAndStop(randomRange(1, 6));
+}
+
+void Step3_Artist::activityDone() {
+    vinka_.show(kClap);
+    props_.layOut();
+    canvasTap_ = CanvasTap::opensPanel;
+    scenes_.start();
+    idle_.restart();
+    hint_.on = true;
+}
+
+void Step3_Artist::addNormalVinka() {
+    vinka_.show(kResting);
+    idle_.restart();
+    hint_.on = true;
+    stopSound(SOUND_DRINK);
+}
+
+void Step3_Artist::showHint() {
+    clip("bubbleV.hint").gotoAndStop(random().pick(kHints));
+    clip("bubbleV").gotoAndPlay(2);
+}
+
+void Step3_Artist::onDown(const kit::PointerEvent& event) {
+    if (endGame_) return;
+    if (const auto prop = props_.carried(); prop && child("hitMC").hitsBox(event.position))
+        give(*prop);
+    if (!canPick_) return;
+
+    if (event.name() == "canvas") return tapCanvas();
+    if (event.name() == "crab") return scenes_.pokeCrab();
+    props_.pickUp(event.name());
+}
+
+void Step3_Artist::tapCanvas() {
+    switch (std::exchange(canvasTap_, CanvasTap::doesNothing)) {
+        case CanvasTap::paints: clip("hand1").gotoAndStop(1); return vinka_.show(kPainting);
+        case CanvasTap::opensPanel: return panel_.open();
+        case CanvasTap::doesNothing: return;
+    }
+}
+
+// She changes pose while the prop still counts as carried, so that it stays off the sand.
+void Step3_Artist::give(Prop prop) {
+    props_.putBack();
+    stopSound(SOUND_DRINK);
+    switch (prop) {
+        case Prop::coconut:
+            vinka_.show(kDrinking);
+            playSound(SOUND_DRINK);
+            break;
+        case Prop::plate:
+            vinka_.show("VinkaEating_Step3_Artist");
+            playSound(SOUND_EAT);
+            break;
+        case Prop::plattee:
+            clip("paintingMC").gotoAndStop(1);
+            loopCntV_ = 0;
+            vinka_.show(kPainting);
+            break;
+    }
+    props_.letGo();
+    hint_ = {hint_.frames};
+    idle_.on = false;
+    clip("bubbleV").gotoAndStop(1);
+}
+
+void Step3_Artist::onClk(const kit::PointerEvent& event) {
+    if (!canPick_ || endGame_ || props_.carried()) return;
+    const std::string& name = event.name();
+    if (name == "btnHome") return goHome();
+    if (name == "btnNext") return finish();
+    if (name == "btnCamera") return takePicture();
+    if (name == "btnClose") return panel_.close([this] { canvasTap_ = CanvasTap::opensPanel; });
+    if (panel_.picks(event)) chooseCanvas(name);
+}
+
+void Step3_Artist::chooseCanvas(const std::string& button) {
+    props_.putBack();
+    clip("canvas").gotoAndStop("fr_" + button);
+    vinka_.show(kClap);
+}
+
+void Step3_Artist::takePicture() {
+    canPick_ = false;
+    cameraButton_.rest();
+    camera_.shoot([this] { canPick_ = true; });
+}
+
+void Step3_Artist::goHome() {
+    canPick_ = idle_.on = false;
+    vinka_.show(kNormal);
+    closeExitDoor(*this, [this] { root().loadGameThroughTemplate(kit::Movie::menu); });
+}
+
+void Step3_Artist::finish() {
+    child("btnNext").takesInput = false;
+    endGame_ = true;
+    props_.putBack();
+    shell().comeToSelection = true;
+    sounds().stopAllSoundEffects();
+    vinka_.show("VinkaEndLaugh2_Artist");
+    playSound(SOUND_CLICK);
+}
+
+}  // namespace artist

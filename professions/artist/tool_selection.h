@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/choice_screen.h"
+#include "professions/artist/artist_dressup.h"
+
+namespace artist {
+
+class ToolSelection_Artist : public kit::ChoiceScreen {
+public:
+    explicit ToolSelection_Artist(ArtistDressup& root)
+        : ChoiceScreen(root, "ToolSelection_Artist", {.option = "tool", .go = "btnGo"}),
+          artist_(root) {}
+
+private:
+    void onChosen(int option) override { artist_.currentTool_Artist = option; }
+    void onGo() override {
+        artist_.createStep3();
+        playSound(kit::kClick);
+    }
+
+    ArtistDressup& artist_;
+};
+
+}  // namespace artist
