@@ -1,7 +1,8 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find . -name build -prune -o -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+PORT ?= 8000
 
-.PHONY: all run checked test sounds sounds-report format clean
+.PHONY: all run web serve checked test sounds sounds-report format clean
 
 all:
 	@tools/install-packages build
@@ -11,13 +12,27 @@ all:
 run: all
 	build/vinka
 
+# build/web is a static site that any web server can host under any path.
+web: all
+	@tools/install-packages web
+	@test -f build/wasm/build.ninja || emcmake cmake -G Ninja -B build/wasm
+	NODE_PATH=/usr/share/nodejs ninja -C build/wasm -j$(JOBS)
+
+serve: web
+	@echo "On a phone in this network, open http://$$(hostname -I | cut -d' ' -f1):$(PORT)/"
+	@python3 -m http.server --directory build/web $(PORT)
+
 # The same code under the sanitizers, with the tests. It plays the packs of the plain build.
 checked: all
 	@tools/install-packages test
 	@test -f build/checked/build.ninja || cmake -G Ninja -B build/checked -DVINKA_CHECKED=ON
 	ninja -C build/checked -j$(JOBS)
 
-test: checked
+tests/web/node_modules: tests/web/package-lock.json
+	@command -v npm >/dev/null || tools/install-packages npm
+	cd tests/web && npm ci --no-audit --no-fund
+
+test: checked web tests/web/node_modules
 	@clang-format --dry-run -Werror $(SOURCES)
 	ctest --test-dir build/checked -j$(JOBS) --output-on-failure
 

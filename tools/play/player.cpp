@@ -23,6 +23,7 @@ Player::Player(Launcher launcher, const Options& options)
       host_({options.gpu, options.packs, options.data}) {
     host_.onTrace = [this](const auto& event) { note(event.kind, event.what); };
     subject_ = launcher_(host_, options_.seed);
+    host_.pump();  // the first pack arrives before the first step
 }
 
 void Player::run(std::string_view script) {
@@ -142,6 +143,7 @@ void Player::restart() {
     steps_ = 0;
     markInput();
     subject_ = launcher_(host_, options_.seed);
+    host_.pump();  // the first pack arrives before the first step
 }
 
 void Player::press(Point point) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/mixer.h"
+
+namespace hosts {
+
+// The sound device, if there is one.
+class Speaker {
+public:
+    Speaker();
+    ~Speaker();
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+
+    // Tops the device's queue up to that many seconds.
+    void feed(engine::Mixer& mixer, double lead);
+
+private:
+    SDL_AudioDeviceID device_ = 0;
+    std::vector<float> samples_;
+};
+
+}  // namespace hosts

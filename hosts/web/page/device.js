@@ -1,0 +1,95 @@
+// What one run of the game asks of the browser. WebHost calls these.
+const STORAGE_PREFIX = 'vinka/';
+
+const element = (id) => document.getElementById(id);
+
+export class Device {
+  exited = false;
+  #settle;
+  #wantsWakeLock = false;
+  #wakeLock = null;
+
+  // `settle(request, result)` answers a numbered request.
+  constructor(settle) {
+    this.#settle = settle;
+  }
+
+  async fetch(request, name) {
+    const bytes = await fetch(`packs/${name}`, {cache: 'no-cache'})
+      .then(async (reply) => (reply.ok ? new Uint8Array(await reply.arrayBuffer()) : null))
+      .catch(() => null);
+    if (!this.exited) this.#settle(request, bytes);
+  }
+
+  readFile(name) {
+    try {
+      const text = localStorage.getItem(STORAGE_PREFIX + name);
+      return text === null ? null : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    } catch {
+      return null;
+    }
+  }
+
+  writeFile(name, bytes) {
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 8192) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 8192));
+    }
+    try {
+      localStorage.setItem(STORAGE_PREFIX + name, btoa(text));
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  openLink(url) {
+    const tab = window.open(url, '_blank');
+    if (tab) tab.opener = null;
+    return Boolean(tab);
+  }
+
+  ask(request, title, message, yes, no) {
+    for (const [id, text] of Object.entries({title, message, yes, no})) {
+      element(id).textContent = text;
+    }
+    for (const id of ['yes', 'no']) {
+      element(id).onclick = () => {
+        element('question').hidden = true;
+        this.#settle(request, id === 'yes');
+      };
+    }
+    element('question').hidden = false;
+  }
+
+  // True if there was a question to say no to.
+  dismissQuestion() {
+    const open = !element('question').hidden;
+    if (open) element('no').click();
+    return open;
+  }
+
+  keepAwake() {
+    this.#wantsWakeLock = true;
+    this.renewWakeLock();
+  }
+
+  // The browser lets go of the lock whenever the page is hidden.
+  async renewWakeLock() {
+    if (!this.#wantsWakeLock || this.#wakeLock?.released === false) return;
+    this.#wakeLock = await navigator.wakeLock?.request('screen').catch(() => null);
+  }
+
+  exit() {
+    this.exited = true;
+    this.#wakeLock?.release();
+  }
+
+  trace(kind, what) {
+    window.dispatchEvent(new CustomEvent('vinka-trace', {detail: `${kind} ${what}`}));
+  }
+
+  report(error) {
+    console.error(error);
+  }
+}

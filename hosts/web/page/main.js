@@ -1,0 +1,135 @@
+import {Device} from './device.js';
+import {Speaker} from './speaker.js';
+
+const STAGE = {width: 480, height: 800};
+const CURSORS = ['default', 'pointer', 'none'];
+const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
+
+const canvas = document.getElementById('stage');
+const again = document.getElementById('again');
+
+// One run of the game, from launch to exit.
+class Game {
+  #listening = new AbortController();
+  #device = new Device((request, result) => this.run.settle(request, result));
+  #speaker;
+  #newestFinger = null;
+
+  constructor(program) {
+    this.#speaker = new Speaker(program.sampleRate);
+    this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
+    this.#listenToPointers();
+    this.#listenToBack();
+    this.#listen(document, 'visibilitychange', () => this.#setActive(!document.hidden));
+    this.#listen(canvas, 'webglcontextlost', () => this.run.loseContext());
+    if (navigator.userActivation?.hasBeenActive) this.#speaker.wake();
+    requestAnimationFrame((time) => this.#frame(time));
+  }
+
+  #listen(target, type, handler) {
+    target.addEventListener(type, handler, {signal: this.#listening.signal});
+  }
+
+  #listenToPointers() {
+    const pass = (action, event) => {
+      const box = canvas.getBoundingClientRect();
+      this.run[action](event.pointerId, (event.clientX - box.left) / box.width * STAGE.width,
+                       (event.clientY - box.top) / box.height * STAGE.height);
+    };
+    this.#listen(canvas, 'pointerdown', (event) => {
+      if (event.button !== 0) return;
+      canvas.setPointerCapture(event.pointerId);
+      this.#newestFinger = event.pointerId;
+      pass('press', event);
+    });
+    this.#listen(canvas, 'pointermove', (event) => pass('move', event));
+    this.#listen(canvas, 'pointerup', (event) => pass('release', event));
+    this.#listen(canvas, 'pointercancel', (event) => {
+      if (event.pointerId === this.#newestFinger) this.run.cancel();
+      pass('release', event);
+    });
+    for (const type of ['pointerup', 'touchend', 'mousedown']) {
+      this.#listen(window, type, () => this.#speaker.wake());
+    }
+  }
+
+  #listenToBack() {
+    if (history.state !== IN_GAME) history.pushState(IN_GAME, '');
+    this.#listen(window, 'popstate', (event) => {
+      if (event.state === IN_GAME) return;
+      history.forward(); // browsers learn to skip entries that are pushed without a touch
+      this.#back();
+    });
+    this.#listen(window, 'keydown', (event) => {
+      if (event.key === 'Escape' && !event.repeat) this.#back();
+    });
+  }
+
+  #back() {
+    if (!this.#device.dismissQuestion()) this.run.backKey();
+  }
+
+  #setActive(active) {
+    this.run.setActive(active);
+    this.#speaker.setActive(active);
+    if (active) this.#device.renewWakeLock();
+  }
+
+  #frame(milliseconds) {
+    if (this.#device.exited) return this.#end();
+    if (this.run.advance(milliseconds / 1000)) {
+      this.#speaker.feed(this.run.soundLead(), (count) => this.run.mix(count));
+      canvas.style.cursor = CURSORS[this.run.cursor()];
+      fitCanvas();
+      this.run.present(canvas.width, canvas.height);
+    }
+    requestAnimationFrame((time) => this.#frame(time));
+  }
+
+  #end() {
+    this.#listening.abort();
+    this.#speaker.close();
+    this.run.delete();
+    again.hidden = false;
+  }
+}
+
+function fitCanvas() {
+  const box = canvas.getBoundingClientRect();
+  for (const side of ['width', 'height']) {
+    const pixels = Math.round(box[side] * devicePixelRatio);
+    if (canvas[side] !== pixels) canvas[side] = pixels;
+  }
+}
+
+function giveUp(reason) {
+  const trouble = document.getElementById('trouble');
+  trouble.firstElementChild.textContent = reason;
+  trouble.hidden = false;
+}
+
+function launch(program) {
+  again.hidden = true;
+  window.vinka = new Game(program);
+}
+
+async function start() {
+  const program = await window.loadVinka?.().catch(() => null);
+  if (!program) return giveUp('Vinka could not be loaded. Check the connection and try again.');
+  if (!program.openCanvas('#stage')) {
+    return giveUp('Vinka needs WebGL, which this browser does not offer.');
+  }
+  again.onclick = () => launch(program);
+  launch(program);
+}
+
+for (const type of ['contextmenu', 'gesturestart', 'dblclick']) {
+  window.addEventListener(type, (event) => event.preventDefault());
+}
+// Without this a lost context is never given back.
+canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
+// Once the game has ended, back leaves the page.
+window.addEventListener('popstate', (event) => {
+  if (!again.hidden && event.state !== IN_GAME) history.back();
+});
+start();

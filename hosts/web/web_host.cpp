@@ -1,0 +1,88 @@
+#include "hosts/web/web_host.h"
+
+#include <utility>
+
+namespace hosts {
+
+using emscripten::val;
+
+namespace {
+
+std::optional<engine::Bytes> bytesOf(const val& array) {
+    if (array.isNull()) return std::nullopt;
+    engine::Bytes bytes(array["length"].as<size_t>());
+    viewOf(bytes).call<void>("set", array);
+    return bytes;
+}
+
+}  // namespace
+
+bool openCanvas(const std::string& selector) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = attributes.depth = attributes.antialias = false;
+    attributes.enableExtensionsByDefault = false;
+    attributes.stencil = true;
+    const auto context = emscripten_webgl_create_context(selector.c_str(), &attributes);
+    return context > 0 &&
+           emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+WebHost::WebHost(val device) : device_(std::move(device)) {}
+
+int WebHost::expect(Reply reply) {
+    requests_[++lastRequest_] = std::move(reply);
+    return lastRequest_;
+}
+
+void WebHost::settle(int request, val result) {
+    due_.push_back([this, request, result] { requests_.extract(request).mapped()(result); });
+}
+
+void WebHost::pump() {
+    for (const auto& callback : std::exchange(due_, {})) callback();
+}
+
+engine::gles::GlesRenderer& WebHost::renderer() {
+    // Asked each time, since the page hears of a loss only later.
+    renderer_.setContextLost(
+        emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context()));
+    return renderer_;
+}
+
+void WebHost::fetch(const std::string& name,
+                    std::function<void(std::optional<engine::Bytes>)> done) {
+    device_.call<void>("fetch", expect([done](const val& array) { done(bytesOf(array)); }), name);
+}
+
+std::optional<engine::Bytes> WebHost::readFile(const std::string& name) {
+    return bytesOf(device_.call<val>("readFile", name));
+}
+
+bool WebHost::writeFile(const std::string& name, const engine::Bytes& bytes) {
+    return device_.call<bool>("writeFile", name, viewOf(bytes));
+}
+
+void WebHost::requestStorage(std::function<void(bool granted)> done) {
+    due_.push_back([done] { done(true); });
+}
+
+bool WebHost::openLink(const std::string& url, const std::string& /*window*/) {
+    trace("link", url);
+    return device_.call<bool>("openLink", url);
+}
+
+void WebHost::ask(const engine::Question& question, std::function<void(bool yes)> answered) {
+    device_.call<void>("ask", expect([answered](const val& yes) { answered(yes.isTrue()); }),
+                       question.title, question.message, question.yes, question.no);
+}
+
+void WebHost::trace(std::string_view kind, std::string_view what) {
+    device_.call<void>("trace", std::string(kind), std::string(what));
+}
+
+void WebHost::report(std::string_view error) {
+    device_.call<void>("report", std::string(error));
+}
+
+}  // namespace hosts

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Plays the real window, stretched and with no sound device, from launch through the start button.
+set -eu
+folder=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill "$game"; cat "$folder/trace"; rm -rf "$folder"' EXIT
+
+launch() {
+    XDG_DATA_HOME=$folder VINKA_TRACE=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=$2 LP_NUM_THREADS=2 \
+        "$1" >"$folder/trace" 2>&1 &
+    game=$!
+    await traced "screen SplashScreen"
+    window=$(xdotool search --sync --onlyvisible --name '^Vinka$')
+}
+
+await() {
+    for _ in $(seq 400); do
+        "$@" && return
+        kill -0 "$game"
+        sleep 0.25
+    done
+    echo "waited in vain for: $*"
+    exit 1
+}
+
+traced() { grep -q "$1" "$folder/trace"; }
+
+ends_cleanly() {
+    local ending=$game
+    game=
+    wait "$ending"
+}
+
+# The start button is at (240, 620) on the stage.
+started() {
+    xdotool mousemove --window "$window" 300 310 click 1
+    traced "module Welcome_Plumdash\|Cannot load the specified file"
+}
+
+launch "$1" none
+xdotool windowsize "$window" 600 400 windowmove "$window" 0 0
+await started
+kill -TERM "$game"  # SDL takes it for the window's close button
+ends_cleanly
+
+# Escape is the back key, which at the splash asks whether to exit.
+launch "$1" dummy
+xdotool windowfocus --sync "$window" key Escape
+dialog=$(timeout 60 xdotool search --sync --onlyvisible --name '^Yes or no')
+xdotool windowfocus --sync "$dialog" key Return
+ends_cleanly

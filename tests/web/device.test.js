@@ -1,0 +1,113 @@
+import assert from 'node:assert/strict';
+import {readdirSync, readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {test} from 'node:test';
+import {gzipSync} from 'node:zlib';
+
+import {Phone, SITE, until} from './phone.js';
+
+const SPLASH = 'screen SplashScreen';
+
+const sum = (numbers) => numbers.reduce((a, b) => a + b, 0);
+const awaitPicture = (phone) => until('a picture', async () => await phone.colours() > 50);
+
+test('the whole game is under 25 MB', () => {
+  const sizeOf = (path) => sum(readdirSync(path, {withFileTypes: true}).map((entry) => {
+    const inner = join(path, entry.name);
+    return entry.isDirectory() ? sizeOf(inner) : gzipSync(readFileSync(inner)).length;
+  }));
+  assert.ok(sizeOf(SITE) <= 25e6, `${sizeOf(SITE)} bytes`);
+});
+
+test('starts lean, fits any screen sharply, and outlives its WebGL context', async (t) => {
+  const phone = await Phone.open(t, {ratio: 2});
+  await phone.awaitTrace(SPLASH);
+  await awaitPicture(phone);
+  const fetched = sum(phone.served.map((file) => file.gzipped));
+  assert.ok(fetched <= 1.5e6, `${fetched} bytes before the splash`);
+
+  await phone.page.evaluate(async () => {
+    const canvas = document.getElementById('stage');
+    const control = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+    control.loseContext();
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    control.restoreContext();
+  });
+  await awaitPicture(phone);
+  await until('the start button', () => phone.find('start2'));
+
+  const screens = {
+    phone: [{width: 360, height: 720}, {x: 0, y: 0, width: 360, height: 720}],
+    tablet: [{width: 768, height: 1024}, {x: 0, y: 0, width: 768, height: 1024}],
+    turned: [{width: 720, height: 360}, {x: 252, y: 0, width: 216, height: 360}],
+  };
+  const canvas = phone.page.locator('#stage');
+  for (const [name, [viewport, box]] of Object.entries(screens)) {
+    await phone.page.setViewportSize(viewport);
+    await until(`the pixels of a ${name} screen`, () => canvas.evaluate(
+      (c, {width, height}) => c.width === 2 * width && c.height === 2 * height, box));
+    assert.deepEqual(await canvas.boundingBox(), box);
+    await phone.shot(name);
+  }
+  assert.deepEqual(phone.errors, []);
+});
+
+test('sounds from the first touch; back asks; exit is silent until a tap', async (t) => {
+  const phone = await Phone.open(t, {before() {
+    Object.defineProperty(window, 'localStorage', {get() { throw new Error('refused'); }});
+    window.AudioContext = class extends AudioContext {
+      createBufferSource() {
+        window.sounding = this;
+        return super.createBufferSource();
+      }
+    };
+  }});
+  const {page} = phone;
+  const awaitSound = (state) => page.waitForFunction((s) => window.sounding?.state === s, state);
+  const hide = (hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+
+  await phone.awaitTrace(SPLASH);
+  await page.tap('#stage', {position: {x: 5, y: 700}});
+  await awaitSound('running');
+  await hide(true);
+  await awaitSound('suspended');
+  await hide(false);
+  await awaitSound('running');
+
+  await phone.back();
+  await page.getByText('Do you really want to exit?').waitFor();
+  await phone.shot('question');
+  await page.getByText('NO!').tap();
+  await phone.back();
+  await page.getByText('YES!').tap();
+  await awaitSound('closed');
+  await phone.shot('ended');
+
+  await page.tap('#again');
+  await phone.awaitTrace(SPLASH);
+  await awaitSound('running');
+  await awaitPicture(phone);
+  assert.deepEqual(phone.errors, []);
+});
+
+test('a download that breaks off is a failed load', async (t) => {
+  const phone = await Phone.open(t);
+  phone.cutShort.add('packs/menu.pack');
+  await until('the failure', async () => {
+    const start = await phone.find('start2');
+    if (start) await phone.drag(start, start, 0);
+    return phone.errors.includes('Cannot load the specified file.');
+  });
+  await phone.back();
+  await phone.page.getByText('Do you really want to exit?').waitFor();
+});
+
+test('without WebGL the page says so', async (t) => {
+  const phone = await Phone.open(t, {before() {
+    HTMLCanvasElement.prototype.getContext = () => null;
+  }});
+  await phone.page.getByText('needs WebGL').waitFor();
+});

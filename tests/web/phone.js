@@ -1,0 +1,158 @@
+// Serves the built site and holds it in Chromium as a child would hold a phone.
+import {execSync} from 'node:child_process';
+import {readFile} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {extname, join} from 'node:path';
+import {setTimeout as sleep} from 'node:timers/promises';
+import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
+
+import {chromium} from 'playwright-core';
+
+const BUILD = fileURLToPath(new URL('../../build', import.meta.url));
+export const SITE = process.env.VINKA_SITE ?? join(BUILD, 'web');
+const SHOTS = process.env.VINKA_SHOTS ?? join(BUILD, 'checked/shots');
+const FOLDER = '/any/path/';
+const PATIENCE = 120_000;
+const TYPES = {
+  '.html': 'text/html',
+  '.css': 'text/css',
+  '.js': 'text/javascript',
+  '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm',
+};
+
+export async function until(what, check) {
+  for (const deadline = Date.now() + PATIENCE; Date.now() < deadline; await sleep(100)) {
+    const result = await check();
+    if (result) return result;
+  }
+  throw new Error(`waited in vain for ${what}`);
+}
+
+export class Phone {
+  trace = [];
+  errors = []; // of the console, and requests to other origins
+  served = []; // {name, gzipped}
+  cutShort = new Set(); // files whose download breaks off
+  #seen = 0;
+  #touches;
+
+  // `before` runs in the page ahead of its own scripts.
+  static async open(test, {width = 360, height = 720, ratio = 1, before} = {}) {
+    const phone = new Phone();
+    const server = createServer((request, reply) => phone.#serve(request, reply));
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const browser = await chromium.launch({
+      executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
+      args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    });
+    test.after(async () => {
+      await browser.close();
+      server.close();
+    });
+
+    const page = phone.page = await browser.newPage(
+      {viewport: {width, height}, deviceScaleFactor: ratio, isMobile: true, hasTouch: true});
+    page.setDefaultTimeout(PATIENCE);
+    page.on('pageerror', (error) => phone.errors.push(String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error' || /WebGL: |GL_INVALID/.test(message.text())) {
+        phone.errors.push(message.text());
+      }
+    });
+    page.on('request', (request) => {
+      if (!request.url().startsWith(origin)) phone.errors.push(`request to ${request.url()}`);
+    });
+    await page.exposeFunction('noteTrace', (line) => phone.trace.push(line));
+    await page.addInitScript(() => addEventListener('vinka-trace', (e) => noteTrace(e.detail)));
+    if (before) await page.addInitScript(before);
+    phone.#touches = await page.context().newCDPSession(page);
+    await page.goto(origin + FOLDER);
+    return phone;
+  }
+
+  async #serve(request, reply) {
+    const name = request.url.replace(FOLDER, '') || 'index.html';
+    const body = await readFile(join(SITE, name)).catch(() => null);
+    if (!body) return reply.writeHead(404).end();
+    this.served.push({name, gzipped: gzipSync(body).length});
+    reply.writeHead(200, {
+      'Content-Type': TYPES[extname(name)] ?? 'application/octet-stream',
+      'Content-Length': body.length,
+    });
+    if (!this.cutShort.has(name)) return reply.end(body);
+    reply.write(body.subarray(0, body.length / 2), () => reply.destroy());
+  }
+
+  // Whether that line is in the trace, after the last one that was found.
+  traced(line) {
+    const index = this.trace.indexOf(line, this.#seen);
+    if (index >= 0) this.#seen = index + 1;
+    return index >= 0;
+  }
+
+  awaitTrace(line) {
+    return until(line, () => this.traced(line));
+  }
+
+  // A point of the stage well inside what bears that name, if a touch can reach it.
+  find(name) {
+    return this.page.evaluate((name) => {
+      const points = [];
+      for (let y = 10; y < 800; y += 20) {
+        for (let x = 10; x < 480; x += 20) {
+          if (window.vinka?.run.namesAt(x, y).includes(name)) points.push({x, y});
+        }
+      }
+      const mean = (axis) => points.reduce((sum, point) => sum + point[axis], 0) / points.length;
+      const [x, y] = [mean('x'), mean('y')];
+      const distance = (point) => Math.hypot(point.x - x, point.y - y);
+      return points.sort((a, b) => distance(a) - distance(b))[0];
+    }, name);
+  }
+
+  async #touch(type, point) {
+    const box = await this.page.locator('#stage').boundingBox();
+    const touchPoints =
+      point ? [{x: box.x + point.x / 480 * box.width, y: box.y + point.y / 800 * box.height}] : [];
+    await this.#touches.send('Input.dispatchTouchEvent', {type, touchPoints});
+  }
+
+  async drag(from, to, moves = 6) {
+    await this.#touch('touchStart', from);
+    for (let i = 1; i <= moves; ++i) {
+      const along = (axis) => from[axis] + (to[axis] - from[axis]) * i / moves;
+      await this.#touch('touchMove', {x: along('x'), y: along('y')});
+    }
+    await this.#touch('touchEnd');
+  }
+
+  // Controls show before they answer, so this taps until the game traces the line.
+  tapUntil(name, line) {
+    return until(`${name} to lead to ${line}`, async () => {
+      if (this.traced(line)) return true;
+      const point = await this.find(name);
+      if (point) await this.drag(point, point, 0);
+      await sleep(300);
+    });
+  }
+
+  back() {
+    return this.page.evaluate(() => history.back());
+  }
+
+  shot(name) {
+    return this.page.screenshot({path: join(SHOTS, `web-${name}.png`)});
+  }
+
+  // How many colours the canvas shows in its next frame: a handful if it is blank.
+  colours() {
+    return this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+      const copy = new OffscreenCanvas(48, 80).getContext('2d');
+      copy.drawImage(document.getElementById('stage'), 0, 0, 48, 80);
+      resolve(new Set(new Uint32Array(copy.getImageData(0, 0, 48, 80).data.buffer)).size);
+    })));
+  }
+}

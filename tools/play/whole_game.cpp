@@ -1,0 +1,33 @@
+#include "tools/play/whole_game.h"
+
+#include "app/game.h"
+
+namespace play {
+namespace {
+
+struct WholeGame : Subject {
+    WholeGame(engine::Host& host, uint32_t seed) : game(host, seed) {}
+
+    engine::Stage& stage() override { return game.stage(); }
+
+    bool open(const std::string& entry) override {
+        const auto movie = shell::movieNamed(entry);
+        if (!movie || !game.shell()) return false;
+        game.shell()->loadGame(*movie);
+        return true;
+    }
+
+    app::Game game;
+};
+
+}  // namespace
+
+std::unique_ptr<Subject> wholeGame(engine::Host& host, uint32_t seed) {
+    return std::make_unique<WholeGame>(host, seed);
+}
+
+shell::Shell& shellOf(Player& player) {
+    return *dynamic_cast<WholeGame&>(player.subject()).game.shell();
+}
+
+}  // namespace play
