@@ -84,12 +84,14 @@ ${constants}}
     target_include_directories(${target} PUBLIC ${generated})
 endfunction()
 
-# vinka_module(<name>)
+# vinka_module(<name> [subfolders...])
 #
-# The content module in the current folder. <name> is its target, namespace and folder in assets/.
-# "<this folder>/sounds.h" names its sounds.
+# The content module in the current folder and those below. <name> is its target, namespace and
+# folder in assets/. "<this folder>/sounds.h" names its sounds.
 function(vinka_module name)
-    vinka_library(${name} USES kit)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE below)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp ${below})
+    vinka_library(${name} USES kit SOURCES ${sources})
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     vinka_sound_ids(${name} ${folder}/sounds.h ${name} ${name})
     set_property(GLOBAL APPEND PROPERTY VINKA_MODULES ${name})

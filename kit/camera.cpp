@@ -26,6 +26,7 @@ void Camera::displayCameraEffect(Action done) {
     auto& flash = screen_.add<engine::Shape>(screen_.stage(), "cameraEffect");
     flash.fillRect(engine::kStage, {1, 1, 1});
     flash.alpha = 0;
+    flash.setInert(true);
     flash_ = flash;
     const auto faded = [this, done] {
         flash_.remove();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <variant>
 
 #include "kit/screen.h"
@@ -48,6 +49,9 @@ struct Ending {
     bool resets = false;
     bool stops = true;
 };
+
+// The passes of a loop that goes on, and counts, until its clip is replaced.
+inline constexpr int kForever = std::numeric_limits<int>::max();
 
 // Each time `frame` is reached the counter rises; the clip ends once it is at least `passes`.
 Ending loop(int frame, int passes, int& counter);
