@@ -2,6 +2,8 @@
 #include "hub/gallery/gallery.h"
 #include "hub/menu/menu_root.h"
 #include "hub/selection/selection_root.h"
+#include "professions/police/police_root.h"
+#include "professions/police/story/story_root.h"
 #include "professions/artist/artist_dressup.h"
 
 namespace app {
@@ -11,6 +13,8 @@ shell::Registry allModules() {
         {"Welcome_Plumdash", shell::create<menu::Welcome_Plumdash>},
         {"Selection_Plumdash", shell::create<selection::Selection_Plumdash>},
         {"Gallery", shell::create<gallery::Gallery>},
+        {"PoliceStory", shell::create<police_story::PoliceStory>},
+        {"Police_Plumdash", shell::create<police::Police_Plumdash>},
         {"ArtistDressup", shell::create<artist::ArtistDressup>},
     };
 }

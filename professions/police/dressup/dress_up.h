@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/dress_up_screen.h"
+#include "professions/police/dressup/jumping_key.h"
+#include "professions/police/dressup/reactions.h"
+#include "professions/police/dressup/thief_gags.h"
+#include "professions/police/signature_pad.h"
+
+namespace police {
+
+// The child dresses Vinka while a thief sneaks about.
+class KXPoliceProffession : public DressUpScreen {
+public:
+    explicit KXPoliceProffession(Police_Plumdash& root);
+
+    Reactions reactions;
+    ThiefGags thief;
+
+    // Two other ways on, which nothing in the game takes.
+    void createSignature();
+    void closeTheDoor();
+
+private:
+    void onEnter();
+    void onItem(const Item& item) override;
+    void onRandom() override;
+    void onReset() override;
+    void onDone() override;
+    void onSwap() override;
+
+    void putOn(const Item& clothing);
+    void takeInHand(const Item& item);
+    void putOnGround(const Item& item);
+    void holdThief(const Item& item);
+
+    Police_Plumdash& police_;
+    JumpingKey key_;
+    Wait greeting_{15, true};
+    int endLaughs_ = 0;
+};
+
+}  // namespace police

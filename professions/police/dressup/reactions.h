@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/wait.h"
+#include "professions/police/in_hand.h"
+#include "professions/police/police_root.h"
+
+namespace police {
+
+class KXPoliceProffession;
+
+// Vinka on the dress-up: her comments, her answers to the thief, and what she does when left alone.
+class Reactions {
+public:
+    explicit Reactions(KXPoliceProffession& screen);
+
+    Wait idle{150};
+    // One counter for all her loops. What a clip leaves in it shortens the next, unless it is
+    // cleared.
+    int loopCntrV = 0;
+
+    bool isNormal() const;
+    // Does nothing after Done, so that no gag breaks her goodbye off.
+    void show(std::string_view symbol);
+    // The same, with the idle wait off and a fresh count of loops.
+    void interruptWith(std::string_view symbol);
+    void showNormal();
+    // Back to normal, and waiting for the child.
+    void rest();
+
+    void commentOn(const Item& clothing);
+    // Lays the torch's beam or the binoculars' view over the screen.
+    void search(InHand with);
+    void tick();
+
+private:
+    void defineIdleLife();
+    void defineComments();
+    void defineAnswers();
+    void defineSearches();
+    Action resting();
+    Action sendingOff(std::string_view thiefClip);
+
+    void randomExpression();
+    void lookingDone();
+    void knockingDone();
+    void praiseHairOrCap();
+
+    KXPoliceProffession& screen_;
+    bool firstTime_ = true;  // she has not yet finished telling the child to hurry
+};
+
+}  // namespace police

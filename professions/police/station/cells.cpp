@@ -1,0 +1,119 @@
+#include "professions/police/station/cells.h"
+
+namespace police {
+namespace {
+
+struct Scream {
+    SoundId sound;
+    int soundFrame;
+    int lastFrame;
+};
+constexpr Scream kScreams[kThieves] = {
+    {SOUND_SCREAM1_POLICE, 2, 6},  {SOUND_SCREAM2_POLICE, 2, 6}, {SOUND_SCREAM3_POLICE, 2, 6},
+    {SOUND_SCREAM4_POLICE, 6, 12}, {SOUND_SCREAM5_POLICE, 2, 7}, {SOUND_SCREAM6_POLICE, 2, 8},
+};
+constexpr int kPassesToAScream = 30;
+
+}  // namespace
+
+Cells::Cells(Screen& screen, int caughtThief) : screen_(screen), carrier_(screen, true) {
+    std::erase(waiting_, caughtThief);
+    showInCell(0, caughtThief);
+    callNextThief();
+    directScreams();
+}
+
+void Cells::directScreams() {
+    for (int thief = 1; thief <= kThieves; ++thief) {
+        const Scream& scream = kScreams[thief - 1];
+        const Action cryOut = [this, &scream] {
+            if (tCntr_ % kPassesToAScream == 0) screen_.playSound(scream.sound);
+        };
+        const std::string symbol = "StationThiefScream" + std::to_string(thief);
+        for (const std::string& form : {symbol, symbol + "H"}) {
+            direct(
+                screen_,
+                {{form, {{scream.soundFrame, cryOut}}, loop(scream.lastFrame, kForever, tCntr_)}});
+        }
+    }
+}
+
+void Cells::liftDeskThief() {
+    if (isDeskEmpty()) return;
+    std::erase(waiting_, atDesk_);
+    carry(atDesk_, Hand::toJail);
+    callNextThief();
+}
+
+void Cells::liftHandcuffs() {
+    if (isDeskEmpty() || cuffed_.contains(atDesk_)) return;
+    screen_.clip("table2").gotoAndStop(2);
+    carrier_.lift(screen_.child("Dhandcuffs"));
+    point(Hand::toCuff);
+}
+
+void Cells::liftFromCell(int cell) {
+    const int thief = cells_[cell - 1];
+    if (thief == kNobody) return;
+    showInCell(cell - 1, kNobody);
+    carry(thief, Hand::toJailOrDesk);
+}
+
+void Cells::drop() {
+    if (carried_ == kNobody) {
+        if (carrier_.isOver("thiefMC")) cuffDeskThief();
+    } else if (carrier_.isOver("hitJail")) {
+        const auto firstEmpty = std::find(cells_.begin(), cells_.end(), kNobody);
+        showInCell(firstEmpty - cells_.begin(), putThiefDown());
+    } else if (carrier_.isOver("thiefMC")) {
+        showAtDesk(putThiefDown());
+        waiting_.push_back(atDesk_);
+    }
+}
+
+void Cells::callNextThief() {
+    showAtDesk(waiting_.empty() ? kNobody : screen_.random().pick(waiting_));
+}
+
+void Cells::carry(int thief, Hand hand) {
+    carried_ = thief;
+    Clip& figure = screen_.clip("DthiefMC");
+    figure.gotoAndStop(labelOf(thief));
+    figure.clip("objMC").gotoAndPlay(2);
+    carrier_.lift(figure);
+    point(hand);
+}
+
+int Cells::putThiefDown() {
+    screen_.clip("DthiefMC.objMC").gotoAndStop(1);
+    screen_.stopSound(kScreams[carried_ - 1].sound);
+    tCntr_ = 0;
+    carrier_.putDown();
+    point(Hand::away);
+    return std::exchange(carried_, kNobody);
+}
+
+void Cells::cuffDeskThief() {
+    cuffed_.insert(atDesk_);
+    showAtDesk(atDesk_);
+    screen_.clip("table2").gotoAndStop(1);
+    carrier_.putDown();
+    point(Hand::away);
+}
+
+void Cells::showAtDesk(int thief) {
+    atDesk_ = thief;
+    screen_.clip("thiefMC").gotoAndStop(labelOf(thief));
+}
+
+void Cells::showInCell(size_t index, int thief) {
+    cells_[index] = thief;
+    screen_.clip("thief" + std::to_string(index + 1)).gotoAndStop(labelOf(thief));
+}
+
+std::string Cells::labelOf(int thief) const {
+    if (thief == kNobody) return "blank";
+    return "fr_lhs" + std::to_string(thief) + (cuffed_.contains(thief) ? "H" : "");
+}
+
+}  // namespace police

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <set>
+
+#include "kit/carrier.h"
+#include "professions/police/police_root.h"
+
+namespace police {
+
+// The station's six thieves. Each is in a cell, carried, or waiting for his turn at the desk.
+class Cells {
+public:
+    Cells(Screen& screen, int caughtThief);
+
+    bool isCarrying() const { return carrier_.carried() != nullptr; }
+    bool isDeskEmpty() const { return atDesk_ == kNobody; }
+
+    void liftDeskThief();
+    void liftHandcuffs();
+    void liftFromCell(int cell);  // from 1
+    // Puts down what is carried, if the pointer is over a place for it.
+    void drop();
+
+private:
+    static constexpr int kNobody = 0;
+    // The frames of `hand1`.
+    enum class Hand { away = 1, toCuff = 3, toJail = 4, toJailOrDesk = 5 };
+
+    void directScreams();
+    void callNextThief();
+    void carry(int thief, Hand hand);
+    int putThiefDown();
+    void cuffDeskThief();
+
+    void showAtDesk(int thief);
+    void showInCell(size_t index, int thief);
+    void point(Hand hand) { screen_.clip("hand1").gotoAndStop(static_cast<int>(hand)); }
+    std::string labelOf(int thief) const;
+
+    Screen& screen_;
+    Carrier carrier_;
+    std::array<int, kThieves> cells_{};
+    std::vector<int> waiting_{1, 2, 3, 4, 5, 6};  // the one at the desk among them
+    std::set<int> cuffed_;
+    int atDesk_ = kNobody;
+    int carried_ = kNobody;
+    int tCntr_ = 0;
+};
+
+}  // namespace police

@@ -1,0 +1,147 @@
+#include "professions/police/station/desk.h"
+
+namespace police {
+namespace {
+
+constexpr const char* kNormal = "DeskNormal";
+constexpr const char* kTalking = "DeskTalking";
+constexpr const char* kTalking2 = "DeskTalking2";
+constexpr const char* kDrinking = "DeskDrinking";
+constexpr const char* kBelling = "DeskBelling";
+constexpr const char* kWriting = "DeskWriting";
+constexpr const char* kKnocking = "DeskKnocking";
+constexpr const char* kEndLaugh = "DeskEndLaugh";
+
+}  // namespace
+
+Desk::Desk(Screen& screen, const Outfit& outfit) : screen_(screen), baby_(screen, "baby") {
+    baby_.afterSwap = [&outfit](Clip& figure) { outfit.dress(figure); };
+    defineActions();
+    takePose(kNormal);
+    screen.at("RingingTelephone", 27, [](Clip& telephone) { telephone.gotoAndPlay("ani1"); });
+}
+
+void Desk::defineActions() {
+    const auto passes = [this](int lastFrame, int count) {
+        return loop(lastFrame, count, loopCntV_).from(1);
+    };
+    const Action done = [this] { actionDone(); };
+    const Action hangUp = [this] {
+        setPhone(Phone::onHook);
+        actionDone();
+    };
+    const Action writingDone = [this] {
+        screen_.child("babyHit").setInert(false);
+        actionDone();
+    };
+    const Action knockingDone = [this] {
+        idle_.restart();
+        actionDone();
+    };
+    // clang-format off
+    baby_.define({
+        {kTalking, {{4, SOUND_THISISPS_POLICE, When::firstPass}}, passes(9, 5), hangUp},
+        {kTalking2, {{4, SOUND_HOWMAY_J, When::firstPass}}, passes(9, 5), hangUp},
+        {kDrinking, {{6, SOUND_DRINK_POLICE, When::firstPass}}, passes(15, 1), done},
+        {kBelling, {{4, SOUND_BELL_POLICE}}, passes(15, 2), done},
+        {kWriting, {}, passes(7, 10), writingDone},
+        {kKnocking,
+         {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE}, {15, SOUND_EXPLORETHEPS_JAIL}, {58, knockingDone}},
+         loop(14, 2, loopCntrV_).resetting().playingOn()},
+    });
+    // clang-format on
+}
+
+void Desk::onDown(std::string_view name) {
+    if (name == "hitPhone") {
+        startAction(name, screen_.randomRange(1, 2) == 1 ? kTalking : kTalking2);
+    } else if (name == "hitGlass") {
+        startAction(name, kDrinking);
+    } else if (name == "hitBell") {
+        startAction(name, kBelling);
+    } else if (name == "babyHit") {
+        startAction(name, kWriting);
+        screen_.playSound(SOUND_WRITING_POLICE);
+    }
+}
+
+void Desk::startAction(std::string_view area, std::string_view pose) {
+    screen_.clip("bubbleV").gotoAndStop(1);
+    screen_.clip("hand1").gotoAndStop(1);
+    nextHint_.on = false;
+    loopCntV_ = 0;
+    takePose(pose);
+
+    setPhone(isTalking() ? Phone::lifted : Phone::onHook);
+    screen_.stopSound(SOUND_PHONERING_POLICE);
+    for (const char* busy : {"hitGlass", "babyHit"}) screen_.child(busy).setInert(area == busy);
+}
+
+void Desk::actionDone() {
+    nextHint_.restart();
+    loopCntV_ = 0;
+    takePose(kNormal);
+    screen_.child("hitGlass").setInert(false);
+}
+
+// What she holds is off the desk. A pose that she is already in goes on.
+void Desk::takePose(std::string_view symbol) {
+    stopExtraSounds();
+    screen_.clip("glass").gotoAndStop(symbol == kDrinking ? 2 : 1);
+    screen_.child("bellMC").visible = symbol != kBelling;
+    if (baby_.shows(symbol)) return;
+    baby_.show(symbol);
+    baby_.clip()->gotoAndPlay(1);
+}
+
+void Desk::stopExtraSounds() {
+    for (const SoundId sound :
+         {SOUND_THISISPS_POLICE, SOUND_HOWMAY_J, SOUND_DRINK_POLICE, SOUND_BELL_POLICE,
+          SOUND_KNOCKKNOCK_POLICE, SOUND_EXPLORETHEPS_JAIL, SOUND_WRITING_POLICE}) {
+        screen_.stopSound(sound);
+    }
+}
+
+bool Desk::isTalking() const {
+    return baby_.shows(kTalking) || baby_.shows(kTalking2);
+}
+
+void Desk::tick(bool thiefIsWaiting) {
+    if (phone() == Phone::lifted && !isTalking()) setPhone(Phone::onHook);
+    if (firstHint_.tickOnce()) showHintBubble(thiefIsWaiting);
+    if (nextHint_.tickOnce()) showHintBubble(thiefIsWaiting);
+    // The child's doings do not put this off: it even breaks into an action.
+    if (idle_.tick()) takePose(kKnocking);
+}
+
+void Desk::showHintBubble(bool thiefIsWaiting) {
+    Clip& hint = screen_.clip("bubbleV.hint");
+    if (thiefIsWaiting) {
+        screen_.clip("bubbleV").gotoAndPlay(2);
+    } else {
+        hint.gotoAndStop(screen_.randomRange(1, 5));
+    }
+    currentDimand_ = hint.currentLabel();
+    if (currentDimand_ == "fr_phone" && phone() == Phone::onHook) {
+        setPhone(Phone::ringing);
+        screen_.playSound(SOUND_PHONERING_POLICE);
+    }
+}
+
+void Desk::hintFollowed(std::string_view hint) {
+    if (currentDimand_ == hint) screen_.clip("bubbleV").gotoAndStop(1);
+}
+
+void Desk::laugh(Action done) {
+    const Action passed = [this, done] {
+        baby_.clip()->gotoAndPlay(2);
+        if (++loopCntrV_ == 6) done();
+    };
+    baby_.define({{kEndLaugh, {}, 7, passed}});
+    setPhone(Phone::onHook);
+    loopCntrV_ = 0;
+    takePose(kEndLaugh);
+    screen_.playSound(SOUND_LAUGH_POLICE);
+}
+
+}  // namespace police

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kit/character_holder.h"
+#include "kit/wait.h"
+#include "professions/police/police_root.h"
+
+namespace police {
+
+// Vinka at her desk: the telephone, the glass, the bell and her report, her knocking, and the
+// hints.
+class Desk {
+public:
+    Desk(Screen& screen, const Outfit& outfit);
+
+    // Starts the action of that tap area, if it is one.
+    void onDown(std::string_view name);
+    // Closes the bubble if it suggests just that.
+    void hintFollowed(std::string_view hint);
+    void tick(bool thiefIsWaiting);
+    // Her last laugh. It goes on silently after `done`.
+    void laugh(Action done);
+
+private:
+    enum class Phone { onHook = 1, ringing, lifted };
+
+    void defineActions();
+    void startAction(std::string_view area, std::string_view pose);
+    void actionDone();
+    void showHintBubble(bool thiefIsWaiting);
+
+    void takePose(std::string_view symbol);
+    void stopExtraSounds();
+    bool isTalking() const;
+    Phone phone() const { return static_cast<Phone>(screen_.clip("phone").currentFrame()); }
+    void setPhone(Phone state) { screen_.clip("phone").gotoAndStop(static_cast<int>(state)); }
+
+    Screen& screen_;
+    CharacterHolder baby_;
+    Wait idle_{80, true};
+    Wait firstHint_{100, true};
+    Wait nextHint_{150};
+    std::string currentDimand_;
+    int loopCntV_ = 0;   // passes of an action
+    int loopCntrV_ = 0;  // passes of the knocking or the laugh
+};
+
+}  // namespace police

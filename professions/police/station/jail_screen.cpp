@@ -1,0 +1,74 @@
+#include "professions/police/station/jail_screen.h"
+
+#include "kit/level_up_panel.h"
+
+namespace police {
+
+JailScreen::JailScreen(Police_Plumdash& root)
+    : Screen(root, "JailScreen"),
+      police_(root),
+      cells_(*this, root.selectedThief),
+      desk_(*this, root.outfit),
+      camera_(root, *this, {.hidden = {"btnHome", "btnCamera", "hitDressColection"}}),
+      cameraButton_(*this, {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532}) {
+    clip("groundMC").gotoAndStop(root.outfit[Slot::ground].label);
+    clip("rhsMC").gotoAndStop(root.outfit[Slot::rhs].label);
+    onPress([this](const PointerEvent& event) { onDown(event.name()); });
+    onClick([this](const PointerEvent& event) { onClk(event.name()); });
+    onFrame([this] { onEnter(); });
+}
+
+void JailScreen::onDown(const std::string& name) {
+    if (endGame_) return;
+    if (cells_.isCarrying()) {
+        cells_.drop();
+    } else if (name.starts_with("thief")) {
+        desk_.hintFollowed("fr_thief");
+        name == "thiefMC" ? cells_.liftDeskThief() : cells_.liftFromCell(name.back() - '0');
+    } else if (name == "handcuffs") {
+        desk_.hintFollowed("fr_handcuffs");
+        cells_.liftHandcuffs();
+    } else {
+        desk_.onDown(name);
+    }
+}
+
+void JailScreen::onClk(std::string_view name) {
+    if (endGame_ || cells_.isCarrying() || camera_.isFlashing()) return;
+    if (name == "btnCamera") takePicture();
+    if (name == "hitDressColection") backToDressUp();
+    if (name == "btnHome") leaveFor(Movie::menu);
+    if (name == "btnNext") finish();
+}
+
+void JailScreen::onEnter() {
+    if (endGame_) return;
+    cameraButton_.tick();
+    desk_.tick(!cells_.isDeskEmpty());
+}
+
+void JailScreen::takePicture() {
+    cameraButton_.rest();
+    camera_.shoot();
+}
+
+void JailScreen::backToDressUp() {
+    Clip& doors = addClip("DoorJail");
+    Clip& door1 = doors.clip("door1");
+    door1.at(door1.totalFrames(), [this] { police_.startGame(); });
+    for (const char* half : {"door1", "door2"}) doors.clip(half).gotoAndPlay("start");
+    playSound(SOUND_DOORCLOSE_POLICE);
+    playSound(SOUND_CLICK);
+}
+
+void JailScreen::finish() {
+    endGame_ = true;
+    child("btnNext").setInert(true);
+    shell().updateSharedObject();
+    shell().comeToSelection = true;
+    sounds().stopAllSoundEffects();
+    desk_.laugh([this] { showLevelUp(police_, *this); });
+    playSound(SOUND_CLICK);
+}
+
+}  // namespace police

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/camera.h"
+#include "professions/police/station/cells.h"
+#include "professions/police/station/desk.h"
+
+namespace police {
+
+// The police station: free play, until the child goes on or back to the dress-up.
+class JailScreen : public Screen {
+public:
+    explicit JailScreen(Police_Plumdash& root);
+
+private:
+    void onDown(const std::string& name);
+    void onClk(std::string_view name);
+    void onEnter();
+
+    void takePicture();
+    void backToDressUp();
+    void finish();
+
+    Police_Plumdash& police_;
+    Cells cells_;
+    Desk desk_;
+    Camera camera_;
+    CameraButton cameraButton_;
+    bool endGame_ = false;
+};
+
+}  // namespace police
