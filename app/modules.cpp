@@ -2,9 +2,9 @@
 #include "hub/gallery/gallery.h"
 #include "hub/menu/menu_root.h"
 #include "hub/selection/selection_root.h"
+#include "professions/artist/artist_dressup.h"
 #include "professions/police/police_root.h"
 #include "professions/police/story/story_root.h"
-#include "professions/artist/artist_dressup.h"
 
 namespace app {
 
