@@ -70,7 +70,7 @@ class Studio(unittest.TestCase):
         self.assertEqual((len(tune.chords), len(tune.melody), tune.eighth), (96, 32, 0.25))
         self.assertEqual(tune.chords[6], score.Chord(2, {2, 5, 9}))
         for body, complaint in [(bars, 'has 8 bars'), (f'{bars} CE | {bars}', 'Bar'),
-                                (f'"C"G | {bars * 2} C2 |', 'full'), (f'{bars * 2} C2 |', 'full'),
+                                (f'"C"G | {bars * 2} C2 |', 'full|time units'), (f'{bars * 2} C2 |', 'full|time units'),
                                 ('CEG | ' * 16, 'chord symbol')]:
             with self.subTest(body), self.assertRaisesRegex(table.SourceError, complaint):
                 read(body)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tools/play/whole_game.h"
+
+using testing::ElementsAre;
+
+// The whole game at its launch, and a player.
+struct GameTest : testing::Test {
+    play::Player player{play::wholeGame};
+
+    void run(const std::string& script) { player.run(script); }
+    shell::Shell& shell() { return play::shellOf(player); }
+
+    std::vector<int64_t> soundFrames(std::string_view id) { return player.framesOf("sound", id); }
+    // What has been played since that frame.
+    std::vector<std::string> soundsSince(int64_t frame) {
+        std::vector<std::string> sounds;
+        for (const auto& event : player.trace()) {
+            if (event.kind == "sound" && event.frame >= frame) sounds.push_back(event.what);
+        }
+        return sounds;
+    }
+    // In percent, as its controller has set it; -1 if it is not playing.
+    int volumeOf(std::string_view id) {
+        for (const auto& voice : player.stage().mixer().playing()) {
+            if (voice.sound->name == id)
+                return std::lround(200 * voice.volume / voice.sound->factor);
+        }
+        return -1;
+    }
+};
