@@ -9,7 +9,7 @@ import {Phone, SITE, until} from './phone.js';
 const SPLASH = 'screen SplashScreen';
 
 const sum = (numbers) => numbers.reduce((a, b) => a + b, 0);
-const awaitPicture = (phone) => until('a picture', async () => await phone.colours() > 50);
+const awaitPicture = (phone) => until('a picture', async () => new Set(await phone.pixels()).size > 50);
 
 test('the whole game is under 25 MB', () => {
   const sizeOf = (path) => sum(readdirSync(path, {withFileTypes: true}).map((entry) => {
@@ -53,7 +53,7 @@ test('starts lean, fits any screen sharply, and outlives its WebGL context', asy
 });
 
 test('sounds from the first touch; back asks; exit is silent until a tap', async (t) => {
-  const phone = await Phone.open(t, {before() {
+  const phone = await Phone.open(t, {before: () => {
     Object.defineProperty(window, 'localStorage', {get() { throw new Error('refused'); }});
     window.AudioContext = class extends AudioContext {
       createBufferSource() {
@@ -96,17 +96,13 @@ test('sounds from the first touch; back asks; exit is silent until a tap', async
 test('a download that breaks off is a failed load', async (t) => {
   const phone = await Phone.open(t);
   phone.cutShort.add('packs/menu.pack');
-  await until('the failure', async () => {
-    const start = await phone.find('start2');
-    if (start) await phone.drag(start, start, 0);
-    return phone.errors.includes('Cannot load the specified file.');
-  });
+  await phone.tapUntil('start2', () => phone.errors.includes('Cannot load the specified file.'));
   await phone.back();
   await phone.page.getByText('Do you really want to exit?').waitFor();
 });
 
 test('without WebGL the page says so', async (t) => {
-  const phone = await Phone.open(t, {before() {
+  const phone = await Phone.open(t, {before: () => {
     HTMLCanvasElement.prototype.getContext = () => null;
   }});
   await phone.page.getByText('needs WebGL').waitFor();

@@ -13,7 +13,7 @@ const BUILD = fileURLToPath(new URL('../../build', import.meta.url));
 export const SITE = process.env.VINKA_SITE ?? join(BUILD, 'web');
 const SHOTS = process.env.VINKA_SHOTS ?? join(BUILD, 'checked/shots');
 const FOLDER = '/any/path/';
-const PATIENCE = 120_000;
+const PATIENCE = Number(process.env.VINKA_PATIENCE ?? 120_000);
 const TYPES = {
   '.html': 'text/html',
   '.css': 'text/css',
@@ -133,12 +133,18 @@ export class Phone {
     await this.#touch('touchEnd');
   }
 
-  // Controls show before they answer, so this taps until the game traces the line.
-  tapUntil(name, line) {
-    return until(`${name} to lead to ${line}`, async () => {
-      if (this.traced(line)) return true;
-      const point = await this.find(name);
-      if (point) await this.drag(point, point, 0);
+  // Taps a point of the stage, or a name if it can be touched just now.
+  async tap(place) {
+    const point = typeof place === 'string' ? await this.find(place) : place;
+    if (point) await this.drag(point, point, 0);
+  }
+
+  // Controls show before they answer, so this taps them in turn until the goal is reached: a line
+  // of the trace, or a function.
+  tapUntil(places, goal) {
+    return until(`${places} to lead to ${goal}`, async () => {
+      if (typeof goal === 'string' ? this.traced(goal) : await goal()) return true;
+      for (const place of [places].flat()) await this.tap(place);
       await sleep(300);
     });
   }
@@ -151,12 +157,21 @@ export class Phone {
     return this.page.screenshot({path: join(SHOTS, `web-${name}.png`)});
   }
 
-  // How many colours the canvas shows in its next frame: a handful if it is blank.
-  colours() {
-    return this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
-      const copy = new OffscreenCanvas(48, 80).getContext('2d');
-      copy.drawImage(document.getElementById('stage'), 0, 0, 48, 80);
-      resolve(new Set(new Uint32Array(copy.getImageData(0, 0, 48, 80).data.buffer)).size);
-    })));
+  // The RGBA bytes of part of the stage in the next frame that is drawn, at a tenth of its size.
+  pixels({x, y, width, height} = {x: 0, y: 0, width: 480, height: 800}) {
+    return until('a frame', () => this.page.evaluate((area) => new Promise((resolve) => {
+      requestAnimationFrame(() => {
+        const copy = new OffscreenCanvas(48, 80).getContext('2d');
+        copy.drawImage(document.getElementById('stage'), 0, 0, 48, 80);
+        const bytes = [...copy.getImageData(...area.map((units) => units / 10)).data];
+        resolve(bytes.some((byte, i) => i % 4 < 3 && byte > 0) && bytes);
+      });
+    }), [x, y, width, height]));
+  }
+
+  // One of the user's files, or null.
+  async stored(name) {
+    const text = await this.page.evaluate((key) => localStorage.getItem(key), `vinka/${name}`);
+    return text && Buffer.from(text, 'base64');
   }
 }

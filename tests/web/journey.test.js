@@ -1,0 +1,76 @@
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
+
+import {Phone, until} from './phone.js';
+
+const VINKA = {x: 240, y: 400};
+const HER_CLOTHES = {x: 210, y: 430, width: 60, height: 60};
+
+async function launchToTheMap(phone) {
+  await phone.tapUntil('start2', 'screen KXWelcome');
+  await phone.tapUntil('btnPlay', 'screen KXSelectionScreen');
+}
+
+async function playUpToTheDressUp(phone) {
+  await phone.tapUntil(['videoGame', 'book', VINKA], 'sound SOUND_IAMBORED');
+  await phone.tapUntil('hitIcon', 'screen Intro2_Artist');
+  await phone.tapUntil(['canvas', 'dressupIcon'], 'screen ArtistProfession');
+  await phone.awaitTrace('sound SOUND_PANNELAPPEAR');
+}
+
+// Where it is once it has come to rest.
+function settled(phone, name) {
+  return until(`${name} to rest`, async () => {
+    const before = await phone.find(name);
+    await sleep(700);
+    const now = await phone.find(name);
+    return before && now && before.x === now.x && before.y === now.y && now;
+  });
+}
+
+const difference = (a, b) => a.reduce((sum, byte, i) => sum + Math.abs(byte - b[i]), 0) / a.length;
+
+test('a child plays by touch, and the browser remembers', async (t) => {
+  const phone = await Phone.open(t);
+  await launchToTheMap(phone);
+  assert.deepEqual(phone.served.map((file) => file.name).filter((name) => name.endsWith('.pack')),
+                   ['packs/shell.pack', 'packs/menu.pack', 'packs/selection.pack']);
+
+  await until('the tutorial', () => phone.stored('gamedata117'));
+  await phone.shot('tutorial');
+  await phone.drag({x: 240, y: 200}, {x: 240, y: 680});
+  await settled(phone, 'artist');
+  await phone.tapUntil('artist', 'screen Intro1_Artist');
+  await playUpToTheDressUp(phone);
+
+  const first = await settled(phone, 'dress1');
+  const plain = await phone.pixels(HER_CLOTHES);
+  await phone.tapUntil('dress1', async () => difference(plain, await phone.pixels(HER_CLOTHES)) > 20);
+  await phone.drag({x: 380, y: first.y}, {x: 100, y: first.y});
+  await until('the strip to move on', async () => !await phone.find('dress1'));
+  await phone.shot('dress-up');
+
+  await phone.tapUntil('btnCamera', 'sound SOUND_CAMERA');
+  const photo = await until('the photo', () => phone.stored('imggg.png'));
+  assert.deepEqual([photo.readUInt32BE(16), photo.readUInt32BE(20)], [480, 800]);
+  assert.ok(photo.length > 50_000, 'the photo is blank');
+
+  await phone.back();
+  await phone.awaitTrace('screen KXSelectionScreen');
+  await phone.back();
+  await phone.awaitTrace('screen KXWelcome');
+  await phone.tapUntil('btnGallery', 'screen KXGallery');
+  await settled(phone, 'btnClose');
+  await phone.shot('gallery');
+
+  await phone.page.reload();
+  assert.deepEqual(await phone.stored('imggg.png'), photo);
+  await launchToTheMap(phone);
+  await phone.back();
+  await phone.awaitTrace('screen KXWelcome');
+  await phone.tapUntil('btnPlay', 'screen KXSelectionScreen');
+  assert.deepEqual(phone.errors, []);
+  // Under the tutorial, no place would answer before the map had been dragged.
+  await phone.tapUntil('police', 'sound SOUND_SPARKLE_SELECTION');
+});
