@@ -34,7 +34,8 @@ bool isAnsweredYes(const engine::Question& question, SDL_Window* window) {
                                  2,
                                  buttons};
     int chosen = 0;
-    return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) SDL_Log("Cannot ask: %s", SDL_GetError());
+    return chosen == 1;
 }
 
 }  // namespace

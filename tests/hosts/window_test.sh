@@ -5,7 +5,7 @@ set -eu
 export ASAN_OPTIONS=detect_leaks=0
 folder=$(mktemp -d)
 game=
-trap '[ -z "$game" ] || kill "$game"; cat "$folder/trace"; rm -rf "$folder"' EXIT
+trap '[ -z "$game" ] || kill -KILL "$game"; cat "$folder/trace"; rm -rf "$folder"' EXIT
 
 launch() {
     XDG_DATA_HOME=$folder VINKA_TRACE=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=$2 LP_NUM_THREADS=2 \
@@ -39,6 +39,12 @@ started() {
     traced "module Welcome_Plumdash\|Cannot load the specified file"
 }
 
+# The dialog opens a third of the way down the window.
+dialog_focused() {
+    eval "$(xdotool mousemove 240 270 getmouselocation --shell)"
+    [ "$WINDOW" != "$window" ] && xdotool windowfocus --sync "$WINDOW"
+}
+
 launch "$1" none
 xdotool windowsize "$window" 600 400 windowmove "$window" 0 0
 await started
@@ -47,7 +53,7 @@ ends_cleanly
 
 # Escape is the back key, which at the splash asks whether to exit.
 launch "$1" dummy
-xdotool windowfocus --sync "$window" key Escape
-dialog=$(timeout 60 xdotool search --sync --onlyvisible --name '^Yes or no')
-xdotool windowfocus --sync "$dialog" key Return
+xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window" key Escape
+await dialog_focused
+xdotool key Return
 ends_cleanly
