@@ -8,7 +8,9 @@ using testing::ElementsAre;
 
 // The whole game at its launch, and a player.
 struct GameTest : testing::Test {
-    play::Player player{play::wholeGame};
+    explicit GameTest(const play::Options& options = {}) : player(play::wholeGame, options) {}
+
+    play::Player player;
 
     void run(const std::string& script) { player.run(script); }
     shell::Shell& shell() { return play::shellOf(player); }

@@ -1,5 +1,8 @@
 #include "professions/police/dressup/dress_up.h"
 
+#include "professions/police/doors.h"
+#include "professions/police/signature_pad.h"
+
 namespace police {
 namespace {
 
@@ -109,7 +112,7 @@ void KXPoliceProffession::takeInHand(const Item& item) {
             reactions.loopCntrV = 0;
             if (free) reactions.search(held);
             break;
-        default:
+        default:  // the rope
             reactions.loopCntrV = 0;
             if (!free) break;
             reactions.show("VinkaRope_Police");
@@ -190,9 +193,7 @@ void KXPoliceProffession::createSignature() {
 }
 
 void KXPoliceProffession::closeTheDoor() {
-    Clip& door = addClip("DoorClose_Police");
-    door.clip("door1").at(15, [this] { police_.createThiefSelection(); });
-    for (const char* half : {"door1", "door2"}) door.clip(half).gotoAndPlay(2);
+    moveDoors(addClip("DoorClose_Police"), [this] { police_.createThiefSelection(); });
 }
 
 }  // namespace police

@@ -4,7 +4,6 @@
 #include "professions/police/dressup/jumping_key.h"
 #include "professions/police/dressup/reactions.h"
 #include "professions/police/dressup/thief_gags.h"
-#include "professions/police/signature_pad.h"
 
 namespace police {
 

@@ -18,7 +18,7 @@ JumpingKey::JumpingKey(KXPoliceProffession& screen) : screen_(screen) {
         {"VinkaLaugh_Police", {}, loop(8, 5, reactions.loopCntrV), laughingDone},
         {"VinkaAfraid_Police", {}, loop(9, 5, reactions.loopCntrV), laughingDone},
     });
-    screen.at("JumpingKey", 19, [this](Clip& key) { landed(key); });
+    screen.at("JumpingKey", 19, [this](Clip&) { landed(); });
     screen.onPress([this](const PointerEvent& event) {
         if (!screen_.endGame && event.within("groundMC") && isOut() && isKeyJumping_) caught();
     });
@@ -33,14 +33,20 @@ void JumpingKey::startJumping() {
     screen_.reactions.idle.count = 0;
     isKeyJumping_ = true;
     loopCntr_ = 0;
-    key()->gotoAndPlay(2);
+    jump();
 }
 
-void JumpingKey::landed(Clip& landedKey) {
-    landedKey.gotoAndPlay(2);
+// The key loops by an action of its own, so that it still jumps when its clip is shown again.
+void JumpingKey::jump() {
+    Clip& jumper = *key();
+    if (!jumper.isPlaying()) jumper.at(19, [&jumper] { jumper.gotoAndPlay(2); });
+    jumper.gotoAndPlay(2);
+}
+
+void JumpingKey::landed() {
     if (++loopCntr_ != 2) return;
     screen_.reactions.show("VinkaKey_Police");
-    key()->gotoAndPlay(2);
+    jump();
 }
 
 void JumpingKey::caught() {

@@ -19,7 +19,8 @@ public:
 private:
     // Every clip of Vinka's has a key of its own. Null if something else is on the ground.
     Clip* key() const;
-    void landed(Clip& key);
+    void jump();
+    void landed();
     void caught();
     void stopKey();
 

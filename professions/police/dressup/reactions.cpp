@@ -34,13 +34,14 @@ Reactions::Reactions(KXPoliceProffession& screen) : screen_(screen) {
 }
 
 void Reactions::defineIdleLife() {
+    const OneOf beQuick{SOUND_BEQUICK_POLICE, SOUND_ARREST_POLICE};
     // clang-format off
     screen_.vinka.define({
         {"VinkaHi_Police", {{4, SOUND_HI_POLICE}}, 19, [this] { rest(); screen_.appearBtns(); }},
         {"VinkaKnock_Police", {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE}},
          loop(14, 2, loopCntrV).resetting(), [this] { knockingDone(); }},
-        {"VinkaHurry_Police", {{6, SOUND_HURRYUP_POLICE}}, 44, [this] { firstTime_ = false; rest(); }},
-        {"VinkaBeQuick_Police", {{9, OneOf{SOUND_BEQUICK_POLICE, SOUND_ARREST_POLICE}}}, 69, resting()},
+        {"VinkaHurry_Police", {{6, SOUND_HURRYUP_POLICE}}, 44, [this] { vinkaHurryDone(); }},
+        {"VinkaBeQuick_Police", {{9, beQuick}}, 69, resting()},
         {"VinkaWaiting_Police", {{9, SOUND_IAMWAITING_QV}}, 44, resting()},
         {"VinkaHurryup_Police", {{9, SOUND_HURRYUP_POLICE}}, 44, resting()},
     });
@@ -64,8 +65,10 @@ void Reactions::defineComments() {
         {"VinkaNiceOutfit_Police", {{25, nice}}, 59, resting()},
         {"VinkaLookAtDress_Police", {{5, nice}}, 29, resting()},
         {"VinkaLookAtShoes_Police", {{3, SOUND_GIGGLE_POLICE}}, 17, [this] { showNormal(); }},
-        {"VinkaLookAtUp_Police", {{3, SOUND_GIGGLE_POLICE}, {25, hush}, {26, praise}}, 55, resting()},
-        {"VinkaProud_Police", {{2, SOUND_GIGGLE_POLICE}, {28, hush}, {28, SOUND_PROUD_POLICE}}, 75, resting()},
+        {"VinkaLookAtUp_Police", {{3, SOUND_GIGGLE_POLICE}, {25, hush}, {26, praise}},
+         55, resting()},
+        {"VinkaProud_Police", {{2, SOUND_GIGGLE_POLICE}, {28, hush}, {28, SOUND_PROUD_POLICE}},
+         75, resting()},
         {"VinkaEmergency_Police", {{17, SOUND_HELLOITSEMERGENCY_POLICE}}, 47, resting()},
         {"VinkaSave_Police", {{8, SOUND_DONTTOUCH_QV, When::evenIfHidden}}, 42, resting()},
         {"VinkaWow_Police", {{17, SOUND_WOW_POLICE}}, 36, resting()},
@@ -89,7 +92,8 @@ void Reactions::defineAnswers() {
         {"VinkaNo2_Police", {}, 28, sendOff},
         {"VinkaAngry_Police", {{2, SOUND_ANGRY_QV, When::firstPass}},
          loop(13, 2, loopCntrV).resetting(), vinka.to("VinkaCatchYou_Police")},
-        {"VinkaCatchYou_Police", {{9, SOUND_IWILLCATCHYOU_POLICE, When::evenIfHidden}}, 43, sendOff},
+        {"VinkaCatchYou_Police", {{9, SOUND_IWILLCATCHYOU_POLICE, When::evenIfHidden}},
+         43, sendOff},
         {"VinkaShock_G_Police", {{2, SOUND_VINKASHOCK_QV}}, 14, vinka.to("VinkaQuickly_Police")},
         {"VinkaQuickly_Police", {{8, SOUND_BEQUICK_POLICE, When::evenIfHidden}}, 42, resting()},
     });
@@ -109,7 +113,8 @@ void Reactions::defineSearches() {
          loop(19, 2, loopCntrV).from("ani1").resetting().playingOn()},
     });
     screen_.vinka.define({
-        {"VinkaBinocular_Police", {{12, SOUND_WHEREAREYOU_POLICE, When::firstPass}, {29, resting()}},
+        {"VinkaBinocular_Police",
+         {{12, SOUND_WHEREAREYOU_POLICE, When::firstPass}, {29, resting()}},
          loop(23, 2, loopCntrV).from("ani1").resetting().playingOn()},
     });
     // clang-format on
@@ -202,8 +207,14 @@ void Reactions::lookingDone() {
     show("VinkaKnock_Police");
 }
 
+void Reactions::vinkaHurryDone() {
+    firstTime_ = false;
+    rest();
+}
+
 void Reactions::knockingDone() {
-    firstTime_ ? show("VinkaHurry_Police") : rest();
+    if (firstTime_) return show("VinkaHurry_Police");
+    rest();
 }
 
 }  // namespace police

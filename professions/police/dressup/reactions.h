@@ -42,6 +42,7 @@ private:
 
     void randomExpression();
     void lookingDone();
+    void vinkaHurryDone();
     void knockingDone();
     void praiseHairOrCap();
 

@@ -15,20 +15,21 @@ void ThiefGags::defineVisits() {
     const Action laughNowAndThen = [this] {
         if (++loopingCntr_ % 2 == 1) screen_.playSound(SOUND_THIEFLAUGH_POLICE);
     };
-    const auto turnsHerHead = [this](std::string_view look) -> Action {
+    const auto passing = [this](std::string_view look) -> Action {
         return [this, look] { catchHerEye(look); };
     };
     // clang-format off
     holder_.define({
-        {"ThiefComing18", {{8, answerAfresh("VinkaLookAtThief_Police")}}, 8, holder_.to("ThiefNormalActivity")},
+        {"ThiefComing18", {{8, answerAfresh("VinkaLookAtThief_Police")}},
+         8, holder_.to("ThiefNormalActivity")},
         {"ThiefNormalActivity", {{7, laughNowAndThen}}, 44, holder_.to("ThiefNormalActivity")},
         {"ThiefGoing22", {{2, SOUND_THIEFRUN_POLICE}}, 12, gone},
         {"ThiefGoing2", {}, 9, gone},
         {"ThiefComing", {}, 8, holder_.to("ThiefStoling")},
     });
     direct(screen_, {
-        {"ThiefPassingRight", {{2, SOUND_THIEFRUN2_POLICE}, {2, turnsHerHead("VinkaLookRight_Police")}}, 17, gone},
-        {"ThiefPassingLeft", {{2, SOUND_THIEFRUN2_POLICE}, {2, turnsHerHead("VinkaLookLeft_Police")}}, 17, gone},
+        {"ThiefPassingRight", {{2, passing("VinkaLookRight_Police")}}, 17, gone},
+        {"ThiefPassingLeft", {{2, passing("VinkaLookLeft_Police")}}, 17, gone},
     });
     // clang-format on
 }
@@ -39,10 +40,12 @@ void ThiefGags::defineTricks() {
     holder_.define({
         {"ThiefComing7", {{9, [this] { loopCntrT_ = 0; }}}, 9, holder_.to("ThiefStoling4")},
         {"ThiefStoling4",
-         {{7, SOUND_THIEFTRYING_POLICE}, {20, interrupt("VinkaHitting_Police"), When::firstPass}, {31, holder_.to("ThiefNormal")}},
+         {{7, SOUND_THIEFTRYING_POLICE}, {20, interrupt("VinkaHitting_Police"), When::firstPass},
+          {31, holder_.to("ThiefNormal")}},
          loop(20, 3, loopCntrT_).from("ani1").playingOn()},
         {"ThiefComing17", {}, 8, holder_.to("ThiefTeasing")},
-        {"ThiefTeasing", {{5, SOUND_THIEFTEASE_POLICE}, {8, answer("VinkaHitting_Police")}}, 17, teaseOn},
+        {"ThiefTeasing", {{5, SOUND_THIEFTEASE_POLICE}, {8, answer("VinkaHitting_Police")}},
+         17, teaseOn},
         {"ThiefComing8", {}, 8, holder_.to("ThiefStoling5")},
         {"ThiefStoling5", {{8, interrupt("VinkaHey_Police")}}, 28, holder_.to("ThiefNormal2")},
     });
@@ -111,6 +114,7 @@ void ThiefGags::runPastInDisguise(Passer passer) {
 }
 
 void ThiefGags::catchHerEye(std::string_view look) {
+    screen_.playSound(SOUND_THIEFRUN2_POLICE);
     if (screen_.reactions.isNormal() && inHand(screen_.outfit) != InHand::phone) {
         screen_.reactions.show(look);
     }

@@ -46,7 +46,8 @@ void Desk::defineActions() {
         {kBelling, {{4, SOUND_BELL_POLICE}}, passes(15, 2), done},
         {kWriting, {}, passes(7, 10), writingDone},
         {kKnocking,
-         {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE}, {15, SOUND_EXPLORETHEPS_JAIL}, {58, knockingDone}},
+         {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE},
+          {15, SOUND_EXPLORETHEPS_JAIL}, {58, knockingDone}},
          loop(14, 2, loopCntrV_).resetting().playingOn()},
     });
     // clang-format on

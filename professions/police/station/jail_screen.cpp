@@ -1,6 +1,7 @@
 #include "professions/police/station/jail_screen.h"
 
 #include "kit/level_up_panel.h"
+#include "professions/police/doors.h"
 
 namespace police {
 
@@ -53,12 +54,14 @@ void JailScreen::takePicture() {
 }
 
 void JailScreen::backToDressUp() {
-    Clip& doors = addClip("DoorJail");
-    Clip& door1 = doors.clip("door1");
-    door1.at(door1.totalFrames(), [this] { police_.startGame(); });
-    for (const char* half : {"door1", "door2"}) doors.clip(half).gotoAndPlay("start");
+    moveDoors(addClip("DoorJail"), [this] { police_.startGame(); });
     playSound(SOUND_DOORCLOSE_POLICE);
     playSound(SOUND_CLICK);
+}
+
+void JailScreen::closeTheDoor() {
+    moveDoors(addClip("DoorEnd_Police"), [this] { leaveFor(Movie::selection); });
+    playSound(SOUND_DOORCLOSE_POLICE);
 }
 
 void JailScreen::finish() {

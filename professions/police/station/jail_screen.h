@@ -11,6 +11,9 @@ class JailScreen : public Screen {
 public:
     explicit JailScreen(Police_Plumdash& root);
 
+    // A way to the map without the level-up panel, which nothing in the game takes.
+    void closeTheDoor();
+
 private:
     void onDown(const std::string& name);
     void onClk(std::string_view name);

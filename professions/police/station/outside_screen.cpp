@@ -50,15 +50,17 @@ void PoliceOutsideScreen::directThieves() {
     const Action gloat = [this] {
         if (!gloated_) playSound(SOUND_STOLEN_PO);
     };
+    const Action gloated = [this] { gloated_ = true; };
     const Action startCatch = vinka_.to("VinkaCatchingThief_Police");
     for (int thief = 1; thief <= kThieves; ++thief) {
         const Loops& last = kLoops[thief - 1];
         const std::string number = std::to_string(thief);
         // clang-format off
         direct(*this, {
-            {"OutsideThiefStolen" + number, {{2, gloat}, {last.gloating, [this] { gloated_ = true; }}}},
+            {"OutsideThiefStolen" + number, {{2, gloat}, {last.gloating, gloated}}},
             {"OutsideThiefShock" + number,
-             {{2, SOUND_THIEFSCARED_POLICE, When::firstPass}, {last.fright, startCatch, When::firstPass}},
+             {{2, SOUND_THIEFSCARED_POLICE, When::firstPass},
+              {last.fright, startCatch, When::firstPass}},
              loop(last.fright, kForever, loopCntr_).from(1)},
         });
         // clang-format on
@@ -73,7 +75,8 @@ void PoliceOutsideScreen::defineVinka() {
     vinka_.define({
         {"VinkaLookAtThief_Police", {}, 8},
         {"VinkaCatchingThief_Police",
-         {{8, [this] { grabThief(); }}, {15, SOUND_CAUGHTYOU_POLICE}, {42, SOUND_LAUGH_POLICE}, {66, hush}},
+         {{8, [this] { grabThief(); }}, {15, SOUND_CAUGHTYOU_POLICE},
+          {42, SOUND_LAUGH_POLICE}, {66, hush}},
          66, vinka_.to("VinkaTake_Police")},
         {"VinkaTake_Police", {{5, SOUND_TAKETOPS_POLICE}, {55, [this] { showIcon(); }}}, 55, wait},
         {"VinkaHurry_Police", {{6, hurry}}, 44, wait},

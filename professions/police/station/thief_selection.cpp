@@ -1,5 +1,7 @@
 #include "professions/police/station/thief_selection.h"
 
+#include "professions/police/doors.h"
+
 namespace police {
 
 ThiefSelection::ThiefSelection(Police_Plumdash& root)
@@ -12,8 +14,7 @@ void ThiefSelection::onGo() {
 
 void ThiefSelection::openTheDoor() {
     Clip& door = addClip("DoorToolSelection_Police");
-    door.clip("door1").at(7, [&door] { door.remove(); });
-    for (const char* half : {"door1", "door2"}) door.clip(half).gotoAndPlay(2);
+    moveDoors(door, [&door] { door.remove(); });
 }
 
 }  // namespace police

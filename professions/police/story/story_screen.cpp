@@ -20,6 +20,7 @@ KXPoliceStory::KXPoliceStory(ModuleRoot& root)
 void KXPoliceStory::defineRoles() {
     const OneOf urging{SOUND_HURRYUP_POLICESTORY, SOUND_COMEON_POLICESTORY,
                        SOUND_IAMWAITING_POLICESTORY};
+    const Action pointAtDoor = [this] { clip("hand1").gotoAndStop(2); };
     // clang-format off
     thief_.define({
         {"ThiefCollectingDiamond", {{36, [this] { vinkaEntry(); }}}, 44},
@@ -29,7 +30,8 @@ void KXPoliceStory::defineRoles() {
     });
     vinka_.define({
         {"VinkaShock",
-         {{2, SOUND_SHOCK_POLICESTORY, When::firstPass}, {8, [this] { thiefGetAffraid(); }, When::firstPass}},
+         {{2, SOUND_SHOCK_POLICESTORY, When::firstPass},
+          {8, [this] { thiefGetAffraid(); }, When::firstPass}},
          loop(8, kForever, loopCntrV_)},
         {"VinkaWorried", {{3, SOUND_LETMEREADY_POLICESTORY}}, 42, [this] { clickOnDoor(); }},
         {"VinkaKnockPS", {{4, SOUND_KNOCKKNOCK_POLICESTORY}, {8, SOUND_KNOCKKNOCK_POLICESTORY}},
@@ -37,7 +39,7 @@ void KXPoliceStory::defineRoles() {
         {"VinkaHurryUpPS", {{9, urging}}, 22, [this] { wait(); }},
     });
     direct(*this, {
-        {"DoorIcon", {{2, SOUND_DRESSUPICONAPPEAR_POLICESTORY}}, 7, [this] { clip("hand1").gotoAndStop(2); }},
+        {"DoorIcon", {{2, SOUND_DRESSUPICONAPPEAR_POLICESTORY}}, 7, pointAtDoor},
     });
     // clang-format on
 }
