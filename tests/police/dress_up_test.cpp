@@ -62,6 +62,20 @@ TEST_F(DressUp, LeftAloneSheGreetsWatchesTheThiefKnocksAndHurries) {
     EXPECT_THAT(framesOf("SOUND_THIEFLAUGH_POLICE"), ElementsAre(111, 195));
 }
 
+TEST_F(DressUp, TheCameraComesShakesAndHoldsTapsBackDuringItsFlash) {
+    run("wait 495\nexpect no touchable btnCamera\nwait 225\nexpect btnCamera x=45");
+    EXPECT_THAT(framesOf("SOUND_SHAKING_POLICE"), ElementsAre(603, 611, 703, 711));
+    run(R"(tap btnCamera
+           expect savedToGallery
+           tap dress1
+           expect topMC label=default
+           wait 290
+           expect no savedToGallery
+           expect btnCamera x=45
+           wait 25
+           expect btnCamera x=-50)");
+}
+
 TEST_F(DressUp, OffersAllItsButtons) {
     size_t buttons = 0;
     for (int category = 0; category < 8; ++category) {
