@@ -2,7 +2,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell find . -name build -prune -o -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 PORT ?= 8000
 
-.PHONY: all run web serve checked test sounds sounds-report format clean
+.PHONY: all run web serve checked test soak bench sounds sounds-report format clean
 
 all:
 	@tools/install-packages build
@@ -35,6 +35,12 @@ tests/web/node_modules: tests/web/package-lock.json
 test: checked web tests/web/node_modules
 	@clang-format --dry-run -Werror $(SOURCES)
 	ctest --test-dir build/checked -j$(JOBS) --output-on-failure
+
+soak: checked
+	tools/soak build/checked/vinka-play $(JOBS)
+
+bench: all
+	build/vinka-bench
 
 # Debian's own Python, which is the one that sees Debian's packages.
 STUDIO = OPENBLAS_NUM_THREADS=1 /usr/bin/python3 -m tools.studio

@@ -28,6 +28,8 @@ CircleTransition::CircleTransition(engine::Owned<Node> outgoing, engine::Owned<S
         if (++frames_ < kFrames) return;
         parent()->add(std::move(incoming_), 0);
         remove();
+        // The new screen starts with fresh atlas pages, free of the old one's art.
+        stage().host().renderer().dropTextures();
     });
 }
 

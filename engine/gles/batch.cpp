@@ -29,11 +29,13 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D image;
+uniform sampler2D images[2];
 varying vec2 uv;
 varying vec4 limits, style, red, green, blue;
 vec4 tap(vec2 offset) {
-    return texture2D(image, clamp(uv + offset * style.xy, limits.xy, limits.zw));
+    vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
+    if (style.w < -0.5) return texture2D(images[1], place);
+    return texture2D(images[0], place);
 }
 )";
 
@@ -90,6 +92,11 @@ Batch::Batch() : programs_{programFor(kPaint), programFor(kMask), programFor(kSm
         glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(i * kAttributeSize));
     }
+    for (const Program& program : programs_) {
+        constexpr GLint kUnits[] = {0, 1};
+        program.use();
+        glUniform1iv(glGetUniformLocation(program.id(), "images"), std::size(kUnits), kUnits);
+    }
     blank_.write(0, 0, {1, 1, {0, 0, 0, 0}});
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -111,7 +118,8 @@ void Batch::use(Shader shader) {
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread) {
-    if (texture_ && texture_ != region.texture) flush();
+    if (vertices_.size() == 4 * kMostQuads) flush();
+    const int unit = unitFor(*region.texture);
     const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
     const Rect& area = region.area;
     push(corners, cornersOf(area, toUv),
@@ -119,14 +127,23 @@ void Batch::add(const Corners& corners, const Region& region, const draw::Paint&
           .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
           .spread = toUv * spread,
           .alpha = std::clamp(paint.alpha, 0.f, 1.f),
+          .source = static_cast<float>(-unit),
           .color = paint.color});
-    texture_ = region.texture;
+}
+
+int Batch::unitFor(const Texture& texture) {
+    for (size_t unit = 0; unit < textures_.size(); ++unit) {
+        if (!textures_[unit]) textures_[unit] = &texture;
+        if (textures_[unit] == &texture) return static_cast<int>(unit);
+    }
+    flush();
+    return unitFor(texture);
 }
 
 void Batch::fill(const Corners& corners, Color color, float alpha) {
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
-          .solid = 1,
+          .source = 1,
           .color = ColorMatrix::tinting(color, 1)});
 }
 
@@ -141,12 +158,15 @@ void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
 
 void Batch::flush() {
     if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, (texture_ ? *texture_ : blank_).id());
+    for (size_t unit = 0; unit < textures_.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, (textures_[unit] ? *textures_[unit] : blank_).id());
+    }
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, vertices_.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
     vertices_.clear();
-    texture_ = nullptr;
+    textures_ = {};
     ++drawCalls_;
 }
 

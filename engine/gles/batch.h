@@ -11,7 +11,7 @@ namespace engine::gles {
 // Top left, top right, bottom right, bottom left, in the pixels of the target.
 using Corners = std::array<Point, 4>;
 
-// Gathers quads into draw calls. All that differs between two quads of one texture is vertex data.
+// Gathers quads into draw calls. All that differs between two quads is vertex data.
 class Batch {
 public:
     enum class Shader {
@@ -41,18 +41,19 @@ private:
         Point highest;
         Point spread;
         float alpha;
-        float solid;
+        float source;  // 1 for a solid colour, else minus the texture unit
         ColorMatrix color;
     };
     static constexpr size_t kMostQuads = 2048;
 
+    int unitFor(const Texture& texture);
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
     std::array<Program, 3> programs_;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
-    const Texture* texture_ = nullptr;
+    std::array<const Texture*, 2> textures_{};  // a figure may lie on two atlas pages
     Matrix toClip_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;

@@ -71,6 +71,7 @@ public:
             std::initializer_list<const char*> attributes);
     ~Program() { glDeleteProgram(id_); }
 
+    GLuint id() const { return id_; }
     void use() const { glUseProgram(id_); }
 
 private:

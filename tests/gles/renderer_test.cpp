@@ -121,7 +121,7 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
     DrawList list;
     for (const Picture& picture : pictures) list.push_back(draw::Sprite{&picture});
     draw(list);
-    EXPECT_EQ(renderer.gles().drawCalls(), 2);
+    EXPECT_EQ(renderer.gles().drawCalls(), 1);
 
     renderer.gles().setContextLost(true);
     draw(list);

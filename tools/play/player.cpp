@@ -85,6 +85,7 @@ void Player::step() {
     if (host_.exited) throw Failure("the game has exited");
     host_.pump();
     ++steps_;
+    if (options_.stepper) return options_.stepper(stage());
     stage().step();
     // Nobody looks, but the sanitizers should see the drawing code run.
     if (steps_ % kStepsBetweenDrawings == 0) stage().root().drawing();

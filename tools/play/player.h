@@ -33,6 +33,8 @@ struct Options {
     std::filesystem::path packs = hosts::shippedPacks();
     std::filesystem::path data;    // empty for a temporary folder
     std::ostream* echo = nullptr;  // gets each line of the trace as it comes
+    // Takes each step in the player's place, to measure it.
+    std::function<void(engine::Stage&)> stepper;
 };
 
 // Plays the game on the headless host. docs/play.md describes the commands.

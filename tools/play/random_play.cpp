@@ -13,11 +13,25 @@ bool isBackInTheHub(const Player::Event& event) {
            (event.what == "Welcome_Plumdash" || event.what == "Selection_Plumdash");
 }
 
+// Whatever looped before a module was loaded must have stopped.
+void expectNoStrayLoop(Player& player, const std::vector<engine::Mixer::Playing>& before,
+                       size_t traced) {
+    const auto isLoad = [](const Player::Event& event) { return event.kind == "module"; };
+    if (std::none_of(player.trace().begin() + traced, player.trace().end(), isLoad)) return;
+    for (const auto& voice : before) {
+        if (voice.loops && player.stage().mixer().isPlaying(voice.channel)) {
+            throw Failure(voice.sound->name + " loops on after its module has gone");
+        }
+    }
+}
+
 }  // namespace
 
 void monkey(Player& player, int frames) {
     Toddler toddler(player, {"btnYes"}, frames);
     while (!toddler.tired()) {
+        const auto playing = player.stage().mixer().playing();
+        const size_t traced = player.trace().size();
         const int dice = player.random().range(0, 199);
         if (dice < 2) {
             player.back();
@@ -38,6 +52,7 @@ void monkey(Player& player, int frames) {
             toddler.play();
         }
         if (player.host().asking()) player.answer(false);
+        expectNoStrayLoop(player, playing, traced);
     }
     player.release();
 }
