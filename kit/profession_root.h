@@ -32,6 +32,11 @@ public:
         return next;
     }
 
+    // Whether no strip had panned by itself yet, in this run, when the visit began.
+    bool showsAutoPan() const { return showsAutoPan_; }
+    // Spares later visits, of any profession, that hint. No screen does.
+    void autoScroll() { shell().showAutoScroll = false; }
+
     void createSavedToGallery();
     void removeSavedGallery() { savedToGallery_.remove(); }
     // Replaces the picture file, if the device allows it.
@@ -45,6 +50,7 @@ private:
     void bringIn(engine::Owned<Screen> incoming, engine::Owned<Node> outgoing);
 
     shell::Profession profession_;
+    bool showsAutoPan_ = shell().showAutoScroll;
     Ref<Screen> screen_;
     Ref<Clip> savedToGallery_;
 };

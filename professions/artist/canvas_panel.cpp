@@ -17,8 +17,8 @@ bool isCanvas(const kit::Node* node) {
 
 }  // namespace
 
-CanvasPanel::CanvasPanel(kit::Screen& screen, std::function<bool()> enabled)
-    : screen_(screen), enabled_(std::move(enabled)) {}
+CanvasPanel::CanvasPanel(kit::Screen& screen, bool panned, std::function<bool()> enabled)
+    : screen_(screen), panned_(panned), enabled_(std::move(enabled)) {}
 
 void CanvasPanel::build() {
     // Just above its backing, and so under whatever is carried.
@@ -28,7 +28,7 @@ void CanvasPanel::build() {
     // It scrolls inside what slides, so that a press cannot stop the panel half way.
     auto& strip = container_->add<kit::Clip>(screen_.assets(), "ScrollMC3_Artist");
     strip.name = "tf";
-    strip.x = screen_.shell().showAutoScroll ? -241.5f : 0;
+    strip.x = panned_ ? -241.5f : 0;
     scroller_.scroll(strip, enabled_);
     strip.onPress([this](const kit::PointerEvent& event) {
         if (enabled_()) countMoves(event.target);

@@ -7,8 +7,8 @@ namespace artist {
 // The strip of six canvases that slides up from the bottom of the beach.
 class CanvasPanel {
 public:
-    // The strip can be dragged only while `enabled` says so.
-    CanvasPanel(kit::Screen& screen, std::function<bool()> enabled);
+    // A `panned` strip opens part of the way along. It can be dragged only while `enabled` says so.
+    CanvasPanel(kit::Screen& screen, bool panned, std::function<bool()> enabled);
 
     void open();
     void close(kit::Action closed);
@@ -20,6 +20,7 @@ private:
     void countMoves(const kit::Node& pressed);
 
     kit::Screen& screen_;
+    bool panned_;
     std::function<bool()> enabled_;
     kit::ThrowScroller scroller_{{}};
     kit::Ref<kit::Node> container_;

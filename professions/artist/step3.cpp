@@ -36,7 +36,7 @@ Step3_Artist::Step3_Artist(ArtistDressup& root)
       cameraButton_(*this, {.shakeSound = SOUND_SHAKING_ARTIST}),
       props_(*this, toolLabel(root)),
       scenes_(*this),
-      panel_(*this, [this] { return canPick_ && !props_.carried(); }) {
+      panel_(*this, root.showsAutoPan(), [this] { return canPick_ && !props_.carried(); }) {
     outfit_[kit::Slot::lhs] = outfit_[kit::Slot::rhs] = {toolLabel(root)};
     vinka_.beforeSwap = [this] { beforeSwap(); };
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };

@@ -95,14 +95,20 @@ TEST_F(Station, LeftAloneSheKnocksAndHintsAtTheThief) {
     run("tap thiefMC\nexpect bubbleV frame=1");
 }
 
+TEST_F(Station, HerKnockingDoesNotPutTheLaterHintsOff) {
+    // The wait starts when her first knocking ends, on frame 149, and again when an action does.
+    waitTill(110);
+    jailDeskThief();
+    waitTill(298);
+    run("expect bubbleV frame=1\nwait 1\nexpect bubbleV frame=2");
+    run("tap hitGlass\nawait clip DeskNormal\nwait 149\nexpect bubbleV frame=1");
+    run("wait 1\nexpect bubbleV frame=2");
+}
+
 TEST_F(Station, WithTheDeskEmptyThePhoneRingsUntilSheAnswers) {
     // One hint in five is the telephone.
-    for (int visit = 0; visit < 40 && !isHeard("SOUND_PHONERING_POLICE"); ++visit) {
-        root().createJailScreen();
-        player.wait(11);
-        for (int thief = 0; thief < 5; ++thief) jailDeskThief();
-        player.wait(90);
-    }
+    for (int thief = 0; thief < 5; ++thief) jailDeskThief();
+    for (int hint = 0; hint < 40 && !isHeard("SOUND_PHONERING_POLICE"); ++hint) player.wait(300);
     run("wait 300\nexpect phone frame=2\nexpect bubbleV frame=1");
     EXPECT_TRUE(isHeard("SOUND_PHONERING_POLICE"));
     run("tap hitPhone\nexpect phone frame=3");

@@ -8,9 +8,8 @@ struct Story : Police {
 
 TEST_F(Story, TheThiefStartsTwiceThenRunsAndTheDoorComes) {
     run("await doorMC\nexpect bagMC frame=2\nexpect hand1 frame=2\nexpect vinkaMC x=155");
-    // Her slide ends just before frame 44, which is thus the first of the six to his second start.
     EXPECT_THAT(framesOf("SOUND_SHOCK_POLICESTORY"), ElementsAre(44));
-    ASSERT_THAT(framesOf("SOUND_THIEFSCARED_POLICESTORY"), ElementsAre(44, 49));
+    ASSERT_THAT(framesOf("SOUND_THIEFSCARED_POLICESTORY"), ElementsAre(44, 50));
     const int64_t again = framesOf("SOUND_THIEFSCARED_POLICESTORY").back();
     EXPECT_THAT(framesOf("SOUND_THIEFRUN_POLICESTORY"), ElementsAre(again + 12));
     EXPECT_THAT(framesOf("SOUND_LETMEREADY_POLICESTORY"), ElementsAre(again + 16));

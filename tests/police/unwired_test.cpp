@@ -69,6 +69,14 @@ TEST_F(Unwired, TheDoorsLeadOn) {
     run("await module Selection_Plumdash");
 }
 
+TEST_F(Unwired, AnAutoPanCountsFromTheNextVisit) {
+    openDressUp();
+    root().autoScroll();
+    EXPECT_TRUE(root().showsAutoPan());
+    openDressUp();
+    EXPECT_FALSE(root().showsAutoPan());
+}
+
 TEST_F(Unwired, MoreGamesOpensItsPage) {
     openDressUp();
     shell().links().playmoregamesURLRequest = "https://example.org/more";

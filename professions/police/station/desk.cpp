@@ -79,7 +79,8 @@ void Desk::startAction(std::string_view area, std::string_view pose) {
 }
 
 void Desk::actionDone() {
-    nextHint_.restart();
+    // A wait under way runs on: she knocks too often for it ever to end otherwise.
+    if (!nextHint_.on) nextHint_.restart();
     loopCntV_ = 0;
     takePose(kNormal);
     screen_.child("hitGlass").setInert(false);

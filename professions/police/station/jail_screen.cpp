@@ -10,7 +10,7 @@ JailScreen::JailScreen(Police_Plumdash& root)
       police_(root),
       cells_(*this, root.selectedThief),
       desk_(*this, root.outfit),
-      camera_(root, *this, {.hidden = {"btnHome", "btnCamera", "hitDressColection"}}),
+      camera_(root, *this, {.hidden = {"btnHome", "btnCamera", "btnMap", "hitDressColection"}}),
       cameraButton_(*this, {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532}) {
     clip("groundMC").gotoAndStop(root.outfit[Slot::ground].label);
     clip("rhsMC").gotoAndStop(root.outfit[Slot::rhs].label);

@@ -50,8 +50,10 @@ void KXPoliceStory::onClk(std::string_view name) {
 }
 
 void KXPoliceStory::vinkaEntry() {
+    // It ends just after a display frame, not before one, which would cut the first pass short.
+    constexpr float kSeconds = 0.5f + 1.f / engine::kStepsPerSecond;
     vinka_.show("VinkaNormalP2");
-    vinka_.place().tween({.x = 155}, 0.5f).then([this] {
+    vinka_.place().tween({.x = 155}, kSeconds).then([this] {
         vinka_.show("VinkaShock");
         thiefGetAffraid();
     });
