@@ -25,6 +25,8 @@ Preloader::Preloader(Shell& shell, engine::Assets assets) : Clip(assets, "Preloa
         animation.clip("bar1").play();
         animation.clip("bar").play();
     });
+    // She dances for as long as the button waits.
+    at("PreloaderDance", 150, [](Clip& dance) { dance.gotoAndPlay(2); });
     at("PreloaderBar", 151, [&shell](Clip& bar) {
         bar.child("start2").onClick([&shell](auto&) { shell.loadWelcome(); });
     });

@@ -93,7 +93,7 @@ void Step3_Artist::defineDog() {
     // clang-format off
     dog_.define({
         {"DogEntry_Step3_Artist",  {},                                      7,        rest},
-        {"DogNormal_Step3_Artist", {{2, SOUND_DOGSNIFF2, When::firstPass}}, kit::loop(10, std::numeric_limits<int>::max(), dogRests_)},
+        {"DogNormal_Step3_Artist", {{2, SOUND_DOGSNIFF2, When::firstPass}}, kit::loop(10, kit::kForever, dogRests_)},
         {"DogBark_Step3_Artist",   {{7, SOUND_DOG}},                        twoBarks, rest},
         {"DogBark2_Step3_Artist",  {{7, SOUND_DOG}},                        twoBarks, rest},
         {"DogSniff_Artist",        {{2, SOUND_DOGSNIFF, When::firstPass}},  kit::loop(8, 3, loopCntD_).resetting().playingOn(), scolded},
