@@ -2,6 +2,7 @@
 #include "hub/gallery/gallery.h"
 #include "hub/menu/menu_root.h"
 #include "hub/selection/selection_root.h"
+#include "professions/architect/architect_root.h"
 #include "professions/artist/artist_dressup.h"
 #include "professions/police/police_root.h"
 #include "professions/police/story/story_root.h"
@@ -15,6 +16,7 @@ shell::Registry allModules() {
         {"Gallery", shell::create<gallery::Gallery>},
         {"PoliceStory", shell::create<police_story::PoliceStory>},
         {"Police_Plumdash", shell::create<police::Police_Plumdash>},
+        {"Vivadara_Plumdash", shell::create<architect::Vivadara_Plumdash>},
         {"ArtistDressup", shell::create<artist::ArtistDressup>},
     };
 }

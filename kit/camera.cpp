@@ -53,8 +53,8 @@ engine::Image Camera::photograph() {
 CameraButton::CameraButton(Screen& screen, Setup setup)
     : screen_(screen), button_(screen.clip("btnCamera")), setup_(std::move(setup)) {
     direct(screen, button_,
-           {.cues = {{6, setup_.shakeSound}},
-            .ending = loop(10, 2, shakeCntr_).resetting(),
+           {.cues = {{setup_.shakeSoundFrame, setup_.shakeSound}},
+            .ending = loop(setup_.shakeEndFrame, setup_.shakePasses, shakeCntr_).resetting(),
             .then = [this] { button_.gotoAndStop(1); }});
 }
 

@@ -41,6 +41,9 @@ public:
         std::vector<int> shakesAt{100, 200};  // of the frames that it is shown
         float shownX = 45;
         float awayX = -50;
+        int shakeSoundFrame = 6;
+        int shakeEndFrame = 10;
+        int shakePasses = 2;
     };
 
     CameraButton(Screen& screen, Setup setup);

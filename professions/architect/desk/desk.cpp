@@ -1,0 +1,128 @@
+#include "professions/architect/desk/desk.h"
+
+#include "professions/architect/desk/poses.h"
+
+namespace architect {
+
+using namespace desk;
+
+namespace {
+
+constexpr std::string_view kProps[] = {"coffee", "lappy", "map",    "camera",
+                                       "mobile", "pen",   "eraser", "ruler"};
+
+}  // namespace
+
+ADStep4::ADStep4(Vivadara_Plumdash& root)
+    : Screen(root, "ADStep4"),
+      architect_(root),
+      vinka_(*this, "vinkaMC"),
+      carrier_(*this),
+      camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
+      cameraButton_(*this, {.appearSound = SOUND_CAMERAAPPEAR, .shakePasses = 1}),
+      phone_(*this, "mobile"),
+      hints_(*this) {
+    vinka_.beforeSwap = [this] { idle_.wait.count = 0; };
+    vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
+    definePoses();
+    defineWalks();
+    defineWorkAtDrawing();
+    vinka_.show(kNormal);
+
+    onFrame([this] { onEnter(); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+    child("btnCamera").onClick([this](auto&) { takePicture(); });
+    child("btnNext").onClick([this](auto&) { onNext(); });
+}
+
+void ADStep4::onEnter() {
+    if (endGame_) return;
+    // Her patience starts when the transition is over; the other counts are already running.
+    if (onStage() && !std::exchange(inView_, true)) vinka_.show(kNormal);
+    if (child("mobile").visible && ring_.tick()) phone_.ring();
+    if (carrier_.carries("Dmobile")) stopSound(SOUND_MOBILE);
+    hints_.tick();
+    if (const auto expression = idle_.tick()) vinka_.show(pose(*expression));
+    cameraButton_.tick();
+}
+
+bool ADStep4::canPick() const {
+    return !endGame_ && !carrier_.carried() && !camera_.isFlashing() && !vinka_.shows(kPenScene) &&
+           !vinka_.shows(kEraserScene);
+}
+
+void ADStep4::onDown(std::string_view name) {
+    if (carrier_.carried() && carrier_.isOver("hitMC")) return drop();
+    if (!canPick() || !vinka_.shows(kNormal)) return;
+
+    if (name == "hitMC") return stepBack();
+    if (name == "coffee" || name == "lappy" || name == "map") return use(name);
+    if (name == "camera" || name == "mobile") return pickUp(name);
+    if (name == "pen" || name == "eraser" || name == "ruler") {
+        ring_.restart();
+        pickUp(name);
+    }
+}
+
+void ADStep4::use(std::string_view prop) {
+    ring_.restart();
+    hints_.dismiss();
+    if (prop == "lappy")
+        return randomRange(1, 2) == 1 ? type(kLappy) : vinka_.show(pose("LetMeCheck"));
+    child(prop).visible = false;
+    vinka_.show(pose(prop == "coffee" ? "Coffee" : "Map"));
+}
+
+// The typing clips bring their own table and laptop.
+void ADStep4::type(std::string_view clip) {
+    child("lappy").visible = child("tableMC").visible = false;
+    vinka_.show(clip);
+}
+
+void ADStep4::pickUp(std::string_view prop) {
+    child(prop).visible = false;
+    carrier_.lift(child("D" + std::string(prop)));
+}
+
+void ADStep4::drop() {
+    if (carrier_.carries("Dmobile")) vinka_.show(pose(randomRange(1, 2) == 1 ? "Dial" : "Talking"));
+    if (carrier_.carries("Dcamera")) vinka_.show(kCameraScene);
+    if (carrier_.carries("Dpen")) vinka_.show(kPenScene);
+    if (carrier_.carries("Deraser")) vinka_.show(kEraserScene);
+    if (carrier_.carries("Druler")) vinka_.show(kRulerScene);
+    carrier_.putDown();
+    idle_.wait.on = false;
+    hints_.dismiss();
+}
+
+void ADStep4::stepBack() {
+    hints_.dismiss();
+    child("btnNext").takesInput = false;
+    vinka_.show(kMeterScene);
+}
+
+void ADStep4::addNormalVinka() {
+    idle_.wait.on = true;
+    vinka_.show(kNormal);
+    for (const std::string_view prop : kProps) child(prop).visible = true;
+    child("btnNext").takesInput = true;
+    ring_.restart();
+    phone_.hush();
+}
+
+void ADStep4::takePicture() {
+    if (!canPick()) return;
+    cameraButton_.rest();
+    camera_.shoot();
+}
+
+void ADStep4::onNext() {
+    if (!canPick() || !vinka_.shows(kNormal)) return;
+    endGame_ = true;
+    child("btnNext").takesInput = false;
+    shell().comeToSelection = true;
+    vinka_.show(kEndLaugh);
+    playSound(SOUND_CLICK);
+}
+
+}  // namespace architect

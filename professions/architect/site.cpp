@@ -1,0 +1,104 @@
+#include "professions/architect/site.h"
+
+#include "professions/architect/sounds.h"
+
+namespace architect {
+namespace {
+
+enum Tool { pencil = 1, clipboard, ruler, mobile, tape, map };
+
+// Frames of `bStructure`.
+constexpr int kBlockOff = 1;
+constexpr int kBlockOn = 3;
+
+constexpr char kNormal[] = "VinkaNormalStep3_Architect";
+
+std::string pose(std::string_view name) {
+    return "Vinka" + std::string(name) + "_Step3_Architect";
+}
+
+}  // namespace
+
+ADStep3::ADStep3(Vivadara_Plumdash& root)
+    : Screen(root, "ADStep3"), architect_(root), vinka_(*this, "vinkaMC") {
+    vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
+    defineClips();
+    kit::direct(*this, clip("cIcon"),
+                {.cues = {{2, SOUND_ICONAPPEAR}}, .ending = 7, .then = [this] {
+                     clip("hand1").gotoAndStop(3);
+                 }});
+    if (root.currentTool_Architect == clipboard) leaveModel(kBlockOn);
+    vinka_.show(kNormal);
+
+    onFrame([this] {
+        if (start_.tickOnce()) decideFirstAction();
+    });
+    child("cIcon").onClick([this](auto&) { onIcon(); });
+}
+
+void ADStep3::defineClips() {
+    const kit::Action end = [this] { addNormalVinka(); };
+    const auto blockRemoved = [this] {
+        leaveModel(kBlockOff);
+        vinka_.show(pose("IamComing"));
+    };
+    // clang-format off
+    vinka_.define({
+        {pose("Think"),            {},                            21, [this] { workOnModel("PlaceBlock"); }},
+        {pose("PlaceBlock"),       {},                            20, [this] { blockPlaced(); }},
+        {pose("ReadyWithDesign"),  {{12, SOUND_READYWITHDESIGN}}, 42, end},
+        {pose("LookAtPaper"),      {},                            21, [this] { workOnModel("RemoveBlock"); }},
+        {pose("RemoveBlock"),      {},                            45, blockRemoved},
+        {pose("IamComing"),        {{8, SOUND_READYWITHDESIGN}},  54, end},
+        {pose("Ruler"),            {{19, SOUND_DESIGNISPERFECT}}, 44, vinka_.to(pose("LetsVisit"))},
+        {pose("Ruler2"),           {},                            30, vinka_.to(pose("PlaceBlock"))},
+        {pose("LetsVisit"),        {{8, SOUND_LETSVISIT}},        50, end},
+        {pose("Map"),              {{23, SOUND_READYWITHDESIGN}}, 55, vinka_.to(pose("ReadyWithDesign2"))},
+        {pose("ReadyWithDesign2"), {{12, SOUND_LETSVISIT}},       60, end},
+        {pose("Dial"),             {{9, SOUND_DIAL}},             33, vinka_.to(pose("OnMobile"))},
+        {pose("OnMobile"),         {{7, SOUND_VINKACALLING}},     61, end},
+    });
+    // clang-format on
+}
+
+void ADStep3::decideFirstAction() {
+    switch (static_cast<Tool>(architect_.currentTool_Architect)) {
+        case pencil: return vinka_.show(pose("Think"));
+        case clipboard: return vinka_.show(pose("LookAtPaper"));
+        case ruler: return vinka_.show(pose("Ruler"));
+        case mobile: return workOnModel("PlaceBlock");
+        case tape: return workOnModel("Ruler2");
+        case map: return vinka_.show(pose("Map"));
+    }
+}
+
+// These clips bring their own table and model.
+void ADStep3::workOnModel(std::string_view name) {
+    child("bStructure").visible = child("tableMC").visible = false;
+    vinka_.show(pose(name));
+}
+
+void ADStep3::leaveModel(int frame) {
+    clip("bStructure").gotoAndStop(frame);
+    child("bStructure").visible = child("tableMC").visible = true;
+}
+
+void ADStep3::blockPlaced() {
+    leaveModel(kBlockOn);
+    const int tool = architect_.currentTool_Architect;
+    vinka_.show(pose(tool == mobile ? "Dial" : tool == tape ? "LetsVisit" : "ReadyWithDesign"));
+}
+
+void ADStep3::addNormalVinka() {
+    clip("cIcon").gotoAndPlay(2);
+    vinka_.show(kNormal);
+}
+
+void ADStep3::onIcon() {
+    if (const Clip& icon = clip("cIcon"); icon.currentFrame() < icon.totalFrames()) return;
+    clip("hand1").gotoAndStop(1);
+    architect_.createStep4();
+    playSound(SOUND_CLICK);
+}
+
+}  // namespace architect
