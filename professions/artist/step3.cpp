@@ -110,6 +110,7 @@ void Step3_Artist::addNormalVinka() {
 
 void Step3_Artist::showHint() {
     clip("bubbleV.hint").gotoAndStop(random().pick(kHints));
+    if (Clip* tool = findClip("bubbleV.tool")) tool->gotoAndStop(toolLabel(artist_));
     clip("bubbleV").gotoAndPlay(2);
 }
 

@@ -52,6 +52,19 @@ TEST_F(Artist, AnUntouchedDressUpGreetsThenRotatesItsRemindersAndBringsTheCamera
     EXPECT_THAT(soundFrames("SOUND_SHAKING_ARTIST"), ElementsAre(start + 603, start + 611));
 }
 
+TEST_F(Artist, TheDressUpLeadsHomeAndToTheMap) {
+    root().createDressupScreen();
+    run("await dress1\ntap btnHome\nawait module Welcome_Plumdash\nopen ArtistDressup");
+    root().createDressupScreen();
+    run("await dress1\ntap btnSelection\nawait module Selection_Plumdash");
+}
+
+TEST_F(Artist, TheBubbleAsksForTheToolThatLiesOnTheSand) {
+    reachTheCanvas(4);
+    paint();
+    run("await bubbleV.tool label=tool4");
+}
+
 TEST_F(Artist, EveryToolHasItsReactionAndTheBeachIsHeardOnce) {
     const char* heard[] = {"SOUND_IWILLCREATE", "SOUND_LAUGH",      "SOUND_DOGSNIFF2",
                            "SOUND_DOGSNIFF2",   "SOUND_NICECOLORS", "SOUND_MIXEDCOLORS"};

@@ -89,6 +89,13 @@ TEST_F(TheShell, StartsWithJingleAndPreloaderAndTheButtonWorksOnlyAtTheEnd) {
     EXPECT_THAT(log(), ElementsAre("start", "GP"));
 }
 
+TEST_F(TheShell, VinkaDancesOnWhileTheStartButtonWaits) {
+    frames(500);
+    const int before = shell().clip("bar1").currentFrame();
+    frames(5);
+    EXPECT_NE(shell().clip("bar1").currentFrame(), before);
+}
+
 TEST_F(TheShell, TearsDownInOrderAndReadsEachPackOnce) {
     load(Movie::menu);
     load(Movie::selection);
