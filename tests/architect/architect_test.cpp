@@ -1,5 +1,4 @@
 #include "game_test.h"
-#include "kit/dress_up_screen.h"
 #include "professions/architect/architect_root.h"
 
 namespace architect {
@@ -173,7 +172,9 @@ TEST_F(Architect, AnUntouchedDeskRingsFromItsCreationButKnocksFromItsArrival) {
                 player.clip("hand1").currentFrame() > 1);
 }
 
-TEST_F(Architect, ASceneThatEndsDuringAFlashAllowsNoSecondPhoto) {
+TEST_F(Architect, BothCamerasFillTheGalleryButASceneThatEndsDuringAFlashAllowsNoSecondPhoto) {
+    enterDressUp();
+    run("await btnCamera\ntap btnCamera\nawait no cameraEffect");
     enterDesk();
     run(R"(await btnCamera
            tap map
@@ -183,7 +184,9 @@ TEST_F(Architect, ASceneThatEndsDuringAFlashAllowsNoSecondPhoto) {
            expect map visible=1
            tap btnCamera
            await no cameraEffect)");
-    EXPECT_EQ(soundFrames("SOUND_CAMERA").size(), 1u);
+    const auto& slots = shell().photos.slots(shell::Profession::architect);
+    EXPECT_TRUE(slots[0].picture && slots[1].picture);
+    EXPECT_FALSE(slots[2].picture);
 }
 
 }  // namespace
