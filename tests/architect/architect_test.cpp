@@ -185,8 +185,8 @@ TEST_F(Architect, BothCamerasFillTheGalleryButASceneThatEndsDuringAFlashAllowsNo
            tap btnCamera
            await no cameraEffect)");
     const auto& slots = shell().photos.slots(shell::Profession::architect);
-    EXPECT_TRUE(slots[0].picture && slots[1].picture);
-    EXPECT_FALSE(slots[2].picture);
+    EXPECT_TRUE(slots[0].image && slots[1].image);
+    EXPECT_FALSE(slots[2].image);
 }
 
 }  // namespace
