@@ -9,8 +9,8 @@ Camera::Camera(ProfessionRoot& root, Screen& screen, Setup setup)
     : root_(root), screen_(screen), setup_(std::move(setup)) {}
 
 void Camera::shoot(Action done) {
-    if (isFlashing()) return;
-    displayCameraEffect(std::move(done));
+    if (isFlashing() && !setup_.shootsDuringFlash) return;
+    if (!isFlashing()) displayCameraEffect(std::move(done));
     const auto picture = std::make_shared<const engine::Image>(photograph());
     root_.shell().photos.add(root_.profession(), {picture, setup_.scale});
     root_.shell().updateSharedObject();

@@ -11,13 +11,14 @@ public:
         std::vector<std::string_view> hidden;  // children kept out of the picture, where they exist
         float scale = 0.39f;                   // in the gallery
         SoundId sound{"SOUND_CAMERA"};
-        bool finishesTweens = true;  // whatever slides when the flash ends jumps to its place
+        bool finishesTweens = true;      // whatever slides when the flash ends jumps to its place
+        bool shootsDuringFlash = false;  // another picture, but no second flash
     };
 
     Camera(ProfessionRoot& root, Screen& screen, Setup setup);
 
     bool isFlashing() const { return static_cast<bool>(flash_); }
-    // `done` comes when the flash has faded, 0.8 s later. Nothing happens during a flash.
+    // `done` comes when the flash has faded, 0.8 s later. As a rule nothing happens during a flash.
     void shoot(Action done = {});
 
 private:
