@@ -4,6 +4,7 @@
 #include "hub/selection/selection_root.h"
 #include "professions/architect/architect_root.h"
 #include "professions/artist/artist_dressup.h"
+#include "professions/chef/chef_dressup.h"
 #include "professions/police/police_root.h"
 #include "professions/police/story/story_root.h"
 
@@ -17,6 +18,7 @@ shell::Registry allModules() {
         {"PoliceStory", shell::create<police_story::PoliceStory>},
         {"Police_Plumdash", shell::create<police::Police_Plumdash>},
         {"Vivadara_Plumdash", shell::create<architect::Vivadara_Plumdash>},
+        {"ChefDressup", shell::create<chef::ChefDressup>},
         {"ArtistDressup", shell::create<artist::ArtistDressup>},
     };
 }

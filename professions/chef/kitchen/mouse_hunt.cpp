@@ -1,0 +1,127 @@
+#include "professions/chef/kitchen/mouse_hunt.h"
+
+#include "professions/chef/sounds.h"
+
+namespace chef {
+namespace {
+
+struct Mouse {
+    std::string_view name;
+    std::string_view coat;
+};
+
+constexpr Mouse kMice[] = {{"runRat1", "grey"}, {"runRat2", "brown"}};
+constexpr char kIdlePose[] = "VinkaChefNormalStep3_Chef";
+
+}  // namespace
+
+Step3_Chef::Step3_Chef(ChefDressup& root)
+    : Screen(root, "Step3_Chef"),
+      chef_(root),
+      vinka_(*this, "vinkaMC"),
+      fidgets_(*this, vinka_, vinka_.to(kIdlePose)),
+      carrier_(*this),
+      trap_(clip("trap" + std::to_string(root.memory().selectedTrap))) {
+    trap_.visible = true;
+    defineVinka();
+    releaseMice();
+    vinka_.show("VinkaChefSurprised_Chef");
+    onPress([this](const kit::PointerEvent& event) { onDown(std::string(event.name())); });
+}
+
+void Step3_Chef::defineVinka() {
+    vinka_.beforeSwap = [this] {
+        fidgets_.postpone();
+        stopSound(SOUND_VINKA_CLAP);
+        vinkaAnimCnt_ = 0;
+    };
+    vinka_.afterSwap = [this](Clip& figure) { chef_.outfit.dress(figure); };
+    const auto vinkaTalkingDone = [this] {
+        vinkaHint("Mouse_Two");
+        fidgets_.start();
+    };
+    const kit::Ending thrice = kit::loop(7, 3, vinkaAnimCnt_).runningOn();
+    // clang-format off
+    vinka_.define({
+        {"VinkaChefSurprised_Chef",        {},                                   thrice, vinka_.to("VinkaChefHelpMeStep3_Chef")},
+        {"VinkaChefHelpMeStep3_Chef",      {{6, SOUND_LETS_CATCH_NAUGHTY_MICE}}, 52,     vinkaTalkingDone},
+        {"VinkaChefClapDown_Chef",         {{2, SOUND_VINKA_CLAP}},              thrice, [this] { afterClapping(); }},
+        {"VinkaChefSayThankYouStep3_Chef", {},                                   30,     [this] { vinkalastDialogDone(); }},
+    });
+    // clang-format on
+}
+
+// They laugh, then run about, and can be caught once Vinka's bubble has shown them.
+void Step3_Chef::releaseMice() {
+    for (const Mouse& row : kMice) {
+        Clip& mouse = clip(row.name);
+        mouse.setInert(true);
+        const auto goOut = [this, &mouse] {
+            if (Clip* second = findClip("runRat2")) second->gotoAndPlay("goOut");
+            mouse.gotoAndPlay("goOut");
+        };
+        kit::direct(*this, mouse.clip("laughing"),
+                    {.ending = kit::loop(7, 5, mouseCnt_).runningOn().resetting(), .then = goOut});
+        mouse.at("roundDone", [&mouse] { mouse.gotoAndPlay("goOut"); });
+    }
+    clip("runRat1").at("goOut", [this] { playSound(SOUND_MOUSE_RUN_HERE_THERE); });
+    clip("bubbleV").at(3, [this] {
+        for (const Mouse& row : kMice) {
+            if (Node* mouse = find(row.name)) mouse->takesInput = true;
+        }
+    });
+    playSound(SOUND_MOUSE_LAUGH1);
+}
+
+void Step3_Chef::vinkaHint(std::string_view label) {
+    vinka_.show(kIdlePose);
+    clip("bubbleV").gotoAndPlay(2);
+    clip("bubbleV.hint").gotoAndStop(label);
+}
+
+void Step3_Chef::onDown(const std::string& name) {
+    if (name == "btnNext" && canClick_) return chef_.createStep4();
+    for (const Mouse& row : kMice) {
+        if (name != row.name || carrier_.carried()) continue;
+        child(name).remove();
+        clip("DMouse").gotoAndStop(row.coat);
+        carrier_.lift(child("DMouse"));
+        clip("hand").gotoAndStop(2);
+    }
+    if (carrier_.carried() && carrier_.isOver("hitTrap")) dropMouse();
+}
+
+void Step3_Chef::dropMouse() {
+    const bool last = std::exchange(caughtOne_, true);
+    carrier_.putDown();
+    clip("bubbleV").gotoAndStop(1);
+    clip("hand").gotoAndStop(1);
+    trap_.gotoAndStop(last ? 3 : 2);
+    trap_.clip(last ? "second" : "first").gotoAndStop(clip("DMouse").currentLabel());
+    playSound(SOUND_MOUSE_SQUEAK);
+    if (last) {
+        vinka_.show("VinkaChefSayThankYouStep3_Chef");
+        stopSound(SOUND_MOUSE_RUN_HERE_THERE);
+        playSound(SOUND_THANK_U_FOR_TRAPPING);
+    } else {
+        playSound(SOUND_MOUSE_TRAP);
+        vinka_.show("VinkaChefClapDown_Chef");
+    }
+}
+
+void Step3_Chef::afterClapping() {
+    vinkaHint("Mouse_One");
+    const bool greyCaught = trap_.clip("first").currentLabel() == "grey";
+    clip("bubbleV.left").gotoAndStop(greyCaught ? "brown" : "grey");
+    clip("hand").gotoAndStop(1);
+}
+
+void Step3_Chef::vinkalastDialogDone() {
+    child("btnNext").tween({.x = 435}, 1.5f, kit::Ease::elasticOut).then([this] {
+        canClick_ = true;
+    });
+    playSound(SOUND_BUTTON_APPEAR);
+    vinka_.show(kIdlePose);
+}
+
+}  // namespace chef

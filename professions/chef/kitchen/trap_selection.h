@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kit/choice_screen.h"
+#include "professions/chef/chef_dressup.h"
+#include "professions/chef/sounds.h"
+
+namespace chef {
+
+// The trap of an earlier visit still counts as a choice.
+class TrapSelection_Chef : public kit::ChoiceScreen {
+public:
+    explicit TrapSelection_Chef(ChefDressup& root)
+        : ChoiceScreen(root, "TrapSelection_Chef", {.option = "trap", .go = "btnKitchen"}),
+          chef_(root) {}
+
+private:
+    void onChosen(int option) override {
+        chef_.memory().selectedTrap = option;
+        playSound(SOUND_GLOW);
+    }
+    bool hasChoice() const override { return chef_.memory().selectedTrap != 0; }
+    void onGo() override { chef_.createStep3(); }
+
+    ChefDressup& chef_;
+};
+
+}  // namespace chef

@@ -1,0 +1,117 @@
+#include "professions/chef/restaurant/restaurant.h"
+
+#include "kit/level_up_panel.h"
+#include "professions/chef/sounds.h"
+
+namespace chef {
+namespace {
+
+struct Drop {
+    std::string_view copy;
+    std::string_view area;
+    void (Service::*give)();
+};
+
+// The first that matches acts.
+constexpr Drop kDrops[] = {
+    {"DFood", "hitFood", &Service::serveDish},
+    {"DWater", "vinkaMC", &Service::giveVinkaWater},
+    {"DWater", "zidizHit", &Service::giveZidizWater},
+    {"DNapkin", "zidizHit", &Service::giveNapkin},
+    {"DSpoon", "zidizHit", &Service::giveSpoon},
+};
+
+}  // namespace
+
+Step4_Chef::Step4_Chef(ChefDressup& root)
+    : Screen(root, "Step4_Chef"),
+      carrier_(*this),
+      service_(*this, root.outfit, carrier_),
+      camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .shootsDuringFlash = true}),
+      cameraButton_(*this, {.shakeSound = SOUND_CAMERA_SHAKE,
+                            .appearSound = SOUND_CAMERA_APPEAR,
+                            .awayFrames = 200,
+                            .shakePasses = 1}) {
+    const auto endTheGame = [this, &root] {
+        if (loopCntrV_ == 5) kit::showLevelUp(root, *this);
+    };
+    // She laughs on behind the panel, which comes with her sixth pass.
+    service_.vinka.define({{"VinkaEndLaugh2_Chef",
+                            {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}, {7, endTheGame}},
+                            kit::loop(7, kit::kForever, loopCntrV_)}});
+    onFrame([this] {
+        if (endGame_) return;
+        cameraButton_.tick();
+        service_.tick();
+    });
+    onPress([this](const kit::PointerEvent& event) { onDown(std::string(event.name())); });
+}
+
+void Step4_Chef::onDown(const std::string& name) {
+    if (endGame_) return;
+    if (!carrier_.carried()) use(name);
+    drop();
+}
+
+void Step4_Chef::use(const std::string& name) {
+    if (name == "btnCamera") return takePicture();
+    if (name == "btnNext") return endService();
+
+    if (name.starts_with("foodItem")) {
+        pickUpDish(name);
+    } else if (name == "glass1" || name == "glass2") {
+        carrier_.lift(child("DWater"));
+    } else if (name == "napkin") {
+        carrier_.lift(child("DNapkin"));
+    } else if (name == "tableSpoon") {
+        if (!service_.plateIsEmpty()) carrier_.lift(child("DSpoon"));
+    } else if (name == "phone") {
+        service_.answerPhone();
+    } else if (name == "swipMachine") {
+        service_.swipeCard();
+    } else if (name == "notepad") {
+        service_.takeOrder();
+    } else {
+        return;
+    }
+    service_.restartIdle();
+}
+
+void Step4_Chef::pickUpDish(const std::string& name) {
+    service_.selectDish(name);
+    clip("DFood").gotoAndStop(name);
+    carrier_.lift(child("DFood"));
+    clip("hand").gotoAndStop(2);
+
+    Node& dish = child(name);
+    dish.alpha = 0;
+    dish.setScale(0);
+    dish.tween({.scale = 1, .alpha = 1}, 0.5f);
+}
+
+void Step4_Chef::drop() {
+    for (const Drop& row : kDrops) {
+        if (!carrier_.carries(row.copy) || !carrier_.isOver(row.area)) continue;
+        carrier_.putDown();
+        clip("hand").gotoAndStop(1);
+        service_.restartIdle();
+        (service_.*row.give)();
+    }
+}
+
+void Step4_Chef::takePicture() {
+    playSound(SOUND_CLICK);
+    cameraButton_.rest();
+    camera_.shoot();
+}
+
+void Step4_Chef::endService() {
+    endGame_ = true;
+    service_.close();
+    shell().comeToSelection = true;
+    sounds().stopAllSoundEffects();
+    service_.vinka.show("VinkaEndLaugh2_Chef");
+    playSound(SOUND_CLICK);
+}
+
+}  // namespace chef

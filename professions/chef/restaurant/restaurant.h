@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/camera.h"
+#include "professions/chef/chef_dressup.h"
+#include "professions/chef/restaurant/service.h"
+
+namespace chef {
+
+// The child's hands in the restaurant: carrying, the camera, and Next, which ends the service.
+class Step4_Chef : public kit::Screen {
+public:
+    explicit Step4_Chef(ChefDressup& root);
+
+private:
+    void onDown(const std::string& name);
+    void use(const std::string& name);
+    void pickUpDish(const std::string& name);
+    void drop();
+    void takePicture();
+    void endService();
+
+    kit::Carrier carrier_;
+    Service service_;
+    kit::Camera camera_;
+    kit::CameraButton cameraButton_;
+    bool endGame_ = false;
+    int loopCntrV_ = 0;
+};
+
+}  // namespace chef

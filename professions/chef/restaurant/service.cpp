@@ -1,0 +1,138 @@
+#include "professions/chef/restaurant/service.h"
+
+#include "professions/chef/sounds.h"
+
+namespace chef {
+
+Service::Service(kit::Screen& screen, const kit::Outfit& outfit, const kit::Carrier& carrier)
+    : vinka(screen, "vinkaMC"),
+      screen_(screen),
+      carrier_(carrier),
+      zidiz_(screen.clip("zidiz")),
+      bubbleV_(screen.clip("bubbleV")),
+      bubbleK_(screen.clip("bubbleK")) {
+    activities_.startWith({Activity::vinkaFoodServe, Activity::zidizFoodServe});
+    defineVinka(outfit);
+    defineZidiz();
+    vinkaNormal();
+}
+
+void Service::tick() {
+    if (idle_.tick()) callRandomActivity();
+    if (first_.tickOnce()) callRandomActivity();
+    tickBubble(bubbleV_);
+    tickBubble(bubbleK_);
+    // It is Vinka's bubble that comes again, whoever wished for the dish.
+    if (hintRepeat_.tickOnce()) bubbleV_.reopen();
+}
+
+void Service::tickBubble(Bubble& bubble) {
+    if (!bubble.tick()) return;
+    if (bubble.wishesDish()) {
+        bubble.wish(randomFoodHint());
+        hintRepeat_.on = true;
+    }
+    bubble.open();
+}
+
+void Service::close() {
+    closed_ = true;
+    bubbleV_.close();
+    bubbleK_.close();
+}
+
+void Service::callRandomActivity() {
+    refreshPlate();
+    const Activity drawn = activities_.draw(screen_.random());
+    if (drawn == Activity::vinkaRandom) return vinkaRandomActivity();
+    if (drawn == Activity::zidizRandom) return zidizRandomActivity();
+
+    const bool hers = drawn == Activity::vinkaFoodServe;
+    (hers ? bubbleV_ : bubbleK_).wish(randomFoodHint());
+    restartIdle();
+    poseZidiz("normal");
+    if (hers) vinkaNormal();
+}
+
+void Service::vinkaRandomActivity() {
+    restartIdle();
+    switch (vinkaActs_.draw(screen_.random())) {
+        case VinkaAct::takingOrder: ringPhone(); return bubbleV_.wish("phone");
+        case VinkaAct::payment: return bubbleV_.wish("debitCard");
+        case VinkaAct::orderWater: vinkaIsThirsty_ = true; return bubbleV_.wish("vinkaWater");
+    }
+}
+
+void Service::zidizRandomActivity() {
+    if (vinkaIsThirsty_) {
+        zidizWaitsForHer_ = true;
+        return;
+    }
+    poseZidiz("normal");
+    bubbleK_.close();
+    const ZidizAct drawn = zidizActs_.draw(screen_.random());
+    if (drawn == ZidizAct::food) return bubbleK_.wish(randomFoodHint());
+    restartIdle();
+    bubbleK_.wish(drawn == ZidizAct::drinkWater ? "zidizWater" : "wipeMouth");
+}
+
+std::string Service::randomFoodHint() {
+    return "foodItem" + std::to_string(screen_.randomRange(1, 6));
+}
+
+void Service::selectDish(const std::string& dish) {
+    selectedFood_ = dish;
+    bubbleV_.holdBack();
+    hintRepeat_.on = false;
+}
+
+void Service::serveDish() {
+    refreshPlate();
+    bubbleV_.dismiss();
+    bubbleK_.dismiss();
+    if (!zidizIs("eatFoodItem")) bubbleK_.wish("spoon");
+}
+
+void Service::giveVinkaWater() {
+    bubbleV_.dismiss();
+    vinka.show("VinkaChefDrinkWater_Chef");
+}
+
+void Service::giveZidizWater() {
+    bubbleK_.fulfil();
+    poseZidiz("drinkWater");
+}
+
+void Service::giveNapkin() {
+    bubbleK_.fulfil();
+    poseZidiz("cleanFace");
+}
+
+void Service::giveSpoon() {
+    bubbleK_.fulfil();
+    vinkaRandomActivity();
+    poseZidiz("eatFoodItem");
+}
+
+void Service::answerPhone() {
+    bubbleV_.fulfil();
+    screen_.stopSound(SOUND_PHONE_RING);
+    screen_.stopSound(SOUND_ZIDIZ_U_R_GREAT_CHEF);
+    vinka.show("VinkaChefTalkingPhone_Chef");
+    screen_.playSound(SOUND_YOUR_ORDER);
+    screen_.clip("phone").gotoAndStop("lifted");
+}
+
+void Service::swipeCard() {
+    bubbleV_.fulfil();
+    screen_.clip("swipMachine").restart(2);
+    screen_.playSound(SOUND_CARD_SWIPE);
+    vinka.show("VinkaChefSwipCard_Chef");
+}
+
+void Service::takeOrder() {
+    bubbleV_.fulfil();
+    write();
+}
+
+}  // namespace chef

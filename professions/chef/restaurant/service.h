@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kit/carrier.h"
+#include "kit/character_holder.h"
+#include "kit/no_repeat_bag.h"
+#include "kit/outfit.h"
+#include "professions/chef/restaurant/bubble.h"
+
+namespace chef {
+
+// The life of the restaurant: what Vinka and Zidiz wish for, and what they do with what they get.
+// No answer is checked against a wish; everything works at any time.
+class Service {
+public:
+    Service(kit::Screen& screen, const kit::Outfit& outfit, const kit::Carrier& carrier);
+
+    kit::CharacterHolder vinka;
+
+    void tick();
+    void restartIdle() { idle_.count = 0; }
+    // Closing time: Zidiz falls silent.
+    void close();
+
+    void selectDish(const std::string& dish);
+    bool plateIsEmpty() const { return plate().currentLabel() == "blank"; }
+    void serveDish();
+    void giveVinkaWater();
+    void giveZidizWater();
+    void giveNapkin();
+    void giveSpoon();
+    void answerPhone();
+    void swipeCard();
+    void takeOrder();
+
+private:
+    enum class Activity { vinkaFoodServe, zidizFoodServe, vinkaRandom, zidizRandom };
+    enum class VinkaAct { takingOrder, payment, orderWater };
+    enum class ZidizAct { drinkWater, wipeMouth, food };
+
+    // service.cpp
+    void tickBubble(Bubble& bubble);
+    void callRandomActivity();
+    void vinkaRandomActivity();
+    void zidizRandomActivity();
+    std::string randomFoodHint();
+
+    // figures.cpp
+    void defineVinka(const kit::Outfit& outfit);
+    void defineZidiz();
+    void poseZidiz(std::string_view label);
+    bool zidizIs(std::string_view label) const { return zidiz_.currentLabel() == label; }
+    kit::Clip& plate() const { return zidiz_.clip("zidizFood"); }
+    void refreshPlate();
+    void showNotepad(bool shown);
+    void ringPhone();
+    void write();
+    void vinkaNormal();
+    void vinkaDrinkDone();
+    void zidizRandomDialogue();
+    void bunnyActivity();
+
+    kit::Screen& screen_;
+    const kit::Carrier& carrier_;
+    kit::Clip& zidiz_;
+    Bubble bubbleV_;
+    Bubble bubbleK_;
+    kit::Wait first_{10, true};
+    kit::Wait idle_{100, true};
+    kit::Wait hintRepeat_{30};
+    kit::NoRepeatBag<Activity> activities_{Activity::vinkaFoodServe, Activity::zidizFoodServe,
+                                           Activity::vinkaRandom, Activity::zidizRandom};
+    kit::NoRepeatBag<VinkaAct> vinkaActs_{VinkaAct::takingOrder, VinkaAct::payment,
+                                          VinkaAct::orderWater};
+    kit::NoRepeatBag<ZidizAct> zidizActs_{ZidizAct::drinkWater, ZidizAct::wipeMouth,
+                                          ZidizAct::food};
+    kit::NoRepeatBag<std::string_view> zidizLines_{"foodItemYummy", "greatChef"};
+    std::string selectedFood_ = "blank";
+    bool vinkaIsThirsty_ = false;
+    bool zidizWaitsForHer_ = false;
+    bool closed_ = false;
+    int animCnt_ = 0;
+    // These two carry over when a meal, a drink or a ringing is cut short.
+    int foodEatCnt_ = 0;
+    int ringCnt_ = 0;
+};
+
+}  // namespace chef
