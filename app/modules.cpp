@@ -5,6 +5,7 @@
 #include "professions/architect/architect_root.h"
 #include "professions/artist/artist_dressup.h"
 #include "professions/chef/chef_dressup.h"
+#include "professions/farmer/farmer_dressup.h"
 #include "professions/police/police_root.h"
 #include "professions/police/story/story_root.h"
 
@@ -15,6 +16,7 @@ shell::Registry allModules() {
         {"Welcome_Plumdash", shell::create<menu::Welcome_Plumdash>},
         {"Selection_Plumdash", shell::create<selection::Selection_Plumdash>},
         {"Gallery", shell::create<gallery::Gallery>},
+        {"FarmerDressup", shell::create<farmer::FarmerDressup>},
         {"PoliceStory", shell::create<police_story::PoliceStory>},
         {"Police_Plumdash", shell::create<police::Police_Plumdash>},
         {"Vivadara_Plumdash", shell::create<architect::Vivadara_Plumdash>},

@@ -1,0 +1,74 @@
+#include "professions/farmer/dressup/pet_visits.h"
+
+#include "professions/farmer/dressup/dress_up.h"
+#include "professions/farmer/sounds.h"
+
+namespace farmer {
+namespace {
+
+// From the stage on which a pet stands by Vinka to its way out.
+constexpr std::pair<std::string_view, std::string_view> kExits[] = {
+    {"pet1_2", "pet1_4"}, {"pet2_2", "pet2_4"}, {"pet3_2", "pet3_4"},
+    {"pet4_2", "pet4_3"}, {"pet5_2", "pet5_3"}, {"pet6_3", "pet6_4"},
+};
+
+}  // namespace
+
+PetVisits::PetVisits(KXFarmerProffession& screen) : screen_(screen), holder_(screen.clip("pet")) {
+    direct();
+}
+
+void PetVisits::direct() {
+    const auto vinka = [this](const char* pose) {
+        return [this, pose] { screen_.reactions.show(pose); };
+    };
+    const auto passes = [this](int frame, int count, int replay) {
+        return kit::loop(frame, count, petAnimCnt_).from(replay).resetting();
+    };
+    const kit::Action next = [this] { holder_.gotoAndStop(holder_.currentFrame() + 1); };
+    const kit::Action gone = [this] { clear(); };
+    const kit::Action answer = [this] { screen_.reactions.addRandomVinka(); };
+    const auto pester = [this, answer] {
+        if (++henPasses_ == 1) answer();
+    };
+    // clang-format off
+    kit::direct(screen_, {
+        {"DogEnters",     {},                                                                   4,                next},
+        {"DogSits",       {{2, vinka("Naughty")}, {2, SOUND_DOG_1}},                            passes(9, 3, 3),  next},
+        {"DogRunsOff",    {{11, answer}},                                                       26,               gone},
+        {"DuckEnters",    {{5, vinka("LookPets")}},                                             5,                next},
+        {"DuckQuacks",    {{4, SOUND_DUCK}},                                                    passes(9, 3, 3),  next},
+        {"DuckRuns",      {{4, vinka("LookPets")}},                                             21},
+        {"DuckRunsOff",   {},                                                                   26,               gone},
+        {"HenEnters",     {{13, vinka("LookPetsOne")}},                                         20,               next},
+        {"HenClucks",     {{2, vinka("Laugh")}, {2, SOUND_HEN}, {2, SOUND_LAUGH}},              passes(7, 3, 3),  next},
+        {"HenStays",      {{5, pester}}},
+        {"HenRunsOff",    {},                                                                   26,               gone},
+        {"GooseFliesIn",  {{13, vinka("LookPetsOne")}},                                         25,               next},
+        {"GooseFlaps",    {{2, vinka("FlutterWings")}, {2, SOUND_GOOSE}},                       passes(7, 3, 3),  next},
+        {"GooseFliesOff", {},                                                                   21,               gone},
+        {"CatEnters",     {},                                                                   5,                next},
+        {"CatMeows",      {{2, vinka("Talking")}, {2, SOUND_CAT}},                              passes(13, 3, 3), next},
+        {"RedDogBarks",   {{3, vinka("Scared")}, {3, SOUND_DOG_2}, {3, SOUND_VINKA_SURPRISED}}, passes(12, 2, 4), next},
+        {"RedDogWalksIn", {},                                                                   5,                next},
+    });
+    // clang-format on
+}
+
+void PetVisits::callRandomPets() {
+    holder_.gotoAndStop(petsArr_.draw(screen_.random()));
+}
+
+void PetVisits::callAfresh() {
+    petAnimCnt_ = 0;
+    callRandomPets();
+}
+
+void PetVisits::removePet() {
+    henPasses_ = 0;
+    for (const auto& [standing, leaving] : kExits) {
+        if (holder_.currentLabel() == standing) return holder_.gotoAndStop(leaving);
+    }
+}
+
+}  // namespace farmer

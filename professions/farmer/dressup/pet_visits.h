@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/no_repeat_bag.h"
+#include "kit/screen.h"
+
+namespace farmer {
+
+class KXFarmerProffession;
+
+// The six pets that run into the dress-up. Each frame of the holder `pet` is one stage of a visit.
+class PetVisits {
+public:
+    explicit PetVisits(KXFarmerProffession& screen);
+
+    // The next pet takes the place of any that is there.
+    void callRandomPets();
+    // The same, with its count of passes cleared.
+    void callAfresh();
+    // Sends off a pet that is standing by Vinka.
+    void removePet();
+    void clear() { holder_.gotoAndStop("blank"); }
+
+private:
+    void direct();
+
+    KXFarmerProffession& screen_;
+    kit::Clip& holder_;
+    kit::NoRepeatBag<std::string_view> petsArr_{"pet1_1", "pet2_1", "pet3_1",
+                                                "pet4_1", "pet5_1", "pet6_1"};
+    int petAnimCnt_ = 0;
+    int henPasses_ = 0;
+};
+
+}  // namespace farmer

@@ -1,0 +1,166 @@
+#include "professions/farmer/dressup/reactions.h"
+
+#include "professions/farmer/dressup/dress_up.h"
+#include "professions/farmer/sounds.h"
+
+namespace farmer {
+namespace {
+
+using kit::loop;
+using kit::Slot;
+using kit::When;
+
+std::string pose(std::string_view name) {
+    return "Vinka" + std::string(name) + "_Farmer";
+}
+
+kit::Ending threeTrips(int frame, int& counter) {
+    return loop(frame, 3, counter).runningOn().resetting();
+}
+
+}  // namespace
+
+Reactions::Reactions(KXFarmerProffession& screen) : screen_(screen) {
+    fillBags();
+    defineGreetingAndWaiting();
+    defineItemReactions();
+    definePetReactions();
+}
+
+void Reactions::show(std::string_view name) {
+    screen_.vinka.show(pose(name));
+}
+
+bool Reactions::shows(std::string_view name) const {
+    return screen_.vinka.shows(pose(name));
+}
+
+void Reactions::fillBags() {
+    const Reaction no{"NoFront", SOUND_NO_FARMER}, pretty{"ILookBest", SOUND_I_LOOK_PRETTY},
+        laugh{"Laugh", SOUND_LAUGH}, nice{"Nice", SOUND_NICE}, wow{"Wow", SOUND_WOW},
+        good{"GoodChoice", SOUND_GOOD_CHOICE}, perfect{"Perfect", SOUND_PERFECT};
+    bags_ = {
+        {Slot::top,
+         {no, pretty, laugh, {"LookAtDress"}, nice, wow, good, {"NiceOutfits"}, perfect}},
+        {Slot::bottom,
+         {no,
+          pretty,
+          {"Awesome", SOUND_AWESOME},
+          perfect,
+          good,
+          {"ILookBest", SOUND_I_LOVED_IT},
+          {"NiceOutfits"},
+          wow}},
+        {Slot::dress,
+         {no, pretty, laugh, {"LookAtDress"}, {"CoolOutfit"}, good, wow, {"NiceOutfits"}}},
+        {Slot::hair,
+         {no,
+          pretty,
+          wow,
+          {"NiceHairStyle"},
+          {"LookUp"},
+          {"ILookBest", SOUND_I_LOVE_THIS_HAIRSTYLE},
+          {"ThankYou_DressUp", SOUND_THANK_YOU}}},
+        {Slot::shoes,
+         {no,
+          pretty,
+          {"FeetTap"},
+          good,
+          {"NiceShoes", SOUND_NICE_SHOES},
+          wow,
+          {"LookAtShoes", SOUND_LAUGH}}},
+        {Slot::cap, {no, pretty, laugh, nice, {"LookUp"}}},
+    };
+}
+
+void Reactions::reactTo(Slot slot) {
+    if (!shows("Normal")) return;
+    const Reaction reaction = bags_.at(slot).draw(screen_.random());
+    show(reaction.pose);
+    screen_.playSound(reaction.sound);
+}
+
+void Reactions::addRandomVinka() {
+    constexpr std::string_view kAnswers[] = {"TryAnotherOne", "Naughty", "Catching", "Laugh2"};
+    show(screen_.random().pick(kAnswers));
+}
+
+void Reactions::defineGreetingAndWaiting() {
+    kit::CharacterHolder& vinka = screen_.vinka;
+    const kit::Action back = vinka.to(pose("Normal"));
+    const auto bringButtons = [this, back] {
+        back();
+        screen_.appearBtns();
+    };
+    const auto endLaugh = [this] {
+        loopCntrV_ = 0;
+        show("EndLaugh");
+    };
+    // clang-format off
+    vinka.define({
+        {pose("Hi"),                    {{7, SOUND_HI_FARMER, When::firstPass}},  loop(14, 2, loopCntrT_).resetting(), vinka.to(pose("DressMeUpForFarmVisit"))},
+        {pose("DressMeUpForFarmVisit"), {{4, SOUND_GET_ME_READY_FIRST_DIALOGUE}}, 46,                                  bringButtons},
+        {pose("Knock"),                 {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}},    loop(14, 2, loopCntrV_).resetting(), back},
+        {pose("BeQuick"),               {{5, SOUND_BE_QUICK}},                    44,                                  back},
+        {pose("Hurryup"),               {{4, SOUND_HURRY_UP}},                    25,                                  back},
+        {pose("ThankuForDressing"),     {{5, SOUND_THANKUFORDRESSING_FARMER}},    44,                                  endLaugh},
+        {pose("EndLaugh"),              {{2, SOUND_LAUGH, When::firstPass}},      loop(8, 4, loopCntrV_),              [this] { screen_.endTheGame(); }},
+    });
+    // clang-format on
+}
+
+void Reactions::defineItemReactions() {
+    const kit::Action back = screen_.vinka.to(pose("Normal"));
+    const kit::Action hush = [this] { screen_.stopSound(SOUND_LAUGH); };
+    const auto praiseHead = [this] {
+        const Slot open = screen_.strip.currentSelection().slot;
+        if (open == Slot::hair) screen_.playSound(SOUND_NICE_HAIRSTYLE);
+        if (open == Slot::cap) screen_.playSound(SOUND_NICECAP_FARMER);
+    };
+    // clang-format off
+    screen_.vinka.define({
+        {pose("ILookBest"),        {},                                                      29,                              back},
+        {pose("Laugh"),            {},                                                      threeTrips(14, laughCnt_),       back},
+        {pose("LookAtDress"),      {{5, SOUND_VINKA_HAPPY}},                                24,                              back},
+        {pose("Nice"),             {{2, SOUND_NICE}},                                       37,                              back},
+        {pose("Wow"),              {{4, SOUND_WOW}},                                        22,                              back},
+        {pose("GoodChoice"),       {{2, SOUND_GOOD_CHOICE}},                                loop(14, 2, loopCntrV_).from(3), back},
+        {pose("NiceOutfits"),      {{2, SOUND_NICE_OUTFIT}},                                14,                              back},
+        {pose("Perfect"),          {},                                                      18,                              back},
+        {pose("Awesome"),          {{2, SOUND_AWESOME}},                                    37,                              back},
+        {pose("CoolOutfit"),       {{2, SOUND_LAUGH}, {12, hush}, {12, SOUND_COOL_OUTFIT}}, 43,                              back},
+        {pose("NiceHairStyle"),    {{2, SOUND_NICE_HAIRSTYLE}},                             25,                              back},
+        {pose("LookUp"),           {{14, praiseHead}},                                      31,                              back},
+        {pose("ThankYou_DressUp"), {},                                                      25,                              back},
+        {pose("FeetTap"),          {},                                                      threeTrips(7, tapShoe_),         back},
+        {pose("NiceShoes"),        {{2, SOUND_LAUGH}, {4, hush}, {4, SOUND_NICE_SHOES}},    37,                              back},
+        {pose("LookAtShoes"),      {},                                                      17,                              back},
+        {pose("LovedIt"),          {{13, SOUND_KISS}},                                      25,                              back},
+    });
+    // clang-format on
+}
+
+void Reactions::definePetReactions() {
+    const kit::Action back = screen_.vinka.to(pose("Normal"));
+    const kit::Action hush = [this] { screen_.stopSound(SOUND_LAUGH); };
+    const kit::Action shoo = [this, back] {
+        screen_.pets.removePet();
+        back();
+    };
+    // clang-format off
+    screen_.vinka.define({
+        {pose("NoFront"),           {},                                                  21,                                 shoo},
+        {pose("TryAnotherOne"),     {{2, SOUND_TRY_ANOTHER_ONE}},                        14,                                 back},
+        {pose("Naughty"),           {{2, SOUND_LAUGH}, {19, hush}, {19, SOUND_NAUGHTY}}, 45,                                 shoo},
+        {pose("Catching"),          {},                                                  66,                                 shoo},
+        {pose("Laugh2"),            {},                                                  loop(8, 4, loopCntrV_).resetting(), shoo},
+        {pose("LookPets"),          {{9, SOUND_KISS}},                                   9,                                  screen_.vinka.to(pose("KissDressUpScreen"))},
+        {pose("KissDressUpScreen"), {},                                                  16,                                 back},
+        {pose("Scared"),            {},                                                  threeTrips(9, scareCnt_),           back},
+        {pose("FlutterWings"),      {},                                                  threeTrips(13, fltrCnt_),           back},
+        {pose("Talking"),           {{10, SOUND_CUTE}},                                  31,                                 back},
+    });
+    // clang-format on
+}
+
+}  // namespace farmer

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/screen.h"
+
+namespace farmer {
+
+class Step3_Farmer;
+
+// The five tools and the plot that they work. Hints suggest digging, sowing and watering in turn,
+// but the plot takes any tool at any time.
+class Plot {
+public:
+    explicit Plot(Step3_Farmer& farm);
+
+    // Does nothing unless that is the name of a tool.
+    void takeTool(std::string_view name);
+    // Puts the carried tool to work.
+    void useTool();
+    // Shows the shovel, the seed box and the can again, unless they are carried or at work.
+    void visibleAllItems();
+    // Once a frame: while one digging tool works, none can be taken.
+    void holdTools();
+    void showGrow();
+
+private:
+    void directSoil();
+    void directSpadeAndRake();
+    void startAnimation(std::string_view name);
+
+    Step3_Farmer& farm_;
+    kit::Clip& plantArea_;
+};
+
+}  // namespace farmer

@@ -1,0 +1,192 @@
+#include "professions/farmer/farm/step3.h"
+
+#include "kit/level_up_panel.h"
+#include "professions/farmer/sounds.h"
+
+namespace farmer {
+
+Step3_Farmer::Step3_Farmer(FarmerDressup& root)
+    : Screen(root, "Step3_Farmer"),
+      vinka(*this, "vinkaMC"),
+      farmer_(root),
+      camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
+      cameraButton_(*this,
+                    {.shakeSound = SOUND_SHAKING_FARMER, .appearSound = SOUND_CAMERA_APPEAR}),
+      plot_(*this),
+      animals_(*this) {
+    defineClips();
+    vinka.beforeSwap = [this] { beforeSwap(); };
+    vinka.afterSwap = [this](Clip& figure) {
+        farmer_.outfit.dress(figure);
+        plot_.visibleAllItems();
+    };
+    vinka.show(pose::welcome);
+    animals_.randomCrow();
+
+    at("DoorAd", 15, [this](Clip&) { farmer_.loadGameThroughTemplate(kit::Movie::selection); });
+    at("DoorEnd", 8, [this](Clip&) { farmer_.loadGameThroughTemplate(kit::Movie::selection); });
+    onFrame([this] { onEnter(); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
+}
+
+void Step3_Farmer::defineClips() {
+    const auto passes = [this](int frame, int count) { return kit::loop(frame, count, passes_); };
+    const auto trips = [passes](int frame, int count) { return passes(frame, count).runningOn(); };
+    const kit::Action back = vinka.to(pose::normal);
+    const auto watered = [this] {
+        plot_.showGrow();
+        vinka.show(pose::clap);
+    };
+    const auto askForScarecrow = [this, back] {
+        back();
+        showHint("fr_scareMC");
+    };
+    const auto laughOn = [this] {
+        if (++passes_ == 4) kit::showLevelUp(farmer_, *this);
+        vinka.clip()->gotoAndPlay(2);
+    };
+    const auto startLaugh = [this] {
+        if (passes_ == 0) playSound(SOUND_LAUGH);
+    };
+    // clang-format off
+    vinka.define({
+        {pose::welcome,          {{3, SOUND_LETSGROW}},                              57,                             back},
+        {pose::lookBack,         {},                                                 trips(7, 2),                    back},
+        {pose::water,            {{5, SOUND_WATERING}},                              passes(21, 3).from("continue"), watered},
+        {pose::clap,             {{2, SOUND_VINKA_CLAP}},                            passes(7, 3),                   back},
+        {pose::laugh,            {{2, SOUND_LAUGH}},                                 trips(14, 2),                   back},
+        {pose::shock,            {},                                                 trips(14, 3),                   back},
+        {pose::lookAtFruit,      {},                                                 trips(7, 2),                    back},
+        {pose::eatApple,         {{7, SOUND_APPLE_EATING}},                          passes(33, 2),                  vinka.to(pose::yummy)},
+        {pose::yummy,            {{3, SOUND_VINKA_YUMMY}},                           14,                             back},
+        {pose::no,               {{4, SOUND_NO_FARMER}},                             20,                             back},
+        {pose::lookAtCrow,       {},                                                 passes(8, 2),                   askForScarecrow},
+        {pose::scared,           {{9, SOUND_VINKA_SURPRISED, kit::When::firstPass}}, trips(9, 3),                    back},
+        {pose::laughAtScarecrow, {},                                                 7,                              vinka.to(pose::laugh)},
+        {pose::lookAtButterfly,  {{2, SOUND_LAUGH}},                                 passes(10, kit::kForever).from(3)},
+        {pose::endLaugh,         {{2, startLaugh}},                                  8,                              laughOn},
+    });
+    // clang-format on
+}
+
+void Step3_Farmer::beforeSwap() {
+    for (const kit::SoundId sound :
+         {SOUND_WATERING, SOUND_APPLE_EATING, SOUND_VINKA_CLAP, SOUND_LAUGH})
+        stopSound(sound);
+    passes_ = 0;
+}
+
+kit::Action Step3_Farmer::unlessEnded(kit::Action action) {
+    return [this, action] {
+        if (!endGame_) action();
+    };
+}
+
+kit::Action Step3_Farmer::unlessEnded(kit::SoundId sound) {
+    return unlessEnded([this, sound] { playSound(sound); });
+}
+
+void Step3_Farmer::onEnter() {
+    if (endGame_) return;
+    if (!vinka.shows(pose::laugh)) stopSound(SOUND_LAUGH);
+    plot_.holdTools();
+    cameraButton_.tick();
+    if (infoScreen_) {
+        // Not at every frame: a swap would cut the sound of the watering demonstration.
+        if (!vinka.shows(pose::normal)) vinka.show(pose::normal);
+    } else if (waiting.tick()) {
+        hintOrCrowOrRabbit();
+    }
+    if (settling_.tickOnce()) waiting.on = true;
+}
+
+void Step3_Farmer::hintOrCrowOrRabbit() {
+    const Act act = acts_.draw(random());
+    if (act == Act::hint) showHint(hints_.draw(random()));
+    if (act == Act::crow) animals_.randomCrow();
+    if (carrier.carried()) return;
+    if (act == Act::rabbit) animals_.rabbitDigs();
+    if (act == Act::butterfly) animals_.butterflyComes();
+}
+
+void Step3_Farmer::showHint(const engine::Frame& hint) {
+    clip("bubbleV.hint").gotoAndStop(hint);
+    clip("bubbleV").gotoAndPlay(2);
+}
+
+void Step3_Farmer::putDown() {
+    carrier.putDown();
+    clip("hand").gotoAndStop(1);
+    hideHint();
+}
+
+void Step3_Farmer::onDown(const kit::PointerEvent& event) {
+    if (endGame_) return;
+    plot_.visibleAllItems();
+    if (carrier.carries("Dtree")) {
+        if (carrier.isOver("appleHit")) eatApple();
+    } else if (carrier.carried() && carrier.isOver("hit1")) {
+        plot_.useTool();
+    }
+    if (carrier.carried()) return;
+
+    const std::string& name = event.name();
+    if (name == "tree") return takeApple();
+    if (name == "btnInfo") return addInfoScreen();
+    if (name == "btnCamera") return takePicture();
+    if (name == "btnNext") return finish();
+    plot_.takeTool(name);
+    animals_.onPress(name);
+}
+
+void Step3_Farmer::takeApple() {
+    child("appleHit").y = 305;
+    carrier.lift(child("Dtree"));
+    vinka.show(pose::lookAtFruit);
+}
+
+void Step3_Farmer::eatApple() {
+    child("appleHit").y = -1000;
+    vinka.show(pose::eatApple);
+    putDown();
+}
+
+void Step3_Farmer::addInfoScreen() {
+    shell().gameState = shell::GameState::play;
+    animals_.sendAway();
+    waiting.count = 0;
+    vinka.show(pose::normal);
+    sounds().stopAllSoundEffects();
+    playSound(SOUND_CLICK);
+
+    infoScreen_ = add<InfoScreen_Farmer>(farmer_, waterPlantCnt_);
+    infoScreen_->child("btnClose").onPress([this](auto&) {
+        cameraButton_.rest();
+        child("btnCamera").tween({.x = -50}, 0.5f, kit::Ease::strongOut);
+        playSound(SOUND_CLICK);
+        removeInfoScreen();
+    });
+}
+
+void Step3_Farmer::removeInfoScreen() {
+    sounds().stopAllSoundEffects();
+    shell().gameState = shell::GameState::game;
+    infoScreen_.remove();
+}
+
+void Step3_Farmer::takePicture() {
+    if (camera_.isFlashing()) return;
+    cameraButton_.rest();
+    camera_.shoot();
+}
+
+void Step3_Farmer::finish() {
+    endGame_ = true;
+    child("btnNext").takesInput = false;
+    sounds().stopAllSoundEffects();
+    vinka.show(pose::endLaugh);
+    playSound(SOUND_CLICK);
+    shell().comeToSelection = true;
+}
+
+}  // namespace farmer

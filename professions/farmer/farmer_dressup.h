@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/outfit.h"
+#include "kit/profession_root.h"
+
+namespace farmer {
+
+class Step3_Farmer;
+
+// Vinka visits her uncle, falls in the mud, changes, chooses a pet and grows a plant.
+class FarmerDressup : public kit::ProfessionRoot {
+public:
+    FarmerDressup(shell::Shell& shell, engine::Assets assets);
+
+    // What the dress-up and the pet choice leave for the later screens.
+    kit::Outfit outfit;
+    int currentPet = 1;
+    // It grows over every visit until the application exits.
+    unsigned& gameScore();
+
+    void startLevel();
+    void createPetSelection();
+    void createIntro2();
+    void createStep3();
+
+    void onBackPressed_Game() override;
+
+private:
+    void startGame() override;
+
+    kit::Ref<Step3_Farmer> farm_;
+};
+
+}  // namespace farmer

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "professions/farmer/farmer_dressup.h"
+
+namespace farmer {
+
+// Vinka greets her uncle and falls in the mud. Her own timeline carries the script.
+class Intro1_Farmer : public kit::Screen {
+public:
+    explicit Intro1_Farmer(FarmerDressup& root);
+
+private:
+    void directStory();
+    void directWaitingPoses();
+    void onVinkaClick();
+    void onIconPress();
+
+    FarmerDressup& farmer_;
+    Clip& vinka_;
+    bool wantsClick_ = false;
+    int animCnt1_ = 0;
+};
+
+}  // namespace farmer

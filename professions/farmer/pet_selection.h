@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/choice_screen.h"
+#include "professions/farmer/farmer_dressup.h"
+
+namespace farmer {
+
+class PetSelection : public kit::ChoiceScreen {
+public:
+    explicit PetSelection(FarmerDressup& root)
+        : ChoiceScreen(root, "PetSelection", {.option = "btn", .go = "btnFarm"}), farmer_(root) {}
+
+private:
+    void onChosen(int option) override { farmer_.currentPet = option; }
+    void onGo() override {
+        farmer_.createIntro2();
+        playSound(kit::kClick);
+    }
+
+    FarmerDressup& farmer_;
+};
+
+}  // namespace farmer
