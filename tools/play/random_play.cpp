@@ -6,7 +6,6 @@ namespace play {
 namespace {
 
 constexpr int kFinishFrames = 100'000;
-constexpr char kLevelUpButton[] = "btnNextLevelup";
 
 bool isBackInTheHub(const Player::Event& event) {
     return event.kind == "module" &&
@@ -57,15 +56,15 @@ void monkey(Player& player, int frames) {
     player.release();
 }
 
-void finish(Player& player) {
+void finish(Player& player, const std::string& goal) {
     // The ways out, then what would undo progress as fast as it is made.
     Toddler toddler(player,
                     {kLevelUpButton, "btnHome", "btnSelection", "btnMap", "hitDressColection",
                      "btnReset", "btnBack"},
                     kFinishFrames);
-    while (!player.touchPoint(kLevelUpButton)) {
+    while (!player.touchPoint(goal)) {
         if (toddler.tired()) {
-            throw Failure("no level-up button after " + std::to_string(kFinishFrames) + " frames");
+            throw Failure("no " + goal + " after " + std::to_string(kFinishFrames) + " frames");
         }
         const size_t seen = player.trace().size();
         toddler.play();

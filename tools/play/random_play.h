@@ -7,7 +7,9 @@ namespace play {
 // Random touches, back keys and deactivations for that many frames. Never confirms an exit.
 void monkey(Player& player, int frames);
 
-// Random touches, none of which leaves or undoes the profession, until its level-up button is live.
-void finish(Player& player);
+inline constexpr char kLevelUpButton[] = "btnNextLevelup";
+
+// Random touches, none of which leaves or undoes the profession, until `goal` can be touched.
+void finish(Player& player, const std::string& goal = kLevelUpButton);
 
 }  // namespace play

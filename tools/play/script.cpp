@@ -185,7 +185,7 @@ const std::map<std::string, void (*)(Player&, Words&)> kCommands{
     {"show", show},
     {"shot", shot},
     {"monkey", [](Player& p, Words& w) { monkey(p, w.frames()); }},
-    {"finish", [](Player& p, Words&) { finish(p); }},
+    {"finish", [](Player& p, Words& w) { finish(p, w.empty() ? kLevelUpButton : w.word()); }},
 };
 
 void runLine(Player& player, Words words) {
