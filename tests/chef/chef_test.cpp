@@ -44,6 +44,22 @@ TEST_F(Chef, EachVisitorComesOnceBeforeAnyComesAgainAndTheCameraAfter200Frames) 
     EXPECT_EQ(soundFrames("SOUND_CAMERA_APPEAR").at(0), start + 200);
 }
 
+TEST_F(Chef, OfFourToolPicksThreeLookAtTheToolEachWithAnotherLine) {
+    startDressing();
+    run("tap btnBack\nawait lhs2");
+    std::multiset<std::string> poses;
+    for (int pick = 0; pick < 4; ++pick) {
+        run("tap btnReset\ntap lhs2");
+        poses.insert(pose());
+        run("wait 20\ntap lhs2");  // a pick during her reaction draws nothing
+    }
+    EXPECT_EQ(poses.count("VinkaChefLookAtWhisk_Chef"), 3u);
+    for (const auto* line : {"SOUND_LETS_COOK_NOW", "SOUND_I_M_HAPPY_TO_COOK_FOR_U",
+                             "SOUND_ITS_PERFECT_FOR_COOKING"}) {
+        EXPECT_THAT(soundFrames(line), SizeIs(1)) << line;
+    }
+}
+
 TEST_F(Chef, AToolPickedWhileHerHandsAreEmptyShowsAtTheNextSwap) {
     startDressing();
     run("tap btnBack\nawait lhs3\ntap btnN\nawait dress1");
@@ -109,6 +125,24 @@ TEST_F(Chef, TheSpoonNeedsADishAndTwoMealsBringBothOfZidizsAnswers) {
         answers.emplace(player.clip("zidiz").currentLabel());
     }
     EXPECT_THAT(answers, ElementsAre("foodItemYummy", "greatChef"));
+}
+
+TEST_F(Chef, ZidizsOwnWishWaitsUntilAThirstyVinkaHasDrunk) {
+    openRestaurant();
+    // Every spoon brings her a new wish, and one in three is for water.
+    do {
+        run("tap notepad");
+        feedZidiz();
+        run("wait 6");
+    } while (player.clip("bubbleV.hint").currentLabel() != "vinkaWater");
+    run(R"(await no ZidizEats
+           wait 60
+           expect bubbleK frame=1
+           tap glass1
+           tap 134 300
+           await no VinkaChefDrinkWater_Chef
+           wait 6
+           expect bubbleK frame=3)");
 }
 
 TEST_F(Chef, AHiddenBubbleComesBackWhenTheClipThatHidItIsCutShort) {
