@@ -5,6 +5,7 @@
 #include "professions/architect/architect_root.h"
 #include "professions/artist/artist_dressup.h"
 #include "professions/chef/chef_dressup.h"
+#include "professions/doctor/doctor_dressup.h"
 #include "professions/farmer/farmer_dressup.h"
 #include "professions/police/police_root.h"
 #include "professions/police/story/story_root.h"
@@ -21,6 +22,7 @@ shell::Registry allModules() {
         {"Police_Plumdash", shell::create<police::Police_Plumdash>},
         {"Vivadara_Plumdash", shell::create<architect::Vivadara_Plumdash>},
         {"ChefDressup", shell::create<chef::ChefDressup>},
+        {"DoctorDressup", shell::create<doctor::DoctorDressup>},
         {"ArtistDressup", shell::create<artist::ArtistDressup>},
     };
 }

@@ -8,12 +8,12 @@ ChoiceScreen::ChoiceScreen(ModuleRoot& root, std::string_view symbol, Setup setu
     child("hand1").setInert(true);
     direct(*this, clip("blinkMC"), {.ending = loop(22, setup_.blinks, loopCntr_).resetting()});
 
-    for (int option = 1; option <= kOptions; ++option) {
-        child(setup_.option + std::to_string(option)).onClick([this, option](auto&) {
-            choose(option);
-        });
-    }
-    child(setup_.go).onClick([this](auto&) { go(); });
+    const auto onTap = [this](const std::string& name, const engine::PointerHandler& handler) {
+        setup_.actsOnPress ? child(name).onPress(handler) : child(name).onClick(handler);
+    };
+    for (int option = 1; option <= kOptions; ++option)
+        onTap(setup_.option + std::to_string(option), [this, option](auto&) { choose(option); });
+    onTap(setup_.go, [this](auto&) { go(); });
 }
 
 void ChoiceScreen::choose(int option) {
@@ -32,7 +32,7 @@ void ChoiceScreen::go() {
         return clip("blinkMC").gotoAndPlay(2);
     }
     clip("hand1").gotoAndStop(1);
-    sounds().stopAllSoundEffects();
+    if (setup_.stopsEffects) sounds().stopAllSoundEffects();
     onGo();
 }
 

@@ -15,6 +15,8 @@ public:
         std::string go;
         std::string glow;  // the clips that light up, where these are not the options themselves
         int blinks = 2;
+        bool actsOnPress = false;  // and not on the click
+        bool stopsEffects = true;  // on going on
     };
 
 protected:
@@ -22,7 +24,7 @@ protected:
 
     // After the click. Options count from 1.
     virtual void onChosen(int option) = 0;
-    // Brings the next screen. Effects have been stopped.
+    // Brings the next screen.
     virtual void onGo() = 0;
     virtual bool hasChoice() const { return chosen_; }
 

@@ -59,9 +59,10 @@ protected:
     // For one with slots outside Vinka's clip.
     virtual void dress(Clip& figure) { outfit.dress(figure); }
 
+    void takePicture();
+
 private:
     void appearFinishBtn();
-    void takePicture();
     void finish();
 
     Outfit start_;

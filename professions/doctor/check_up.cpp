@@ -1,0 +1,182 @@
+#include "professions/doctor/check_up.h"
+
+#include "professions/doctor/choice_panel.h"
+#include "professions/doctor/passes.h"
+
+namespace doctor {
+namespace {
+
+constexpr char kNormal[] = "VinkaDoctorNormal_Doctor";
+constexpr char kKnock[] = "VinkaDoctorKnock_Doctor";
+constexpr char kTalking[] = "VinkaDoctorTalkingScreen3_Doctor";
+constexpr char kLetsVisit[] = "VinkaDoctorLetsVisitClinic_Doctor";
+
+// From which step a tool's clips show a doll of their own.
+enum class TakesDoll { atPose, atHint, atTap, later };
+
+struct Chain {
+    kit::SoundId poseSound;
+    std::string_view treatment;
+    kit::SoundId treatmentSound;
+    TakesDoll takesDoll;
+};
+
+// In the order of the panel's buttons.
+constexpr Chain kChains[] = {
+    {{}, "VinkaDoctorGiveInjection_Doctor", {}, TakesDoll::atHint},
+    {SOUND_VINKA_SMILE, "VinkaDoctorCheckHeartBeat_Doctor", {}, TakesDoll::atTap},
+    {SOUND_WRITING, "VinkaDoctorbtn3_WritingPad", SOUND_DOLLY_FOLLOWED_PRESCRIPTION,
+     TakesDoll::later},
+    {SOUND_VINKA_SMILE, "VinkaDoctorFeedMedicine_Doctor", {}, TakesDoll::atTap},
+    {{}, "VinkaDoctorTimetoOperate_Doctor", SOUND_ITS_TIME_TO_TREAT_DOLLY, TakesDoll::later},
+    {{}, "VinkaDoctorNormalLookAtDollThermometer_Doctor", SOUND_ICON_DROP, TakesDoll::atPose},
+};
+
+const Chain& chainOf(auto tool) {
+    return kChains[static_cast<int>(tool) - 1];
+}
+
+std::string poseOf(auto tool, const char* suffix) {
+    return "VinkaDoctorbtn" + std::to_string(static_cast<int>(tool)) + suffix;
+}
+
+}  // namespace
+
+Step2_Doctor::Step2_Doctor(DoctorDressup& root)
+    : Screen(root, "Step2_Doctor"),
+      doctor_(root),
+      vinkaWaitArr_{{kKnock}, {kTalking, SOUND_HURRY_UP}, {kTalking, SOUND_LETS_VISIT_CLINIC}} {
+    vinkaWaitArr_.startWith({{kKnock}, {kTalking, SOUND_HURRY_UP}});
+    vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
+    defineClips();
+    vinka_.show(kNormal);
+    clip("gotoClinic").at(10, [this] { clip("hand").gotoAndStop("icon"); });
+    onFrame([this] { onEnter(); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+}
+
+void Step2_Doctor::defineClips() {
+    const kit::Action rest = vinka_.to(kNormal);
+    const kit::Action hint = [this] { showHint(); };
+    const kit::Action well = [this] { dollyIsWell(); };
+    const auto operate = [this] {
+        dolly_.visible = false;
+        vinka_.show("VinkaDoctorGiveInjectionMask_Doctor");
+    };
+    const auto readThermometer = [this] {
+        stopSound(SOUND_VINKA_LAUGH);
+        vinka_.show("VinkaDoctorSayNoFever_Doctor");
+    };
+    const auto afterClap = [this] {
+        stopSound(SOUND_VINKA_CLAP);
+        playSound(SOUND_DOLLY_IS_WELL);
+        vinka_.show("VinkaDoctorDollyIsWellNow_Doctor");
+    };
+    vinka_.define({
+        {"VinkaDoctorbtn1_Doctor", {}, passes(11, 3, passCnt_), hint},
+        {"VinkaDoctorbtn2_Doctor", {}, passes(10, 3, passCnt_), hint},
+        {"VinkaDoctorbtn3_Doctor", {}, passes(11, 6, passCnt_), hint},
+        {"VinkaDoctorbtn4_Doctor", {}, passes(11, 3, passCnt_), hint},
+        {"VinkaDoctorbtn5_Doctor", {}, 40, hint},
+        {"VinkaDoctorbtn6_Doctor", {}, 13, hint},
+
+        {"VinkaDoctorGiveInjection_Doctor", {{4, SOUND_INJECTION}}, 16, well},
+        {"VinkaDoctorCheckHeartBeat_Doctor",
+         {{4, SOUND_HEARTBEAT}, {13, SOUND_HEARTBEAT}},
+         19,
+         well},
+        {"VinkaDoctorbtn3_WritingPad", {}, passes(9, 6, passCnt_), well},
+        {"VinkaDoctorFeedMedicine_Doctor", {}, 24, well},
+        {"VinkaDoctorTimetoOperate_Doctor", {}, 17, operate},
+        {"VinkaDoctorGiveInjectionMask_Doctor", {{4, SOUND_INJECTION}}, 16, well},
+        {"VinkaDoctorRemoveThermometer_Doctor", {}, 9, readThermometer},
+        {"VinkaDoctorSayNoFever_Doctor", {{28, SOUND_SHE_DOESNT_HAVE_FEVER}}, 65, well},
+
+        {"VinkaDoctorClapScreen3_Doctor", {}, passes(5, 2, passCnt_), afterClap},
+        {"VinkaDoctorDollyIsWellNow_Doctor", {}, 45, vinka_.to(kLetsVisit)},
+        {kLetsVisit, {}, 26, [this] { finalClick(); }},
+        {kTalking, {}, 22, rest},
+        {kKnock, {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, rest},
+    });
+}
+
+void Step2_Doctor::onEnter() {
+    if (start_.tickOnce()) addToolPanel();
+    if (idle_.tick()) {
+        const Reminder reminder = vinkaWaitArr_.draw(random());
+        playSound(reminder.line);
+        vinka_.show(reminder.clip);
+    }
+    if (fever_.tick()) {
+        playSound(SOUND_VINKA_LAUGH);
+        vinka_.show("VinkaDoctorRemoveThermometer_Doctor");
+    }
+}
+
+void Step2_Doctor::onDown(const std::string& name) {
+    if (name == "dollyHit" && clip("hand").currentLabel() == "doll") return treatDolly();
+    if (name == "Icon") {
+        clip("gotoClinic").gotoAndStop(1);
+        vinka_.show(kNormal);
+        doctor_.createStep3();
+    }
+}
+
+void Step2_Doctor::addToolPanel() {
+    toolPanel_ = add<ChoicePanel>(
+        root(), "Tool_Panel",
+        ChoicePanel::Setup{.option = "btn",
+                           .go = "btnPatient",
+                           .needsChoice = true,
+                           .chosen = [this](int option) { tool_ = static_cast<Tool>(option); },
+                           .done = [this] { showTool(); }});
+}
+
+void Step2_Doctor::showTool() {
+    toolPanel_.remove();
+    if (chainOf(tool_).takesDoll == TakesDoll::atPose) dolly_.visible = false;
+    vinka_.show(poseOf(tool_, "_Doctor"));
+    playSound(chainOf(tool_).poseSound);
+}
+
+void Step2_Doctor::showHint() {
+    if (chainOf(tool_).takesDoll == TakesDoll::atHint) dolly_.visible = false;
+    clip("hand").gotoAndStop("doll");
+    stopSound(SOUND_WRITING);
+    vinka_.show(poseOf(tool_, "_Normal_Doctor"));
+}
+
+void Step2_Doctor::treatDolly() {
+    const Chain& chain = chainOf(tool_);
+    if (chain.takesDoll == TakesDoll::atTap) dolly_.visible = false;
+    clip("hand").gotoAndStop("none");
+    child("dollyHit").x = -1000;
+    vinka_.show(chain.treatment);
+    playSound(chain.treatmentSound);
+    if (tool_ == Tool::thermometer) slideMeter(106, [this] { fever_.start(); });
+}
+
+void Step2_Doctor::dollyIsWell() {
+    dolly_.visible = true;
+    dolly_.gotoAndStop("well");
+    if (tool_ == Tool::writingPad) {
+        playSound(SOUND_LETS_VISIT_CLINIC);
+        return vinka_.show(kLetsVisit);
+    }
+    if (tool_ == Tool::thermometer) slideMeter(-325);
+    playSound(SOUND_VINKA_CLAP);
+    vinka_.show("VinkaDoctorClapScreen3_Doctor");
+}
+
+void Step2_Doctor::finalClick() {
+    clip("gotoClinic").gotoAndPlay(2);
+    idle_.on = true;
+    playSound(SOUND_ICON_DROP);
+    vinka_.show(kNormal);
+}
+
+void Step2_Doctor::slideMeter(float x, kit::Action done) {
+    child("meter").tween({.x = x}, 1, kit::Ease::elasticOut).then(std::move(done));
+}
+
+}  // namespace doctor

@@ -1,0 +1,123 @@
+#include "professions/doctor/clinic/clinic.h"
+
+#include "professions/doctor/choice_panel.h"
+#include "professions/doctor/passes.h"
+
+namespace doctor {
+namespace {
+
+constexpr int kListeningTaps = 4;
+
+}  // namespace
+
+Step3_Doctor::Step3_Doctor(DoctorDressup& root)
+    : Screen(root, "Step3_Doctor"),
+      doctor_(root),
+      camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .sound = SOUND_CAMERA_EFFECT}),
+      cameraButton_(*this, {.appearSound = SOUND_CAMERA_APPEAR, .awayFrames = 200}) {
+    defineClips();
+    root.dress(child("vinkaDoctorDragMc"));
+    placeVinka(Place::desk);
+
+    patient_.onTreated([this](const std::string& tool) { afterTreatment(tool); });
+    patient_.whimper();
+    clip("heartBeat").at("beat", [this] { beat(); });
+    kit::direct(*this, clip("heartBeat.heart"), {.ending = passes(7, 2, beats_).from("playAgain")});
+
+    onFrame([this] { onEnter(); });
+    onPress([this](const kit::PointerEvent& event) {
+        if (!event.within("patientPanel")) onDown(event.name());
+    });
+}
+
+void Step3_Doctor::onEnter() {
+    if (endGame_) return;
+    tidyUp();
+    guideHand();
+    cameraButton_.tick();
+    fever_.tick();
+    if (place_ == Place::desk) {
+        if (const auto wish = deskWish_.tick()) wishAtDesk(*wish);
+        if (deskWait_.tick()) callVinka1WaitExp();
+    }
+    patient_.tick();
+    if (listeningTaps_ >= kListeningTaps) endListening();
+    if (place_ == Place::patient) {
+        if (const auto wish = patientWish_.tick()) patientWish_.show(*wish);
+        if (patientWait_.tick()) callVinka2WaitExp();
+    }
+}
+
+void Step3_Doctor::guideHand() {
+    if (!carrier_.carried()) {
+        if (handWait_.tick()) hint(Hint::pet);
+        return;
+    }
+    handWait_.restart();
+    if (carrier_.carries("Dmedicine") || carrier_.carries("Dinjection") ||
+        carrier_.carries("Dthermometer"))
+        hint(Hint::treatPet);
+}
+
+void Step3_Doctor::wishAtDesk(const std::string& wish) {
+    clip("phone").gotoAndStop(wish == "phone" ? "ring" : "rest");
+    if (wish == "phone") playSound(SOUND_PHONE);
+    const bool canGo = wish == "gotoPatient" && !carrier_.carried();
+    if (canGo) hint(Hint::liftVinka);
+    deskWish_.show(canGo ? wish + patient_.name() : wish);
+}
+
+void Step3_Doctor::onDown(const std::string& name) {
+    // A press that puts something down is spent on that.
+    if (endGame_ || putDown()) return;
+    if (name == "btnCamera") return takePicture();
+    if (name == "writingPad" || name == "phone") return useDesk(name);
+    if (name == "waterGlass" || name == "vinkaMask") return pickUpProp(name);
+    if (name == "medicine" || name == "injection" || name == "stetoscope" || name == "thermometer")
+        return pickUpTool(name);
+
+    if (carrier_.carried()) return;
+    if (name == "btnNext") return finish();
+    if (name == "vinkaMC") return tapVinka();
+    if (name == "petHit" && listening_) return listen();
+    if (name == "petHit" && patient_.shows("normal")) callPatient();
+}
+
+void Step3_Doctor::callPatient() {
+    shell().gameState = shell::GameState::play;
+    patientPanel_ =
+        add<ChoicePanel>(root(), "Patient_Panel",
+                         ChoicePanel::Setup{.option = "pet",
+                                            .go = "btnClinic",
+                                            .needsChoice = false,
+                                            .chosen = [this](int pet) { patient_.choose(pet); },
+                                            .done = [this] { removePatientPanel(); }});
+    patientPanel_->name = "patientPanel";
+    patient_.waitOutside();
+}
+
+void Step3_Doctor::removePatientPanel() {
+    if (!patientPanel_) return;
+    shell().gameState = shell::GameState::game;
+    patientPanel_.remove();
+    patient_.whimper();
+}
+
+void Step3_Doctor::takePicture() {
+    cameraButton_.rest();
+    child("btnCamera").takesInput = false;
+    camera_.shoot([this] { child("btnCamera").takesInput = true; });
+}
+
+void Step3_Doctor::finish() {
+    endGame_ = true;
+    for (const char* prop : {"waterGlass", "vinkaMask"}) child(prop).visible = true;
+    clip("phone").gotoAndStop("rest");
+    showTray();
+    sounds().stopAllSoundEffects();
+    vinka_.show(place_ == Place::desk ? "VinkaEndLaugh2_Doctor" : "VinkaEndLaugh3_Doctor");
+    playSound(SOUND_CLICK);
+    shell().comeToSelection = true;
+}
+
+}  // namespace doctor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "kit/screen.h"
+#include "kit/wait.h"
+
+namespace doctor {
+
+// The pet on the table, which whimpers until somebody sees to it.
+class Patient {
+public:
+    explicit Patient(kit::Screen& screen) : screen_(screen), pet_(screen.clip("pet")) {}
+
+    // Called with the tool's name when a treatment has run to its end.
+    void onTreated(const std::function<void(const std::string&)>& treated);
+
+    std::string name() const { return "pet" + std::to_string(number_); }
+    void choose(int number);
+    // "normal", or the name of a tool.
+    void show(std::string_view pose);
+    bool shows(std::string_view pose) const { return pet_.currentLabel().ends_with(pose); }
+
+    void tick();
+    void whimper();
+    void soothe();
+    // While the panel is open. The wait for the next whimper starts anew.
+    void waitOutside();
+
+private:
+    kit::SoundId painSound() const;
+
+    kit::Screen& screen_;
+    kit::Clip& pet_;
+    int number_ = 1;
+    kit::Wait pain_{200};
+};
+
+}  // namespace doctor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/no_repeat_bag.h"
+#include "kit/screen.h"
+#include "kit/wait.h"
+
+namespace doctor {
+
+// What Vinka would like to do next at one of her places, shown in a bubble.
+class WishBubble {
+public:
+    // `laterWishes` join in once she has wished for all the others.
+    WishBubble(kit::Clip& bubble, int frames, std::vector<std::string> wishes,
+               const std::vector<std::string>& laterWishes = {})
+        : bubble_(bubble), wait_{frames, true}, wishes_(joined(wishes, laterWishes)) {
+        wishes_.startWith(std::move(wishes));
+    }
+
+    // Once a frame while she is there. Gives a new wish when one is due, for the caller to show.
+    std::optional<std::string> tick() {
+        if (!wait_.tick()) return std::nullopt;
+        return wishes_.draw(bubble_.stage().random());
+    }
+
+    void show(const std::string& picture) {
+        bubble_.gotoAndPlay(2);
+        bubble_.clip("hint").gotoAndStop(picture);
+    }
+
+    // Takes the bubble away; the next one comes after a full wait.
+    void dismiss() {
+        bubble_.gotoAndStop(1);
+        wait_.restart();
+    }
+
+    bool asksToMove() const {
+        return bubble_.currentLabel() == "canAct" &&
+               bubble_.clip("hint").currentLabel().starts_with("goto");
+    }
+
+private:
+    static std::vector<std::string> joined(std::vector<std::string> all,
+                                           const std::vector<std::string>& more) {
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }
+
+    kit::Clip& bubble_;
+    kit::Wait wait_;
+    kit::NoRepeatBag<std::string> wishes_;
+};
+
+}  // namespace doctor

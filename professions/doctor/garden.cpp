@@ -1,0 +1,142 @@
+#include "professions/doctor/garden.h"
+
+#include "professions/doctor/passes.h"
+#include "professions/doctor/sounds.h"
+
+namespace doctor {
+namespace {
+
+enum Hint { kNoHint = 1, kAtVinka = 2, kAtDoll = 3, kAtIcon = 14 };
+
+constexpr float kOutOfReach = -1000;
+
+}  // namespace
+
+Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, "Step1_Doctor"), doctor_(root) {
+    directVinka();
+    directAnimals();
+    clip("hand").gotoAndStop(kAtVinka);
+    playSound(SOUND_NATURE);
+    onFrame([this] { onEnter(); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+}
+
+void Step1_Doctor::directVinka() {
+    const auto afterLine = [this] {
+        dropDressUpIcon();
+        showVinka("normalWithDoll");
+    };
+    const auto afterSobs = [this] {
+        stopSound(SOUND_VINKA_SOBBING);
+        showVinka("knock");
+    };
+    kit::direct(
+        *this,
+        {
+            {"VinkaSwings", {{2, SOUND_SWING}}},
+            {"VinkaFallsOffSwing", {{8, SOUND_VINKA_FALL}}, 15, [this] { pickDollClick(); }},
+            {"VinkaOnGround", {{10, SOUND_VINKA_SAD}}, 26, [this] { sob(); }},
+            {"VinkaPickDoll", {}, 10, [this] { showVinka("sayDialogue"); }},
+            {"VinkaSaysDollyIsHurt",
+             {{2, SOUND_CUTE_DOLLY_IS_HURT}},
+             passes(19, 6, dialogCnt_).from(3),
+             afterLine},
+            {"VinkaSobs", {}, passes(13, 3, sobCnt_), afterSobs},
+            {"VinkaKnock", {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, [this] { afterKnock(); }},
+        });
+}
+
+void Step1_Doctor::directAnimals() {
+    const auto rorirTo = [this](const char* pose) { return [this, pose] { showRorir(pose); }; };
+    const auto scareBirds = [this] {
+        for (const char* bird : {"bird1", "bird2"}) clip(bird).gotoAndStop("flyAway");
+    };
+    const auto calmDown = [this] {
+        stopSound(SOUND_DOG);
+        showRorir("normal");
+    };
+    const auto startleVinka = [this] {
+        stopSound(SOUND_SWING);
+        showVinka("swingStepDown");
+    };
+    kit::direct(*this,
+                {
+                    {"RorirEnters", {{4, SOUND_JUMP}}, 16, rorirTo("angry")},
+                    {"RorirTense", {}, passes(9, 3, rorirCnt_).from(2), rorirTo("lookBirdAndBark")},
+                    {"RorirBarksAtBirds",
+                     {{4, SOUND_DOG}, {11, scareBirds, kit::When::firstPass}},
+                     passes(11, 2, rorirCnt_),
+                     calmDown},
+                    {"RorirLeaves", {{4, SOUND_JUMP}, {11, SOUND_JUMP}}, 20, rorirTo("blank")},
+                    {"BirdFliesAway", {{11, SOUND_SHOCK}, {16, startleVinka}}, 22},
+                });
+}
+
+void Step1_Doctor::showVinka(std::string_view pose) {
+    Clip& vinka = clip("vinka");
+    vinka.gotoAndStop(pose);
+    if (Node* doll = vinka.find("lapDolly")) doll->visible = hasDoll_;
+}
+
+void Step1_Doctor::onEnter() {
+    if (start_.tickOnce()) child("vinkaHit").moveTo({378.9f, 474.7f});
+    if (idle_.tickOnce()) sob();
+}
+
+void Step1_Doctor::onDown(const std::string& name) {
+    if (name == "vinkaHit") return startSwinging();
+    if (name == "dollHit") return pickDoll();
+    if (name == "Icon") {
+        showVinka("blank");
+        doctor_.createDressupScreen();
+    }
+}
+
+void Step1_Doctor::startSwinging() {
+    showRorir("entry");
+    clip("hand").gotoAndStop(kNoHint);
+    child("vinkaHit").x = kOutOfReach;
+    showVinka("swing");
+    playSound(SOUND_SWING);
+}
+
+void Step1_Doctor::pickDollClick() {
+    clip("hand").gotoAndStop(kAtDoll);
+    playSound(SOUND_PAIN);
+    showVinka("normalGround");
+    child("fallenDolly").visible = true;
+    child("dollHit").moveTo({250, 649.45f});
+}
+
+void Step1_Doctor::pickDoll() {
+    clip("hand").gotoAndStop(kNoHint);
+    stopSound(SOUND_PAIN);
+    child("dollHit").x = kOutOfReach;
+    child("fallenDolly").visible = false;
+    hasDoll_ = true;
+    showVinka("pickDoll");
+}
+
+void Step1_Doctor::sob() {
+    playSound(SOUND_VINKA_SOBBING);
+    showVinka("sobbing");
+}
+
+void Step1_Doctor::afterKnock() {
+    if (iconDropped_) {
+        idle_.restart();
+        return showVinka("normalWithDoll");
+    }
+    showRorir("goOut");
+    showVinka("sayDialogue");
+}
+
+void Step1_Doctor::dropDressUpIcon() {
+    clip("DressUpIcon").gotoAndPlay(2);
+    clip("bubbleV").gotoAndPlay(2);
+    clip("hand").gotoAndStop(kAtIcon);
+    playSound(SOUND_ICON_DROP);
+    idle_.on = iconDropped_ = true;
+}
+
+}  // namespace doctor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/wait.h"
+#include "professions/doctor/doctor_dressup.h"
+
+namespace doctor {
+
+// The garden: Rorir startles the birds, Vinka falls off her swing, and Dolly is hurt.
+class Step1_Doctor : public kit::Screen {
+public:
+    explicit Step1_Doctor(DoctorDressup& root);
+
+private:
+    void directVinka();
+    void directAnimals();
+    void showVinka(std::string_view pose);
+    void showRorir(std::string_view pose) { clip("rorir").gotoAndStop(pose); }
+
+    void onEnter();
+    void onDown(const std::string& name);
+    void startSwinging();
+    void pickDollClick();
+    void pickDoll();
+    void sob();
+    void afterKnock();
+    void dropDressUpIcon();
+
+    DoctorDressup& doctor_;
+    kit::Wait start_{10, true};
+    kit::Wait idle_{40};
+    bool hasDoll_ = false;
+    bool iconDropped_ = false;
+    int rorirCnt_ = 0;
+    int sobCnt_ = 0;
+    int dialogCnt_ = 0;
+};
+
+}  // namespace doctor

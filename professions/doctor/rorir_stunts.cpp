@@ -1,0 +1,62 @@
+#include "professions/doctor/rorir_stunts.h"
+
+#include "professions/doctor/passes.h"
+#include "professions/doctor/sounds.h"
+
+namespace doctor {
+
+RorirStunts::RorirStunts(kit::Screen& screen, kit::CharacterHolder& vinka)
+    : screen_(screen), vinka_(vinka) {
+    const auto to = [this](const char* label) { return [this, label] { show(label); }; };
+    const kit::Action look = vinka.to("VinkaDoctorLookRorir_Doctor");
+    const kit::Action react = [this] { vinkaReactionForRorir(); };
+    const auto stopBarking = [this] {
+        screen_.stopSound(SOUND_DOG);
+        show("exitForBarking");
+    };
+    kit::direct(screen,
+                {
+                    {"RorirGoesToSheet", {{7, SOUND_JUMP}, {7, look}}, 30, to("pullBedSheet")},
+                    {"RorirPullsSheet",
+                     {{11, [this] { sayNo(); }, kit::When::firstPass}},
+                     passes(11, 3, rorirCnt_),
+                     to("goOutAfterPullingBedsheet")},
+                    {"RorirLeavesSheet", {{7, SOUND_JUMP}, {15, SOUND_JUMP}}, 30, to("normal")},
+                    {"RorirComesToBark", {{5, look}, {15, react}}, 15, to("barking")},
+                    {"RorirBarks", {{4, SOUND_DOG}}, passes(15, 2, barkCnt_), stopBarking},
+                    {"RorirGoesBack", {{5, SOUND_JUMP}}, 14, to("normal")},
+                    {"RorirPushesTrolley", {}, 30},
+                    // No idle scene starts this one.
+                    {"RorirJumpsAtTable",
+                     {{11, SOUND_JUMP},
+                      {11, look},
+                      {17, react},
+                      {27, SOUND_JUMP},
+                      {27, [this] { shakeTable(); }}},
+                     38,
+                     to("normal")},
+                    {"MedicineBox", {{5, SOUND_SHAKE}}},
+                });
+}
+
+void RorirStunts::vinkaReactionForRorir() {
+    screen_.randomRange(1, 2) == 1 ? shock() : sayNo();
+}
+
+void RorirStunts::shock() {
+    vinka_.show("VinkaDoctorShock_Doctor");
+    screen_.playSound(SOUND_SHOCK);
+}
+
+void RorirStunts::sayNo() {
+    vinka_.show("VinkaDoctorSayNoRorir_Doctor");
+    screen_.playSound(SOUND_NO);
+}
+
+void RorirStunts::shakeTable() {
+    for (const char* part : {"table1", "medicinBox", "cottonBox"})
+        screen_.clip(part).gotoAndPlay(2);
+    shock();
+}
+
+}  // namespace doctor
