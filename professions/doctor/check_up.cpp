@@ -51,6 +51,7 @@ Step2_Doctor::Step2_Doctor(DoctorDressup& root)
     defineClips();
     vinka_.show(kNormal);
     clip("gotoClinic").at(10, [this] { clip("hand").gotoAndStop("icon"); });
+    at("DoorNext", 7, [&root](Clip&) { root.createStep3(); });
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
 }

@@ -44,6 +44,8 @@ KXDoctorProffession::KXDoctorProffession(DoctorDressup& root)
         outfit[category.slot].hue = root.outfit()[category.slot].hue;
     defineClips();
     vinka.show(kNormal);
+    at("DoorNext", 7, [&root](Clip&) { root.createStep2(); });
+    at("DoorAd", 15, [&root](Clip&) { root.createStep2(); });
     onFrame([this] { onEnter(); });
 }
 

@@ -17,6 +17,7 @@ Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, "Step1_Doctor"), 
     directAnimals();
     clip("hand").gotoAndStop(kAtVinka);
     playSound(SOUND_NATURE);
+    at("DoorNext", 7, [&root](Clip&) { root.createDressupScreen(); });
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
 }

@@ -23,6 +23,9 @@ Step3_Doctor::Step3_Doctor(DoctorDressup& root)
     patient_.whimper();
     clip("heartBeat").at("beat", [this] { beat(); });
     kit::direct(*this, clip("heartBeat.heart"), {.ending = passes(7, 2, beats_).from("playAgain")});
+    const auto leave = [&root](Clip&) { root.loadGameThroughTemplate(kit::Movie::selection); };
+    at("DoorAd", 15, leave);
+    at("DoorEnd", 8, leave);
 
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) {
