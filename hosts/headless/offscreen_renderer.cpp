@@ -7,6 +7,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer guesses the size of a loaded driver's thread-local storage. Now and then it guesses
+// wrongly, and its leak check crashes at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace hosts {
 
 // The display is never terminated: that would unload the driver, and all that it keeps for the
