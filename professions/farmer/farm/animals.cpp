@@ -83,7 +83,7 @@ void Animals::directRabbit() {
                            {"RabbitComes", {{2, live(SOUND_BUNNY_ENTRY)}}, 8, arrives},
                            {"RabbitEats",
                             {{11, live(SOUND_RABBIT_EATING_CARROT)}},
-                            kit::loop(35, 2, loopCntR_).runningOn().resetting(),
+                            kit::loop(35, 2, loopCntR_).runningOn().resetting().playingOn(),
                             hasEaten},
                            {"RabbitHopsOff", {}, 51, gone},
                            {"RabbitJumpsOff", {{4, live(SOUND_JUMP)}}, 15, gone},
@@ -147,6 +147,7 @@ void Animals::directButterfly() {
                             {
                                 {8, [this] { farm_.clip("hand").gotoAndStop(6); }},
                                 {14, live(farm_.vinka.to(pose::lookAtButterfly))},
+                                {24, [this] { farm_.stopSound(SOUND_LAUGH); }},
                                 {24, live(farm_.vinka.to(pose::clap))},
                                 {31, [this] { farm_.stopSound(SOUND_VINKA_CLAP); }},
                             },

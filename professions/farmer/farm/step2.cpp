@@ -49,6 +49,12 @@ Step2_Farmer::Step2_Farmer(FarmerDressup& root) : Screen(root, "Step2_Farmer"), 
     onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
+// Her hands stay free for the plant.
+void Step2_Farmer::setDressup() {
+    outfit_ = farmer_.outfit;
+    outfit_[kit::Slot::lhs] = {};
+}
+
 kit::Clip& Step2_Farmer::propOf(Step step) {
     return clip(kProps[static_cast<size_t>(step)].name);
 }

@@ -13,7 +13,7 @@ class Step2_Farmer : public kit::Screen {
 public:
     explicit Step2_Farmer(FarmerDressup& root);
 
-    void setDressup() { outfit_ = farmer_.outfit; }
+    void setDressup();
     void digDone() { beginStep(Step::seed); }
     void seedDone() { beginStep(Step::water); }
     void growPlant() { clip("plant").gotoAndStop("grow"); }
@@ -35,7 +35,7 @@ private:
     int handFrame() { return clip("hand").currentFrame(); }
 
     FarmerDressup& farmer_;
-    kit::Outfit outfit_;
+    kit::Outfit outfit_{{kit::Slot::shoes, "blank"}};
     kit::CharacterHolder vinka_{*this, "vinkaMC"};
     kit::Carrier carrier_{*this};
     kit::Wait firstHint_{15, true};
