@@ -98,6 +98,13 @@ void Step2_Doctor::defineClips() {
         {kLetsVisit, {}, 26, [this] { finalClick(); }},
         {kTalking, {}, 22, rest},
         {kKnock, {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, rest},
+
+        // No reminder shows these two.
+        {"VinkaDoctorTimeIsRunning_Doctor", {}, 24, rest},
+        {"VinkaDoctorKnockHurryUp_Doctor",
+         {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}, {14, SOUND_KNOCK}},
+         49,
+         rest},
     });
 }
 

@@ -9,12 +9,14 @@ namespace {
 enum Hint { kNoHint = 1, kAtVinka = 2, kAtDoll = 3, kAtIcon = 14 };
 
 constexpr float kOutOfReach = -1000;
+constexpr kit::Point kLap{368, 668};
 
 }  // namespace
 
 Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, "Step1_Doctor"), doctor_(root) {
     directVinka();
     directAnimals();
+    directSpareClips();
     clip("hand").gotoAndStop(kAtVinka);
     playSound(SOUND_NATURE);
     at("DoorNext", 7, [&root](Clip&) { root.createDressupScreen(); });
@@ -37,7 +39,7 @@ void Step1_Doctor::directVinka() {
             {"VinkaSwings", {{2, SOUND_SWING}}},
             {"VinkaFallsOffSwing", {{8, SOUND_VINKA_FALL}}, 15, [this] { pickDollClick(); }},
             {"VinkaOnGround", {{10, SOUND_VINKA_SAD}}, 26, [this] { sob(); }},
-            {"VinkaPickDoll", {}, 10, [this] { showVinka("sayDialogue"); }},
+            {"VinkaPickDoll", {}, 10, [this] { sayDollyIsHurt(); }},
             {"VinkaSaysDollyIsHurt",
              {{2, SOUND_CUTE_DOLLY_IS_HURT}},
              passes(19, 6, dialogCnt_).from(3),
@@ -56,10 +58,7 @@ void Step1_Doctor::directAnimals() {
         stopSound(SOUND_DOG);
         showRorir("normal");
     };
-    const auto startleVinka = [this] {
-        stopSound(SOUND_SWING);
-        showVinka("swingStepDown");
-    };
+    const auto startleVinka = [this] { fallOffSwing(); };
     kit::direct(*this,
                 {
                     {"RorirEnters", {{4, SOUND_JUMP}}, 16, rorirTo("angry")},
@@ -73,10 +72,25 @@ void Step1_Doctor::directAnimals() {
                 });
 }
 
+// Another way into the fall, which the story does not take.
+void Step1_Doctor::directSpareClips() {
+    const auto flushBird = [this] { clip("bird1").gotoAndStop("fly"); };
+    const auto upsetBoth = [this] {
+        showVinka("swingSad");
+        showRorir("angry");
+    };
+    kit::direct(*this, {
+                           {"RorirJumpsAtBird", {{8, flushBird}}},
+                           {"BirdSwoops", {}, 20, upsetBoth},
+                           {"VinkaLosesHerGrip", {}, 32, [this] { fallOffSwing(); }},
+                       });
+}
+
 void Step1_Doctor::showVinka(std::string_view pose) {
     Clip& vinka = clip("vinka");
     vinka.gotoAndStop(pose);
     if (Node* doll = vinka.find("lapDolly")) doll->visible = hasDoll_;
+    if (Node* doll = vinka.find("liftedDolly")) doll->visible = !hasDoll_;
 }
 
 void Step1_Doctor::onEnter() {
@@ -101,6 +115,11 @@ void Step1_Doctor::startSwinging() {
     playSound(SOUND_SWING);
 }
 
+void Step1_Doctor::fallOffSwing() {
+    stopSound(SOUND_SWING);
+    showVinka("swingStepDown");
+}
+
 void Step1_Doctor::pickDollClick() {
     clip("hand").gotoAndStop(kAtDoll);
     playSound(SOUND_PAIN);
@@ -114,8 +133,15 @@ void Step1_Doctor::pickDoll() {
     stopSound(SOUND_PAIN);
     child("dollHit").x = kOutOfReach;
     child("fallenDolly").visible = false;
-    hasDoll_ = true;
     showVinka("pickDoll");
+}
+
+// She takes the doll up by herself if nobody has tapped it, and it still answers a tap in her arms.
+void Step1_Doctor::sayDollyIsHurt() {
+    hasDoll_ = true;
+    child("fallenDolly").visible = false;
+    if (Node* hint = clip("hand").find("atDoll")) hint->moveTo(kLap);
+    showVinka("sayDialogue");
 }
 
 void Step1_Doctor::sob() {
@@ -129,7 +155,7 @@ void Step1_Doctor::afterKnock() {
         return showVinka("normalWithDoll");
     }
     showRorir("goOut");
-    showVinka("sayDialogue");
+    sayDollyIsHurt();
 }
 
 void Step1_Doctor::dropDressUpIcon() {

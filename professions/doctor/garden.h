@@ -13,14 +13,17 @@ public:
 private:
     void directVinka();
     void directAnimals();
+    void directSpareClips();
     void showVinka(std::string_view pose);
     void showRorir(std::string_view pose) { clip("rorir").gotoAndStop(pose); }
 
     void onEnter();
     void onDown(const std::string& name);
     void startSwinging();
+    void fallOffSwing();
     void pickDollClick();
     void pickDoll();
+    void sayDollyIsHurt();
     void sob();
     void afterKnock();
     void dropDressUpIcon();

@@ -31,12 +31,15 @@ TEST_F(Doctor, TheGardenGoesOnToItsIconThoughNobodyPicksTheDollUp) {
            await vinkaHit
            tap vinkaHit
            await label rorir goOut
+           expect lapDolly visible=1
+           expect fallenDolly visible=0
            await sound SOUND_ICON_DROP
            wait 39
            expect vinka label=normalWithDoll
            wait 1
            expect vinka label=sobbing
-           tap dollHit
+           tap 364 650
+           expect liftedDolly visible=0
            await sound SOUND_ICON_DROP
            expect rorir label=blank)");
     EXPECT_EQ(soundFrames("SOUND_DOG").size(), 2u);
@@ -146,6 +149,24 @@ TEST_F(Doctor, ListeningEndsEvenWhenTwoTapsShareAFrame) {
            expect pet label=pet1_normal
            expect touchable stetoscope)");
     EXPECT_EQ(thanks(), 1u);
+}
+
+TEST_F(Doctor, OnlyAStethoscopePutOnTheHeartHearsItAtOnce) {
+    reachTheClinic();
+    run("tap stetoscope\ntap 150 390\nwait 7\nexpect no sound SOUND_HEARTBEAT");
+    run("wait 1\nexpect sound SOUND_HEARTBEAT");
+    reachTheClinic();
+    run("tap stetoscope\ntap 150 490\nexpect sound SOUND_HEARTBEAT");
+}
+
+TEST_F(Doctor, TheHandKeepsShowingWhereToCarryHerAfterAStrayPress) {
+    reachTheClinic();
+    run(R"(await label bubbleV.hint gotoPatientpet1
+           await label bubbleV canAct
+           tap vinkaMC
+           tap medicine
+           wait 1
+           expect hand frame=12)");
 }
 
 TEST_F(Doctor, ThanksWhileSheIsCarriedShowNoSecondVinka) {

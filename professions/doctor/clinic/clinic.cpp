@@ -21,7 +21,7 @@ Step3_Doctor::Step3_Doctor(DoctorDressup& root)
 
     patient_.onTreated([this](const std::string& tool) { afterTreatment(tool); });
     patient_.whimper();
-    clip("heartBeat").at("beat", [this] { beat(); });
+    clip("heartBeat").at(10, [this] { beat(); });
     kit::direct(*this, clip("heartBeat.heart"), {.ending = passes(7, 2, beats_).from("playAgain")});
     const auto leave = [&root](Clip&) { root.loadGameThroughTemplate(kit::Movie::selection); };
     at("DoorAd", 15, leave);
@@ -60,6 +60,8 @@ void Step3_Doctor::guideHand() {
     if (carrier_.carries("Dmedicine") || carrier_.carries("Dinjection") ||
         carrier_.carries("Dthermometer"))
         hint(Hint::treatPet);
+    if (place_ == Place::toPatient) hint(Hint::besidePatient);
+    if (place_ == Place::toDesk) hint(Hint::desk);
 }
 
 void Step3_Doctor::wishAtDesk(const std::string& wish) {
@@ -71,7 +73,7 @@ void Step3_Doctor::wishAtDesk(const std::string& wish) {
 }
 
 void Step3_Doctor::onDown(const std::string& name) {
-    // A press that puts something down is spent on that.
+    // A press that puts something down lands on that thing, not on what lies under it.
     if (endGame_ || putDown()) return;
     if (name == "btnCamera") return takePicture();
     if (name == "writingPad" || name == "phone") return useDesk(name);

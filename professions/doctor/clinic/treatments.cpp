@@ -71,7 +71,8 @@ void Step3_Doctor::afterTreatment(const std::string& tool) {
 void Step3_Doctor::startListening() {
     listening_ = true;
     child("Dstetoscope").moveTo(stage().pointer().position());
-    clip("heartBeat").gotoAndPlay(2);
+    clip("heartBeat").gotoAndPlay("beat");
+    if (carrier_.isOver("pet.h1")) beat();
 }
 
 void Step3_Doctor::listen() {

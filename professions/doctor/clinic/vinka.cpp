@@ -36,6 +36,7 @@ void Step3_Doctor::defineClips() {
     };
     vinka_.define({
         {"VinkaDoctorSittingKnock_Doctor", {}, 14, sit},
+        {"VinkaDoctorSittingWaits_Doctor", {}, 36, sit},
         {"VinkaDoctorThankYouScreen3_Doctor", {}, 14, sit},
         {"VinkaDoctorWellDoneScreen3_Doctor", {}, 13, sit},
         {"VinkaDoctorClap_Doctor", {}, passes(5, 3, clapCnt_), sit},
@@ -62,6 +63,7 @@ void Step3_Doctor::defineClips() {
 
         {"VinkaDoctorKnock_Doctor", {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, stand},
         {"VinkaDoctorHurryUp_Doctor", {}, 20, stand},
+        {"VinkaDoctorKnockHurryUp_Doctor", {}, 49, stand},  // no wait shows this one
         {"VinkaDoctorThankYou_Doctor", {}, 19, stand},
         {"VinkaDoctorWellDone_Doctor", {}, 9, stand},
         {"VinkaDoctorLookAtPet_Doctor", {}, 23},
@@ -81,10 +83,14 @@ void Step3_Doctor::onSwap() {
     phnCnt_ = writeCnt_ = 0;
 }
 
-// She has no way to say "hurry up" at the desk, and carries on with what she is doing.
+// She never says "hurry up" at the desk: she only taps her wrist, if she has nothing else to do.
 void Step3_Doctor::callVinka1WaitExp() {
     clip("phone").gotoAndStop("rest");
-    if (vinkaWait_.draw(random()) == Nudge::knock) vinka_.show("VinkaDoctorSittingKnock_Doctor");
+    if (vinkaWait_.draw(random()) == Nudge::knock) {
+        vinka_.show("VinkaDoctorSittingKnock_Doctor");
+    } else if (vinka_.shows(kSitting)) {
+        vinka_.show("VinkaDoctorSittingWaits_Doctor");
+    }
 }
 
 void Step3_Doctor::callVinka2WaitExp() {
