@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/choice_screen.h"
+#include "kit/doors.h"
 #include "professions/architect/architect_root.h"
 
 namespace architect {
@@ -10,6 +11,12 @@ public:
     explicit ToolSelection_Architect(Vivadara_Plumdash& root)
         : ChoiceScreen(root, "ToolSelection_Architect", {.option = "tool", .go = "btnGo"}),
           architect_(root) {}
+
+    // A door that parts in front of the tools. The story comes in by the circle instead.
+    void openTheDoor() {
+        Clip& door = addClip("DoorToolSelection_Architect");
+        kit::moveDoors(door, [&door] { door.remove(); });
+    }
 
 private:
     void onChosen(int option) override { architect_.currentTool_Architect = option; }

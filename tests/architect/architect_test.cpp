@@ -1,5 +1,6 @@
 #include "game_test.h"
 #include "professions/architect/architect_root.h"
+#include "professions/architect/tool_selection.h"
 
 namespace architect {
 namespace {
@@ -111,6 +112,13 @@ TEST_F(Architect, TheToyMouseDoesNotInterruptTheClosingClips) {
     EXPECT_EQ(player.frame(), done + 48 + 6 * 6);
 }
 
+TEST_F(Architect, TheDoorUncoversTheTools) {
+    root().createToolSelection();
+    run("await tool1");
+    dynamic_cast<ToolSelection_Architect&>(*root().children()[0]).openTheDoor();
+    run("expect no touchable tool1\nwait 5\nexpect no door1\nexpect touchable tool1");
+}
+
 TEST_F(Architect, EachToolHasItsOwnSceneAtTheSite) {
     const struct {
         std::vector<std::string> sounds;
@@ -157,6 +165,14 @@ TEST_F(Architect, EveryThingOnTheDeskPlaysItsSceneAndComesBack) {
             EXPECT_THAT(soundsSince(start), Contains(sound));
         }
         EXPECT_EQ(volumeOf("SOUND_LAUGH"), -1);
+    }
+}
+
+TEST_F(Architect, SheGoesToTheLaptopEachTimeAndStaysThereFromOnePassToTheNext) {
+    enterDesk();
+    for (int visit = 0; visit < 3; ++visit) {
+        run("tap lappy\nawait sound SOUND_TYPING\nwait 16\nexpect trip frame=17");
+        awaitRest();
     }
 }
 

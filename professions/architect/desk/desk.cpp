@@ -73,10 +73,12 @@ void ADStep4::use(std::string_view prop) {
     vinka_.show(pose(prop == "coffee" ? "Coffee" : "Map"));
 }
 
-// The typing clips bring their own table and laptop.
+// The typing clips bring their own table and laptop, and a trip there and back that spans both
+// passes.
 void ADStep4::type(std::string_view clip) {
     child("lappy").visible = child("tableMC").visible = false;
     vinka_.show(clip);
+    for (const char* part : {"trip", "baby"}) vinka_.clip()->clip(part).gotoAndPlay(1);
 }
 
 void ADStep4::pickUp(std::string_view prop) {

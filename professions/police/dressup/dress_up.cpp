@@ -1,6 +1,6 @@
 #include "professions/police/dressup/dress_up.h"
 
-#include "professions/police/doors.h"
+#include "kit/doors.h"
 #include "professions/police/signature_pad.h"
 
 namespace police {
@@ -193,7 +193,7 @@ void KXPoliceProffession::createSignature() {
 }
 
 void KXPoliceProffession::closeTheDoor() {
-    moveDoors(addClip("DoorClose_Police"), [this] { police_.createThiefSelection(); });
+    kit::moveDoors(addClip("DoorClose_Police"), [this] { police_.createThiefSelection(); });
 }
 
 }  // namespace police

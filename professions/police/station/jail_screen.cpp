@@ -1,7 +1,7 @@
 #include "professions/police/station/jail_screen.h"
 
+#include "kit/doors.h"
 #include "kit/level_up_panel.h"
-#include "professions/police/doors.h"
 
 namespace police {
 
@@ -54,13 +54,13 @@ void JailScreen::takePicture() {
 }
 
 void JailScreen::backToDressUp() {
-    moveDoors(addClip("DoorJail"), [this] { police_.startGame(); });
+    kit::moveDoors(addClip("DoorJail"), [this] { police_.startGame(); });
     playSound(SOUND_DOORCLOSE_POLICE);
     playSound(SOUND_CLICK);
 }
 
 void JailScreen::closeTheDoor() {
-    moveDoors(addClip("DoorEnd_Police"), [this] { leaveFor(Movie::selection); });
+    kit::moveDoors(addClip("DoorEnd_Police"), [this] { leaveFor(Movie::selection); });
     playSound(SOUND_DOORCLOSE_POLICE);
 }
 

@@ -1,6 +1,6 @@
 #include "professions/police/station/thief_selection.h"
 
-#include "professions/police/doors.h"
+#include "kit/doors.h"
 
 namespace police {
 
@@ -14,7 +14,7 @@ void ThiefSelection::onGo() {
 
 void ThiefSelection::openTheDoor() {
     Clip& door = addClip("DoorToolSelection_Police");
-    moveDoors(door, [&door] { door.remove(); });
+    kit::moveDoors(door, [&door] { door.remove(); });
 }
 
 }  // namespace police
