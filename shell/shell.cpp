@@ -21,6 +21,7 @@ Shell::Shell(engine::Assets own, PackLibrary& packs, Registry registry)
         analytics->screenView(links::settings().trackerId(), links::kProductKey);
     }
     stage().setDeviceListener(this);
+    stage().host().keepAwake();  // no host sends an activation for the launch itself
     initSharedObject();
 }
 

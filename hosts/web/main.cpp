@@ -51,10 +51,6 @@ public:
         }
         return names;
     }
-    std::string labelOf(const std::string& name) {
-        const engine::Clip* clip = stage().root().findClip(name);
-        return std::string(clip ? clip->currentLabel() : "");
-    }
 
 private:
     engine::Stage& stage() { return game_.stage(); }
@@ -86,6 +82,5 @@ EMSCRIPTEN_BINDINGS(vinka) {
         .function("setActive", &Run::setActive)
         .function("loseContext", &Run::loseContext)
         .function("settle", &Run::settle)
-        .function("namesAt", &Run::namesAt)
-        .function("labelOf", &Run::labelOf);
+        .function("namesAt", &Run::namesAt);
 }

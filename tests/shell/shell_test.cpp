@@ -163,6 +163,7 @@ TEST_F(TheShell, AFailedLoadIsReportedAndTheBackKeyLeadsOut) {
 
 TEST_F(TheShell, IsSilentInTheBackground) {
     frames(5);
+    EXPECT_TRUE(std::exchange(host.keptAwake, false));
     game->stage().setActive(false);
     EXPECT_EQ(game->stage().mixer().playing().at(0).volume, 0);
     game->stage().setActive(true);

@@ -93,6 +93,37 @@ test('sounds from the first touch; back asks; exit is silent until a tap', async
   assert.deepEqual(phone.errors, []);
 });
 
+test('a mouse plays too, and the screen is kept awake', async (t) => {
+  const phone = await Phone.open(t, {width: 1000, height: 400, before: () => {
+    window.locks = [];
+    navigator.wakeLock.request = async () => locks[locks.push({released: false}) - 1];
+  }});
+  const {page} = phone;
+  await until('the menu', async () => {
+    const start = await phone.find('start2');
+    if (start) await page.mouse.click(380 + start.x / 2, start.y / 2);
+    return phone.traced('screen KXWelcome');
+  });
+
+  await page.waitForFunction(() => locks.length === 1);
+  await page.evaluate(() => {
+    locks[0].released = true; // as it is while the page is hidden
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => locks.some((lock) => !lock.released));
+  assert.deepEqual(phone.errors, []);
+});
+
+test('a link opens in a new tab that cannot reach the game', async (t) => {
+  const {page} = await Phone.open(t);
+  const [tab] = await Promise.all([page.waitForEvent('popup'), page.evaluate(async () => {
+    const {Device} = await import('./device.js');
+    new Device().openLink('play.svg');
+  })]);
+  await tab.waitForURL('**/play.svg');
+  assert.equal(await tab.evaluate(() => window.opener), null);
+});
+
 test('a download that breaks off is a failed load', async (t) => {
   const phone = await Phone.open(t);
   phone.cutShort.add('packs/menu.pack');

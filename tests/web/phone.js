@@ -113,10 +113,6 @@ export class Phone {
     }, name);
   }
 
-  labelOf(name) {
-    return this.page.evaluate((name) => window.vinka.run.labelOf(name), name);
-  }
-
   async #touch(type, point) {
     const box = await this.page.locator('#stage').boundingBox();
     const touchPoints =

@@ -51,6 +51,8 @@ class Game {
     for (const type of ['pointerup', 'touchend', 'mousedown']) {
       this.#listen(window, type, () => this.#speaker.wake());
     }
+    // Some browsers grant the lock only in answer to a touch.
+    this.#listen(window, 'pointerup', () => this.#device.renewWakeLock());
   }
 
   #listenToBack() {
