@@ -106,7 +106,11 @@ TEST_F(Farmer, ThePigTheRabbitTheCrowAndTheButterflyAnswerATouch) {
            tap butterfly
            await clip VinkaLookAtButterfly_Farmer)");
     for (int tries = 0; tries < 5 && !player.find("crow2"); ++tries) run("wait 404");
-    run("await label crow2 sit\ntap scareMC\nexpect clip VinkaLookAtScareCrowLaugh_Farmer");
+    run(R"(await label crow2 sit
+           wait 60
+           expect crow2 label=sit
+           tap scareMC
+           expect clip VinkaLookAtScareCrowLaugh_Farmer)");
 }
 
 TEST_F(Farmer, ThePanelCoversTheFarmPoursAudiblyAndClosesOnBack) {

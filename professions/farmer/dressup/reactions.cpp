@@ -25,6 +25,7 @@ Reactions::Reactions(KXFarmerProffession& screen) : screen_(screen) {
     defineGreetingAndWaiting();
     defineItemReactions();
     definePetReactions();
+    defineSpares();
 }
 
 void Reactions::show(std::string_view name) {
@@ -161,6 +162,30 @@ void Reactions::definePetReactions() {
         {pose("Talking"),           {{10, SOUND_CUTE}},                                  31,                                 back},
     });
     // clang-format on
+}
+
+// No bag holds these.
+void Reactions::defineSpares() {
+    kit::CharacterHolder& vinka = screen_.vinka;
+    const kit::Action back = vinka.to(pose("Normal"));
+    const kit::Action shoo = [this, back] {
+        screen_.pets.removePet();
+        back();
+    };
+    vinka.define({
+        {pose("Amazing"), {}, 25, back},
+        {pose("CatchYou"), {}, 43, back},
+        {pose("GreatHairstyle"), {}, 28, back},
+        {pose("HiScreen4"),
+         {},
+         loop(8, 2, loopCntrT_).resetting(),
+         vinka.to(pose("DressMeUpForFarmVisit"))},
+        {pose("KissDressUp"), {}, 15, back},
+        {pose("No"), {}, 21, shoo},
+        {pose("Proud"), {}, 62, back},
+        {pose("Quickly"), {}, 42, back},
+        {pose("SuitsMe"), {}, 26, back},
+    });
 }
 
 }  // namespace farmer

@@ -34,6 +34,7 @@ private:
     void defineGreetingAndWaiting();
     void defineItemReactions();
     void definePetReactions();
+    void defineSpares();
 
     KXFarmerProffession& screen_;
     std::map<kit::Slot, kit::NoRepeatBag<Reaction>> bags_;

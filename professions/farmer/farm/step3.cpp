@@ -15,6 +15,7 @@ Step3_Farmer::Step3_Farmer(FarmerDressup& root)
       plot_(*this),
       animals_(*this) {
     defineClips();
+    defineSpares();
     vinka.beforeSwap = [this] { beforeSwap(); };
     vinka.afterSwap = [this](Clip& figure) {
         farmer_.outfit.dress(figure);
@@ -67,6 +68,22 @@ void Step3_Farmer::defineClips() {
         {pose::endLaugh,         {{2, startLaugh}},                                  8,                              laughOn},
     });
     // clang-format on
+}
+
+// Nothing on the farm shows these.
+void Step3_Farmer::defineSpares() {
+    const kit::Action back = vinka.to(pose::normal);
+    const kit::Action waitAfresh = [this] { waiting.restart(); };
+    const kit::Action crowFliesOn = [this] {
+        if (Clip* bird = findClip("crow2")) bird->play();
+    };
+    vinka.define({
+        {"VinkaHiLast", {{3, SOUND_WELCOME_TO_UNCLES_FARM}}, 67, back},
+        {"VinkaHiScreen4_Farmer", {{3, SOUND_LETSGROW}}, 28, back},
+        {"VinkaKissDressUp_Farmer", {}, 15, waitAfresh},
+        {"VinkaKissDressUpScreen_Farmer", {}, 16, waitAfresh},
+        {"VinkaNose_Farmer", {}, kit::loop(11, 2, passes_), crowFliesOn},
+    });
 }
 
 void Step3_Farmer::beforeSwap() {

@@ -57,6 +57,7 @@ private:
     enum class Act { hint, crow, rabbit, butterfly };
 
     void defineClips();
+    void defineSpares();
     void beforeSwap();
     void onEnter();
     void hintOrCrowOrRabbit();
