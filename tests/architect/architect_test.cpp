@@ -176,6 +176,15 @@ TEST_F(Architect, SheGoesToTheLaptopEachTimeAndStaysThereFromOnePassToTheNext) {
     }
 }
 
+TEST_F(Architect, HerImpatienceAtTheDeskComesInAFixedTurn) {
+    enterDesk();
+    for (const std::string next : {"Knock", "BeQuick", "Waiting", "Hurryup", "Knock"}) {
+        while (pose() == kNormal && player.frame() < 3000) player.wait(1);
+        EXPECT_EQ(pose(), "Vinka" + next + "_Step4_Architect");
+        awaitRest();
+    }
+}
+
 TEST_F(Architect, AnUntouchedDeskRingsFromItsCreationButKnocksFromItsArrival) {
     const int64_t start = player.frame();
     root().createStep4();
