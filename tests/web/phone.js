@@ -22,8 +22,8 @@ const TYPES = {
   '.wasm': 'application/wasm',
 };
 
-export async function until(what, check) {
-  for (const deadline = Date.now() + PATIENCE; Date.now() < deadline; await sleep(100)) {
+export async function until(what, check, patience = PATIENCE) {
+  for (const deadline = Date.now() + patience; Date.now() < deadline; await sleep(100)) {
     const result = await check();
     if (result) return result;
   }

@@ -5,6 +5,7 @@ import {Phone, until} from './phone.js';
 
 const PLACES = ['police', 'farmer', 'chef', 'doctor', 'artist', 'architect'];
 const LEVEL_UP = 'btnNextLevelup';
+const LONG_GAME = 600_000; // milliseconds: unlucky touches on a slow machine
 // The ways out, then what would undo progress as fast as it is made.
 const SETBACKS = ['btnHome', 'btnSelection', 'btnMap', 'hitDressColection', 'btnReset', 'btnBack'];
 
@@ -57,10 +58,10 @@ test('every profession is fetched when it is chosen, and plays', async (t) => {
   for (const place of PLACES) {
     assert.ok(!fetched(place), `${place} was fetched early`);
     const others = [...PLACES.filter((other) => other !== place), ...SETBACKS];
-    await until(`${place}'s wardrobe`, () => play('dress1', others));
+    await until(`${place}'s wardrobe`, () => play('dress1', others), LONG_GAME);
     assert.ok(fetched(place));
     await phone.shot(`${place}-wardrobe`);
-    await until(`${place}'s level-up`, () => play(LEVEL_UP, SETBACKS));
+    await until(`${place}'s level-up`, () => play(LEVEL_UP, SETBACKS), LONG_GAME);
     await phone.shot(`${place}-done`);
     await phone.tapUntil(LEVEL_UP, 'screen KXSelectionScreen');
   }
