@@ -71,11 +71,6 @@ std::string_view Clip::currentLabel() const {
     return current;
 }
 
-bool Clip::hasLabel(std::string_view name) const {
-    return std::any_of(timeline_.labels.begin(), timeline_.labels.end(),
-                       [&](const Label& label) { return label.name == name; });
-}
-
 void Clip::at(const Frame& frame, Action action) {
     const int number = frame.in(timeline_);
     actions_.push_back({nullptr, number, [action](Clip&) { action(); }});

@@ -43,7 +43,6 @@ public:
     int currentFrame() const { return frame_; }
     int totalFrames() const { return timeline_.frames; }
     std::string_view currentLabel() const;
-    bool hasLabel(std::string_view label) const;
     bool isPlaying() const { return playing_; }
 
     void play() { playing_ = true; }

@@ -186,10 +186,6 @@ bool Node::hitsShape(Point onStage) const {
     return covers(parent_ ? parent_->fromStage(onStage) : onStage);
 }
 
-bool Node::overlaps(const Node& other) const {
-    return !stageBounds().intersected(other.stageBounds()).empty();
-}
-
 // `claimant` is who answers for unnamed art here; once `sealed`, it answers for everything below.
 Node* Node::pick(Point inParent, Node* claimant, bool sealed) {
     if (!visible || isMask || (!takesInput && !childrenTakeInput)) return nullptr;
@@ -252,10 +248,6 @@ Tween& Node::glide(Property property, const Throw& thrown) {
 
 void Node::dropTweens() {
     stage_.tweens().drop(this);
-}
-
-void Node::finishTweens() {
-    stage_.tweens().finish(this);
 }
 
 void Node::after(float seconds, Action action) {

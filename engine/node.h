@@ -109,7 +109,6 @@ public:
 
     bool hitsShape(Point onStage) const;
     bool hitsBox(Point onStage) const { return stageBounds().contains(onStage); }
-    bool overlaps(const Node& other) const;
     // What a touch at that point of the parent's space would reach in this tree.
     Node* targetAt(Point point) { return pick(point, nullptr, false); }
 
@@ -137,7 +136,6 @@ public:
     Tween& tween(const Goal& goal, float seconds, Ease ease = Ease::quadOut);
     Tween& glide(Property property, const Throw& thrown);
     void dropTweens();
-    void finishTweens();
     void after(float seconds, Action action);
     void every(float seconds, Action action);
 
