@@ -1,4 +1,7 @@
+#include <deque>
+
 #include "game_test.h"
+#include "kit/dress_up_screen.h"
 
 namespace kit {
 namespace {
@@ -32,6 +35,28 @@ struct Strips : GameTest, testing::WithParamInterface<DressUp> {
 
     engine::Node& strip() { return player.node("mc2"); }
     float rightEnd() { return std::min(0.f, engine::kStage.width - strip().bounds().right()); }
+    DressUpScreen& screen() {
+        return dynamic_cast<DressUpScreen&>(*shell().loadedObject()->children().at(0));
+    }
+    std::vector<std::string> worn() {
+        std::vector<std::string> labels;
+        for (int slot = 0; slot <= static_cast<int>(Slot::tool); ++slot)
+            labels.push_back(screen().outfit[static_cast<Slot>(slot)].label);
+        return labels;
+    }
+    // Until it has moved by less than half a unit over the last half second.
+    void awaitStill() {
+        constexpr size_t kHalfASecond = 11;  // places, a frame apart
+        std::deque<float> places;
+        player.waitUntil(
+            [&] {
+                places.push_back(strip().x);
+                if (places.size() > kHalfASecond) places.pop_front();
+                return places.size() == kHalfASecond &&
+                       std::abs(places.front() - places.back()) < 0.5f;
+            },
+            "a still strip");
+    }
 };
 
 TEST_P(Strips, AQuickFlingPastEitherEndRestsAtThatEnd) {
@@ -47,6 +72,14 @@ TEST_P(Strips, AQuickFlingPastEitherEndRestsAtThatEnd) {
         run("drag 380 746 100 746 8\nwait 40");
         EXPECT_EQ(strip().x, rightEnd());
     }
+}
+
+TEST_P(Strips, ATapOnAStripThatLooksStillPicks) {
+    run("drag 400 746 40 746 10");
+    awaitStill();
+    const auto before = worn();
+    run("tap 240 746");
+    EXPECT_NE(worn(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDressUp, Strips, testing::ValuesIn(kDressUps),
