@@ -50,6 +50,11 @@ void main() {
     gl_FragColor = vec4(clamp(rgb, 0.0, c.a), c.a) * style.z;
 })";
 
+constexpr char kBare[] = R"(
+void main() {
+    gl_FragColor = texture2D(images[0], uv) * style.z;
+})";
+
 constexpr char kMask[] = R"(
 void main() {
     if (max(tap(vec2(0.0)).a, style.w) < 0.5) discard;
@@ -76,7 +81,8 @@ Corners cornersOf(const Rect& rect, const Matrix& matrix) {
             matrix * Point{rect.right(), rect.bottom()}, matrix * Point{rect.x, rect.bottom()}};
 }
 
-Batch::Batch() : programs_{programFor(kPaint), programFor(kMask), programFor(kSmear)} {
+Batch::Batch()
+    : programs_{programFor(kPaint), programFor(kMask), programFor(kSmear), programFor(kBare)} {
     std::vector<uint16_t> indices;
     for (size_t quad = 0; quad < kMostQuads; ++quad) {
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
@@ -113,7 +119,13 @@ void Batch::aim(GLuint framebuffer, int width, int height) {
 
 void Batch::use(Shader shader) {
     flush();
-    programs_[static_cast<size_t>(shader)].use();
+    shader_ = shader;
+    programs_[bare_ && shader == Shader::paint ? 3 : static_cast<size_t>(shader)].use();
+}
+
+void Batch::setBare(bool bare) {
+    bare_ = bare;
+    use(shader_);
 }
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,

@@ -22,6 +22,9 @@ public:
 
     Batch();
 
+    // Paints with one plain sample of the first texture instead: the least that drawing can cost.
+    void setBare(bool bare);
+
     // Each of these first draws what has gathered.
     void aim(GLuint framebuffer, int width, int height);
     void use(Shader shader);
@@ -49,7 +52,9 @@ private:
     int unitFor(const Texture& texture);
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
-    std::array<Program, 3> programs_;
+    std::array<Program, 4> programs_;  // the last is bare
+    Shader shader_ = Shader::paint;
+    bool bare_ = false;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
