@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/gles/objects.h"
 #include "game_test.h"
 #include "hosts/native/files.h"
 
@@ -45,16 +46,33 @@ testing::AssertionResult looksAsBefore(const Image& image, const std::string& na
            << " on average; drawn now: " << now << (sized ? "" : " (of another size)");
 }
 
+// As a screen of that size shows it, where the art is shrunk and sampled over.
+Image onScreen(gles::GlesRenderer& renderer, const DrawList& list, Rect view, int width,
+               int height) {
+    const gles::Surface screen(width, height);
+    renderer.draw(list, view, screen);
+    return screen.read();
+}
+
+Image cropped(const Image& image, Rect area) {
+    Image part{int(area.width), int(area.height), {}};
+    for (int y = int(area.y); y < int(area.bottom()); ++y) {
+        const auto row = image.pixels.begin() + 4 * (y * image.width + int(area.x));
+        part.pixels.insert(part.pixels.end(), row, row + 4 * part.width);
+    }
+    return part;
+}
+
 struct Module : GameTest, testing::WithParamInterface<std::string_view> {};
 
-// At half the stage's size: drawn at its full size, as on a screen, and then halved. The shot
-// draws even where the game has no GPU.
+// The middle of the screen, where the figure stands, at 480 by 800. The shot draws even where
+// the game has no GPU.
 TEST_P(Module, FirstScreenLooksAsBefore) {
     run("open " + std::string(GetParam()) + "\nwait 85");
     DrawList list;
     player.stage().draw(list);
-    const Image image = player.host().renderer().gles().capture(list, kStage, 240, 400);
-    EXPECT_TRUE(looksAsBefore(image, std::string(GetParam())));
+    const Image screen = onScreen(player.host().renderer().gles(), list, kStage, 480, 800);
+    EXPECT_TRUE(looksAsBefore(cropped(screen, {120, 200, 240, 400}), std::string(GetParam())));
 }
 
 std::vector<std::string_view> modules() {
@@ -101,7 +119,8 @@ class Effects : public testing::Test {
 protected:
     void expectAsBefore(const DrawList& list) {
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        EXPECT_TRUE(looksAsBefore(renderer_.capture(list, {0, 0, 96, 96}, 96, 96), name));
+        const Image image = onScreen(renderer_.gles(), list, {0, 0, 96, 96}, 96, 96);
+        EXPECT_TRUE(looksAsBefore(image, name));
     }
 
     const Picture ball_ = pictureOf(kBall, {0, 0, 96, 96});
