@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/gles/textures.h"
@@ -44,21 +45,27 @@ private:
         Point highest;
         Point spread;
         float alpha;
-        float source;  // 1 for a solid colour, else minus the texture unit
+        float solid;  // 1 for a solid colour, which has no texture
         ColorMatrix color;
     };
     static constexpr size_t kMostQuads = 2048;
 
-    int unitFor(const Texture& texture);
+    // What the quads of a draw call need of the paint program beyond one sample.
+    static constexpr unsigned kSpread = 1, kColour = 2, kNeeds = 4;
+
+    void need(unsigned needs);
+    const Program& program();
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
-    std::array<Program, 4> programs_;  // the last is bare
+    std::array<std::unique_ptr<Program>, kNeeds> paints_;  // made when first needed
+    std::unique_ptr<Program> mask_, smear_, bare_;
     Shader shader_ = Shader::paint;
-    bool bare_ = false;
+    unsigned needs_ = 0;
+    bool bareShading_ = false;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
-    std::array<const Texture*, 2> textures_{};  // a figure may lie on two atlas pages
+    const Texture* texture_ = nullptr;  // one a draw call: drivers pay for each sampler
     Matrix toClip_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;
