@@ -119,12 +119,12 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
     draw({});
     EXPECT_EQ(renderer.gles().textureBytes(), 0u);
 
-    // Four of these fill a page; a draw call samples one.
+    // Four of these fill a page; a draw call samples two.
     const std::vector<Picture> pictures(5, plain(kGreen, {0, 0, 40, 40}, 700));
     DrawList list;
     for (const Picture& picture : pictures) list.push_back(draw::Sprite{&picture});
     draw(list);
-    EXPECT_EQ(renderer.gles().drawCalls(), 2);
+    EXPECT_EQ(renderer.gles().drawCalls(), 1);
 
     renderer.gles().setContextLost(true);
     draw(list);
