@@ -52,7 +52,7 @@ private:
 };
 
 // Quads share a draw call by what they need of its program: a colour matrix is paid for only where
-// it is set, and what needs less joins what needs more.
+// it is set, and what needs less after what needs more starts a draw call of its own.
 TEST_F(Gles, PicturesPaintsAndQuadsShareDrawCallsByWhatTheyNeedAndDoNotBleed) {
     const Picture red = plain(kRed, {0, 0, 20, 20}), blue = plain(kBlue, {20, 0, 20, 20});
     const Picture glass =
@@ -67,7 +67,7 @@ TEST_F(Gles, PicturesPaintsAndQuadsShareDrawCallsByWhatTheyNeedAndDoNotBleed) {
     EXPECT_TRUE(shows(25, 25, 0x7fff7f));
     EXPECT_TRUE(shows(35, 35, kWhite));
     EXPECT_TRUE(shows(5, 35, kRed));
-    EXPECT_EQ(renderer.gles().drawCalls(), 2);
+    EXPECT_EQ(renderer.gles().drawCalls(), 3);
 }
 
 TEST_F(Gles, ShrunkenLinesKeepTheirWeightWhereverTheyFall) {
@@ -119,12 +119,13 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
     draw({});
     EXPECT_EQ(renderer.gles().textureBytes(), 0u);
 
-    // Four of these fill a page; a draw call samples two.
-    const std::vector<Picture> pictures(5, plain(kGreen, {0, 0, 40, 40}, 700));
+    // Four of these fill a page; a draw call samples one. Drawn no smaller than they are, they are
+    // not reduced.
+    const std::vector<Picture> pictures(5, plain(kGreen, {0, 0, 400, 400}, 700));
     DrawList list;
     for (const Picture& picture : pictures) list.push_back(draw::Sprite{&picture});
     draw(list);
-    EXPECT_EQ(renderer.gles().drawCalls(), 1);
+    EXPECT_EQ(renderer.gles().drawCalls(), 2);
 
     renderer.gles().setContextLost(true);
     draw(list);
