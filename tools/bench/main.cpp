@@ -1,8 +1,10 @@
 // Plays every module at random and prints what it costs. Status 1 if a budget is exceeded.
+// `vinka-bench fill` measures the drawing alone.
 #include <malloc.h>
 
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 #include "tools/bench/fill.h"
 #include "tools/play/random_play.h"
@@ -123,7 +125,8 @@ double memoryGrowth() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "fill") return bench::measureFill() ? 0 : 1;
     const bool fast = Bench().run();
     std::puts("");
     const bool filled = bench::measureFill();
