@@ -15,7 +15,9 @@ struct PackFolder {
     engine::Bytes bytesOf(const std::string& module) {
         return *hosts::readWhole(folder.path() / (module + ".pack"));
     }
-    engine::Pack packOf(const std::string& module) { return *engine::Pack::decode(bytesOf(module)); }
+    engine::Pack packOf(const std::string& module) {
+        return *engine::Pack::decode(bytesOf(module));
+    }
 };
 
 struct ForeignPacks : PackFolder, GameTest {

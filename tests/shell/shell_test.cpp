@@ -33,8 +33,8 @@ struct TheShell : testing::Test {
     TheShell() {
         std::filesystem::copy(hosts::shippedPacks() / "shell.pack", packs.path());
         for (const char* name : {"menu", "selection", "gallery", "chef", "police_story"}) {
-            writePack(name, engine::Pack{.module = name, .build = std::string(engine::packBuild())}
-                                .encode());
+            const engine::Pack empty{.module = name, .build = std::string(engine::packBuild())};
+            writePack(name, empty.encode());
         }
         launch();
     }
