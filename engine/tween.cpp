@@ -8,6 +8,9 @@ namespace {
 constexpr Ease kThrowEase = Ease::strongOut;
 constexpr float kThrowStartSlope = 5;  // of that easing, so that the glide starts at the velocity
 constexpr float kSpringBackSeconds = 0.35f;
+// The long tail of that easing creeps by less than a unit a second: a glide that looks still is
+// over, and completes.
+constexpr float kThrowRestDistance = 0.5f;
 
 }  // namespace
 
@@ -56,7 +59,9 @@ Tween& Tweens::start(Node& target, Property property, const Throw& thrown) {
                                               : kSpringBackSeconds;
         seconds = limited(untilEnd + thrown.overshootTolerance);
     }
-    return add(target, {{&value, end}}, seconds, kThrowEase);
+    Tween& tween = add(target, {{&value, end}}, seconds, kThrowEase);
+    tween.restsWithin_ = kThrowRestDistance;
+    return tween;
 }
 
 Tween& Tweens::add(Node& target, std::vector<Tween::Move> moves, float seconds, Ease ease) {
@@ -86,10 +91,17 @@ void Tweens::advance(Tween& tween, int elapsed) {
     if (elapsed <= 0) return;
     if (!tween.started_) begin(tween);
 
-    tween.over_ = elapsed >= tween.steps_;
     const float share = eased(tween.ease_, static_cast<float>(elapsed) / tween.steps_);
+    const auto placed = [share](const Tween::Move& move) {
+        return move.from + (move.to - move.from) * share;
+    };
+    tween.over_ = elapsed >= tween.steps_ ||
+                  (tween.restsWithin_ > 0 &&
+                   std::all_of(tween.moves_.begin(), tween.moves_.end(), [&](const auto& move) {
+                       return std::abs(move.to - placed(move)) < tween.restsWithin_;
+                   }));
     for (const Tween::Move& move : tween.moves_) {
-        *move.value = tween.over_ ? move.to : move.from + (move.to - move.from) * share;
+        *move.value = tween.over_ ? move.to : placed(move);
     }
     if (tween.over_ && tween.done_) tween.done_();
 }

@@ -47,7 +47,8 @@ private:
     std::vector<Move> moves_;
     Ease ease_ = Ease::linear;
     int steps_ = 1;
-    int elapsed_ = 0;  // negative while it waits out a delay
+    int elapsed_ = 0;        // negative while it waits out a delay
+    float restsWithin_ = 0;  // a throw is over once every move is nearer its end than this
     bool started_ = false;
     bool over_ = false;
     Action done_;

@@ -46,9 +46,9 @@ void ThrowScroller::drag(Node& content, Point point) {
     place = (wish + std::clamp(wish, -overlap(content), 0.f)) / 2;
 
     const int64_t now = content.stage().milliseconds();
-    if (now - older_.time > kSampleMilliseconds) {
-        older_ = std::exchange(newest_, {setup_.gentle ? wish : place, now});
-    }
+    // Where the content is, not where the finger wishes it: beyond an end they part, and a
+    // fling past that end must not come out as a throw the other way.
+    if (now - older_.time > kSampleMilliseconds) older_ = std::exchange(newest_, {place, now});
 }
 
 void ThrowScroller::release(Node& content) {

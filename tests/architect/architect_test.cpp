@@ -11,7 +11,9 @@ using testing::IsEmpty;
 constexpr char kNormal[] = "VinkaNormal_DressupArchitect";
 
 struct Architect : GameTest {
-    Architect() { run("open Vivadara_Plumdash"); }
+    explicit Architect(const play::Options& options = {}) : GameTest(options) {
+        run("open Vivadara_Plumdash");
+    }
 
     Vivadara_Plumdash& root() { return dynamic_cast<Vivadara_Plumdash&>(*shell().loadedObject()); }
     std::string pose() { return player.node("vinkaMC").children().at(0)->asClip()->symbol(); }
@@ -212,6 +214,42 @@ TEST_F(Architect, BothCamerasFillTheGalleryButASceneThatEndsDuringAFlashAllowsNo
     const auto& slots = shell().photos.slots(shell::Profession::architect);
     EXPECT_TRUE(slots[0].image && slots[1].image);
     EXPECT_FALSE(slots[2].image);
+}
+
+struct ArchitectCamera : Architect {
+    ArchitectCamera() : Architect({.gpu = true}) {}
+
+    // The share of the pixels that the control covers on the stage which the photo shows alike.
+    double shareShown(const engine::Image& photo, const engine::Image& stage,
+                      std::string_view name) {
+        engine::Node& control = player.node(name);
+        control.visible = false;
+        const engine::Image without = player.shot();
+        control.visible = true;
+        const auto near = [](const engine::Image& a, const engine::Image& b, size_t at) {
+            for (size_t channel = 0; channel < 3; ++channel)
+                if (std::abs(a.pixels[at + channel] - b.pixels[at + channel]) > 8) return false;
+            return true;
+        };
+        int covered = 0, shown = 0;
+        for (size_t at = 0; at < stage.pixels.size(); at += 4) {
+            if (near(stage, without, at)) continue;
+            ++covered;
+            shown += near(stage, photo, at);
+        }
+        return double(shown) / std::max(covered, 1);
+    }
+};
+
+TEST_F(ArchitectCamera, ThePhotoKeepsTheForwardArrowButNotTheOtherControls) {
+    enterDressUp();
+    run("await btnCamera\ntap btnCamera\nawait no cameraEffect");
+    const auto photo = engine::decodePng(player.host().readFile("imggg.png").value());
+    ASSERT_TRUE(photo);
+    const engine::Image stage = player.shot();
+    EXPECT_GT(shareShown(*photo, stage, "btnN"), 0.8);
+    for (const char* hidden : {"btnBack", "btnCamera", "btnRandom", "subContainer"})
+        EXPECT_LT(shareShown(*photo, stage, hidden), 0.1) << hidden;
 }
 
 }  // namespace

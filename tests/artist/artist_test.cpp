@@ -59,6 +59,25 @@ TEST_F(Artist, TheDressUpLeadsHomeAndToTheMap) {
     run("await dress1\ntap btnSelection\nawait module Selection_Plumdash");
 }
 
+TEST_F(Artist, TheHintHandRestsOnEveryToolInTurnAndAfterAPickPointsAtGo) {
+    root().createToolSelection();
+    run("await tool1");
+    const auto points = [this](const std::string& at) {
+        const engine::Point fingertip = player.node("hand1.PointingHand").toStage({});
+        return player.node(at).stageBounds().contains(fingertip);
+    };
+    int framesOn[7] = {};
+    for (int frame = 0; frame < 192; ++frame, player.wait(1)) {
+        for (int tool = 1; tool <= 6; ++tool)
+            framesOn[tool] += points("tool" + std::to_string(tool));
+    }
+    for (int tool = 1; tool <= 6; ++tool) EXPECT_GE(framesOn[tool], 20) << tool;
+    for (const char* tool : {"tool3", "tool5"}) {
+        run(std::string("tap ") + tool + "\nwait 1");
+        EXPECT_TRUE(points("btnGo")) << tool;
+    }
+}
+
 TEST_F(Artist, TheBubbleAsksForTheToolThatLiesOnTheSand) {
     reachTheCanvas(4);
     paint();

@@ -65,5 +65,18 @@ TEST_F(Tweening, AThrowStartsAtItsVelocityAndAlwaysRestsWithinItsLimits) {
     }
 }
 
+TEST_F(Tweening, AThrowIsOverOnceTheRestOfItsWayIsUnderHalfAUnit) {
+    a.glide(Property::x, {.velocity = -600, .min = -1000}).then(note("rests"));
+    int steps = 0;
+    float before = 0;
+    for (; log.empty() && steps < 200; ++steps) {
+        before = a.x;
+        stage.step();
+    }
+    EXPECT_EQ(a.x, -240);
+    EXPECT_GE(std::abs(before - a.x), 0.5f);
+    EXPECT_LT(steps, 100) << "not the whole 120 steps of its easing";
+}
+
 }  // namespace
 }  // namespace engine

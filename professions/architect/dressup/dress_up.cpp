@@ -33,7 +33,7 @@ kit::DressUpScreen::Setup setup() {
                          .appearSound = SOUND_CAMERAAPPEAR,
                          .shakeSoundFrame = 4,
                          .shakeEndFrame = 6},
-        .camera = {.hidden = {"btnN", "btnHome", "btnSelection"}},
+        .camera = {.hidden = {"btnHome", "btnSelection"}},
     };
 }
 
