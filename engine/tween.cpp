@@ -8,8 +8,8 @@ namespace {
 constexpr Ease kThrowEase = Ease::strongOut;
 constexpr float kThrowStartSlope = 5;  // of that easing, so that the glide starts at the velocity
 constexpr float kSpringBackSeconds = 0.35f;
-// The long tail of that easing creeps by less than a unit a second: a glide that looks still is
-// over, and completes.
+// That easing takes a long while over its last half unit: a glide that looks still is over, and
+// completes.
 constexpr float kThrowRestDistance = 0.5f;
 
 }  // namespace

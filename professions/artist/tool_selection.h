@@ -14,6 +14,8 @@ public:
 private:
     void onChosen(int option) override { artist_.currentTool_Artist = option; }
     void onGo() override {
+        // Here frame 1 is the tour of the tools, which must not start again under the circle.
+        child("hand1").visible = false;
         artist_.createStep3();
         playSound(kit::kClick);
     }
