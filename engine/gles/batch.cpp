@@ -1,5 +1,6 @@
 #include "engine/gles/batch.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -7,6 +8,7 @@ namespace engine::gles {
 namespace {
 
 constexpr int kAttributes = 6;
+constexpr int kSplitDrawCalls = 16;
 
 constexpr char kVertexShader[] = R"(
 attribute vec4 aPlace, aLimits, aStyle, aRed, aGreen, aBlue;
@@ -34,20 +36,33 @@ varying vec2 uv;
 varying vec4 limits, style, red, green, blue;
 vec4 tap(vec2 offset) {
     vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
+#ifdef PAGES
     if (style.w < -0.5) return texture2D(images[1], place);
+#endif
     return texture2D(images[0], place);
 }
 )";
 
+// Drivers run every branch for every fragment, so what a quad needs is chosen by the program.
 constexpr char kPaint[] = R"(
 void main() {
-    vec4 c = tap(vec2(-1.0, -1.0));
-    if (style.x + style.y > 0.0) {
-        c = (c + tap(vec2(1.0, -1.0)) + tap(vec2(-1.0, 1.0)) + tap(vec2(1.0, 1.0))) / 4.0;
-    }
+#ifdef SPREAD
+    vec4 c = (tap(vec2(-1.0, -1.0)) + tap(vec2(1.0, -1.0)) + tap(vec2(-1.0, 1.0)) +
+              tap(vec2(1.0, 1.0))) / 4.0;
+#else
+    vec4 c = tap(vec2(0.0));
+#endif
+#ifdef COLOUR
     c.a = max(c.a, style.w);
     vec3 rgb = vec3(dot(red, c), dot(green, c), dot(blue, c));
-    gl_FragColor = vec4(clamp(rgb, 0.0, c.a), c.a) * style.z;
+    c = vec4(clamp(rgb, 0.0, c.a), c.a);
+#endif
+    gl_FragColor = c * style.z;
+})";
+
+constexpr char kBare[] = R"(
+void main() {
+    gl_FragColor = texture2D(images[0], uv) * style.z;
 })";
 
 constexpr char kMask[] = R"(
@@ -63,10 +78,19 @@ void main() {
     gl_FragColor = sum / 21.0;
 })";
 
-Program programFor(const char* main) {
-    return {kVertexShader,
-            (std::string(kSampling) + main).c_str(),
-            {"aPlace", "aLimits", "aStyle", "aRed", "aGreen", "aBlue"}};
+std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
+    auto program =
+        std::make_unique<Program>(kVertexShader, (defines + kSampling + main).c_str(),
+                                  std::initializer_list<const char*>{"aPlace", "aLimits", "aStyle",
+                                                                     "aRed", "aGreen", "aBlue"});
+    program->use();
+    constexpr GLint kUnits[] = {0, 1};
+    glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);
+    return program;
+}
+
+bool plain(const ColorMatrix& color) {
+    return color.m == ColorMatrix{}.m;
 }
 
 }  // namespace
@@ -76,7 +100,7 @@ Corners cornersOf(const Rect& rect, const Matrix& matrix) {
             matrix * Point{rect.right(), rect.bottom()}, matrix * Point{rect.x, rect.bottom()}};
 }
 
-Batch::Batch() : programs_{programFor(kPaint), programFor(kMask), programFor(kSmear)} {
+Batch::Batch() : mask_(programFor(kMask)), smear_(programFor(kSmear)), bare_(programFor(kBare)) {
     std::vector<uint16_t> indices;
     for (size_t quad = 0; quad < kMostQuads; ++quad) {
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
@@ -91,11 +115,6 @@ Batch::Batch() : programs_{programFor(kPaint), programFor(kMask), programFor(kSm
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(i * kAttributeSize));
-    }
-    for (const Program& program : programs_) {
-        constexpr GLint kUnits[] = {0, 1};
-        program.use();
-        glUniform1iv(glGetUniformLocation(program.id(), "images"), std::size(kUnits), kUnits);
     }
     blank_.write(0, 0, {1, 1, {0, 0, 0, 0}});
     glEnable(GL_BLEND);
@@ -113,12 +132,30 @@ void Batch::aim(GLuint framebuffer, int width, int height) {
 
 void Batch::use(Shader shader) {
     flush();
-    programs_[static_cast<size_t>(shader)].use();
+    shader_ = shader;
+}
+
+void Batch::setBare(bool bare) {
+    flush();
+    bareShading_ = bare;
+}
+
+const Program& Batch::program() {
+    if (shader_ == Shader::mask) return *mask_;
+    if (shader_ == Shader::smear) return *smear_;
+    if (bareShading_) return *bare_;
+    std::unique_ptr<Program>& paint = paints_[needs_];
+    if (!paint) {
+        paint = programFor(kPaint, std::string(needs_ & kSpread ? "#define SPREAD\n" : "") +
+                                       (needs_ & kColour ? "#define COLOUR\n" : "") +
+                                       (needs_ & kPages ? "#define PAGES\n" : ""));
+    }
+    return *paint;
 }
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread) {
-    if (vertices_.size() == 4 * kMostQuads) flush();
+    need((spread.x + spread.y > 0 ? kSpread : 0) | (plain(paint.color) ? 0 : kColour));
     const int unit = unitFor(*region.texture);
     const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
     const Rect& area = region.area;
@@ -131,16 +168,37 @@ void Batch::add(const Corners& corners, const Region& region, const draw::Paint&
           .color = paint.color});
 }
 
+// A quad that needs less than the others joins them; one that needs more starts a draw call of its
+// own, so that the quads before it are not made to pay for it, until a frame has had its share of
+// draw calls: each costs the driver too.
+void Batch::need(unsigned needs) {
+    if (vertices_.empty()) {
+        needs_ = needs;
+    } else if ((needs | needs_) != needs_) {
+        if (drawCalls_ < kSplitDrawCalls) {
+            flush();
+            needs_ = needs;
+        } else {
+            needs_ |= needs;
+        }
+    }
+}
+
+// A figure may lie on two atlas pages: a second page costs a sampler, but not a draw call.
 int Batch::unitFor(const Texture& texture) {
     for (size_t unit = 0; unit < textures_.size(); ++unit) {
         if (!textures_[unit]) textures_[unit] = &texture;
-        if (textures_[unit] == &texture) return static_cast<int>(unit);
+        if (textures_[unit] != &texture) continue;
+        if (unit > 0) needs_ |= kPages;
+        return static_cast<int>(unit);
     }
     flush();
+    needs_ &= ~kPages;
     return unitFor(texture);
 }
 
 void Batch::fill(const Corners& corners, Color color, float alpha) {
+    need(kColour);
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
           .source = 1,
@@ -158,6 +216,7 @@ void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
 
 void Batch::flush() {
     if (vertices_.empty()) return;
+    program().use();
     for (size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, (textures_[unit] ? *textures_[unit] : blank_).id());

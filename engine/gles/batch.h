@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/gles/textures.h"
@@ -21,6 +22,9 @@ public:
     };
 
     Batch();
+
+    // Paints with one plain sample of the first texture instead: the least that drawing can cost.
+    void setBare(bool bare);
 
     // Each of these first draws what has gathered.
     void aim(GLuint framebuffer, int width, int height);
@@ -46,14 +50,23 @@ private:
     };
     static constexpr size_t kMostQuads = 2048;
 
+    // What the quads of a draw call need of the paint program beyond one sample.
+    static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kNeeds = 8;
+
+    void need(unsigned needs);
     int unitFor(const Texture& texture);
+    const Program& program();
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
-    std::array<Program, 3> programs_;
+    std::array<std::unique_ptr<Program>, kNeeds> paints_;  // made when first needed
+    std::unique_ptr<Program> mask_, smear_, bare_;
+    Shader shader_ = Shader::paint;
+    unsigned needs_ = 0;
+    bool bareShading_ = false;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
-    std::array<const Texture*, 2> textures_{};  // a figure may lie on two atlas pages
+    std::array<const Texture*, 2> textures_{};
     Matrix toClip_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;

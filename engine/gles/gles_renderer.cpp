@@ -24,6 +24,17 @@ void GlesRenderer::present(const DrawList& list, Rect view, int width, int heigh
     drawCalls_ = device_->batch.takeDrawCalls();
 }
 
+void GlesRenderer::draw(const DrawList& list, Rect view, const Surface& target) {
+    if (!device_) return;
+    const Texture& texture = target.texture();
+    device_->draw(list, view, {target.framebuffer(), texture.width(), texture.height()});
+    drawCalls_ = device_->batch.takeDrawCalls();
+}
+
+void GlesRenderer::setBareShading(bool bare) {
+    if (device_) device_->batch.setBare(bare);
+}
+
 Image GlesRenderer::capture(const DrawList& list, Rect view, int width, int height) {
     if (!device_ || width <= 0 || height <= 0) return whiteImage(width, height);
 

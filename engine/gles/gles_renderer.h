@@ -6,6 +6,8 @@
 
 namespace engine::gles {
 
+class Surface;
+
 // Draws with OpenGL ES 2 or WebGL 1. The host keeps a context current around every call, the
 // destructor too; the screen needs an 8-bit stencil.
 class GlesRenderer final : public Renderer {
@@ -16,6 +18,11 @@ public:
     void present(const DrawList& list, Rect view, int width, int height) override;
     Image capture(const DrawList& list, Rect view, int width, int height) override;
     void dropTextures() override;
+
+    // Draws as present does, but into that surface; for measuring where there is no screen.
+    void draw(const DrawList& list, Rect view, const Surface& target);
+    // Paints every picture with one plain texture sample, the least that drawing can cost.
+    void setBareShading(bool bare);
 
     // While the context is lost nothing is drawn; afterwards everything is uploaded again.
     void setContextLost(bool lost);

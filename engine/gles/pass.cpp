@@ -6,10 +6,14 @@ namespace engine::gles {
 namespace {
 
 constexpr size_t kStencilBits = 8;
+// Art baked at twice the stage's scale comes to just this on the smallest screens, where one sample
+// still does.
+constexpr float kLeastShrunk = 2.025f;
 
 // One linear sample covers two texels; art that is shrunk further needs four, or it shimmers.
 float spreadFor(float texels, Point edge) {
     const float density = texels / std::max(edge.length(), 1.f);
+    if (density < kLeastShrunk) return 0;
     return std::clamp((density - 1.5f) * 0.4f, 0.f, density / 4);
 }
 

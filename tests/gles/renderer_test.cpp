@@ -51,20 +51,23 @@ private:
     Image image_;
 };
 
-TEST_F(Gles, PicturesPaintsAndQuadsShareOneDrawCallAndDoNotBleed) {
+// Quads share a draw call by what they need of its program: a colour matrix is paid for only where
+// it is set, and what needs less joins what needs more.
+TEST_F(Gles, PicturesPaintsAndQuadsShareDrawCallsByWhatTheyNeedAndDoNotBleed) {
     const Picture red = plain(kRed, {0, 0, 20, 20}), blue = plain(kBlue, {20, 0, 20, 20});
     const Picture glass =
         pictureOf(imageOf(2, 2, [](int, int) { return 0xff000080; }), {20, 20, 10, 10});
     const draw::Paint green{ColorMatrix::tinting(Color::hex(kGreen), 1)};
     draw({draw::Sprite{&red}, draw::Sprite{&blue, {}, {{}, 0.5f}}, box({0, 20, 10, 10}, kBlue),
-          draw::Sprite{&glass, {}, green}});
+          draw::Sprite{&glass, {}, green}, draw::Sprite{&red, {1, 0, 0, 1, 0, 30}}});
 
     EXPECT_TRUE(shows(19, 19, kRed));
     EXPECT_TRUE(shows(20, 0, 0x8080ff));
     EXPECT_TRUE(shows(5, 25, kBlue));
     EXPECT_TRUE(shows(25, 25, 0x7fff7f));
     EXPECT_TRUE(shows(35, 35, kWhite));
-    EXPECT_EQ(renderer.gles().drawCalls(), 1);
+    EXPECT_TRUE(shows(5, 35, kRed));
+    EXPECT_EQ(renderer.gles().drawCalls(), 2);
 }
 
 TEST_F(Gles, ShrunkenLinesKeepTheirWeightWhereverTheyFall) {
@@ -116,7 +119,7 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
     draw({});
     EXPECT_EQ(renderer.gles().textureBytes(), 0u);
 
-    // Four of these fill a page.
+    // Four of these fill a page; a draw call samples two.
     const std::vector<Picture> pictures(5, plain(kGreen, {0, 0, 40, 40}, 700));
     DrawList list;
     for (const Picture& picture : pictures) list.push_back(draw::Sprite{&picture});

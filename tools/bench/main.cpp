@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "tools/bench/fill.h"
 #include "tools/play/random_play.h"
 #include "tools/play/whole_game.h"
 
@@ -124,9 +125,11 @@ double memoryGrowth() {
 
 int main() {
     const bool fast = Bench().run();
+    std::puts("");
+    const bool filled = bench::measureFill();
     const double growth = memoryGrowth();
     std::printf("memory grew by %.3f MB over %d rounds of all modules\n", growth, kRounds);
-    const bool within = fast && growth <= kGrowthBudget;
+    const bool within = fast && filled && growth <= kGrowthBudget;
     std::puts(within ? "within all budgets" : "OVER BUDGET");
     return within ? 0 : 1;
 }

@@ -1,0 +1,183 @@
+#include "tools/bench/fill.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/gles/objects.h"
+#include "tools/play/whole_game.h"
+
+namespace bench {
+namespace {
+
+using engine::DrawList;
+using engine::Point;
+using engine::Rect;
+
+constexpr double kFillBudget = 1.3;  // times the cost of a bare textured pass
+constexpr int kDrawCallBudget = 40;
+constexpr int kSettle = 40;   // frames from the module's start to its first screen
+constexpr int kScreens = 8;   // lists taken
+constexpr int kBetween = 45;  // frames between two lists
+constexpr int kRepeats = 4;   // drawings of each list in a timed round
+constexpr int kRounds = 3;    // of the real and the bare shading in turn; the fastest counts
+
+double milliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The part of a convex polygon that lies within the rectangle.
+std::vector<Point> clipped(std::vector<Point> polygon, Rect within) {
+    const auto cut = [&](auto inside, auto cross) {
+        std::vector<Point> kept;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (inside(a)) kept.push_back(a);
+            if (inside(a) != inside(b)) kept.push_back(cross(a, b));
+        }
+        polygon = std::move(kept);
+    };
+    const auto atX = [](float x) {
+        return [x](Point a, Point b) {
+            return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+        };
+    };
+    const auto atY = [](float y) {
+        return [y](Point a, Point b) {
+            return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+        };
+    };
+    cut([&](Point p) { return p.x >= within.x; }, atX(within.x));
+    cut([&](Point p) { return p.x <= within.right(); }, atX(within.right()));
+    cut([&](Point p) { return p.y >= within.y; }, atY(within.y));
+    cut([&](Point p) { return p.y <= within.bottom(); }, atY(within.bottom()));
+    return polygon;
+}
+
+double areaOf(const std::vector<Point>& polygon) {
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+std::vector<Point> cornersOf(Rect r, const engine::Matrix& m) {
+    return {m * Point{r.x, r.y}, m * Point{r.right(), r.y}, m * Point{r.right(), r.bottom()},
+            m * Point{r.x, r.bottom()}};
+}
+
+// Fragments shaded for the list on a target of the stage's size, over that size: each quad once,
+// and a blur once more over what it smears.
+double overdraw(const DrawList& list) {
+    const Rect stage = engine::kStage;
+    double fragments = 0;
+    std::optional<Rect> blurred;
+    const auto add = [&](std::vector<Point> corners) {
+        const std::vector<Point> seen = clipped(std::move(corners), stage);
+        if (seen.size() < 3) return;
+        fragments += areaOf(seen);
+        if (!blurred) return;
+        for (Point p : seen) blurred = blurred->united({p.x, p.y, 0, 0});
+    };
+    for (const engine::DrawCommand& command : list) {
+        if (const auto* sprite = std::get_if<engine::draw::Sprite>(&command)) {
+            if (!sprite->picture->tiles.empty()) {
+                add(cornersOf(sprite->picture->bounds, sprite->matrix));
+            }
+        } else if (const auto* bitmap = std::get_if<engine::draw::Bitmap>(&command)) {
+            const auto& image = *bitmap->image;
+            add(cornersOf({0, 0, float(image.width), float(image.height)}, bitmap->matrix));
+        } else if (const auto* quad = std::get_if<engine::draw::Quad>(&command)) {
+            add({quad->corners.begin(), quad->corners.end()});
+        } else if (std::holds_alternative<engine::draw::BeginBlur>(command)) {
+            blurred = Rect{};
+        } else if (const auto* end = std::get_if<engine::draw::EndBlur>(&command)) {
+            if (blurred) {
+                const Rect r = blurred->intersected(stage);
+                fragments +=
+                    (r.width + std::abs(end->extent.x)) * (r.height + std::abs(end->extent.y));
+            }
+            blurred.reset();
+        }
+    }
+    return fragments / (stage.width * stage.height);
+}
+
+struct Screens {
+    std::vector<DrawList> lists;
+    int drawCalls = 0;
+};
+
+class Fill {
+public:
+    bool run() {
+        player_.host().renderer().gles();  // makes the context that the target needs
+        target_ =
+            std::make_unique<engine::gles::Surface>(engine::kStage.width, engine::kStage.height);
+        std::printf("%-20s %9s %9s %6s %9s %10s\n", "module", "paint ms", "bare ms", "ratio",
+                    "overdraw", "draw calls");
+        for (const shell::MovieEntry& entry : shell::gamelist) {
+            if (!entry.pack.empty()) measure(std::string(entry.name));
+        }
+        return within_;
+    }
+
+private:
+    // Milliseconds of the driver's work per list, with the real shading or the bare one.
+    double cost(const std::vector<DrawList>& lists, bool bare) {
+        auto& gles = player_.host().renderer().gles();
+        gles.setBareShading(bare);
+        for (const DrawList& list : lists) gles.draw(list, engine::kStage, *target_);
+        glFinish();  // the driver has built its programs for these lists
+        const double start = milliseconds();
+        for (int i = 0; i < kRepeats; ++i) {
+            for (const DrawList& list : lists) gles.draw(list, engine::kStage, *target_);
+            glFinish();
+        }
+        return (milliseconds() - start) / (kRepeats * lists.size());
+    }
+
+    void measure(const std::string& name) {
+        player_.open(name);
+        player_.wait(kSettle);
+        std::vector<DrawList> lists(kScreens);
+        double covered = 0;
+        int drawCalls = 0;
+        auto& gles = player_.host().renderer().gles();
+        for (DrawList& list : lists) {
+            player_.wait(kBetween);
+            player_.stage().draw(list);
+            covered += overdraw(list);
+            gles.draw(list, engine::kStage, *target_);
+            drawCalls = std::max(drawCalls, gles.drawCalls());
+        }
+        double paint = 1e9, bare = 1e9;
+        for (int round = 0; round < kRounds; ++round) {
+            paint = std::min(paint, cost(lists, false));
+            bare = std::min(bare, cost(lists, true));
+        }
+        gles.setBareShading(false);
+        const double ratio = paint / bare;
+        std::printf("%-20s %9.2f %9.2f %6.2f %9.2f %10d\n", name.c_str(), paint, bare, ratio,
+                    covered / kScreens, drawCalls);
+        within_ = within_ && ratio <= kFillBudget && drawCalls <= kDrawCallBudget;
+    }
+
+    play::Player player_{play::wholeGame, {.gpu = true}};
+    std::unique_ptr<engine::gles::Surface> target_;
+    bool within_ = true;
+};
+
+}  // namespace
+
+bool measureFill() {
+    return Fill().run();
+}
+
+}  // namespace bench

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bench {
+
+// Draws each module's first screens on the software driver, and compares what that costs with the
+// same quads through a bare one-texture shader. Prints a table; false if a budget is exceeded.
+bool measureFill();
+
+}  // namespace bench
