@@ -5,14 +5,18 @@ namespace app {
 Game::Game(engine::Host& host, uint32_t seed, shell::Registry modules) : stage_(host, seed) {
     host.fetch("shell.pack", [this, &host, modules, root = engine::Ref(stage_.root())](auto bytes) {
         if (!root) return;
-        auto pack = bytes ? engine::Pack::decode(*bytes) : std::nullopt;
-        if (!pack) {
-            // Without the shell there is nothing to show, not even a loading screen.
-            host.report("Cannot load the specified file.");
-            return host.exit();
-        }
+        // Without the shell there is nothing to show, not even a loading screen.
+        constexpr char kFailure[] = "Cannot load the specified file.";
+        auto pack = bytes ? engine::Pack::open(*bytes, "shell") : std::nullopt;
+        if (!pack) return host.fail(kFailure);
         const engine::Assets own{stage_, packs_["shell"] = std::move(*pack)};
-        shell_ = root->add<shell::Shell>(own, packs_, modules);
+        try {
+            shell_ = root->add<shell::Shell>(own, packs_, modules);
+        } catch (const std::exception& error) {
+            stage_.setDeviceListener(nullptr);  // it may have begun to listen
+            host.report(error.what());
+            host.fail(kFailure);
+        }
     });
 }
 

@@ -44,6 +44,11 @@ public:
     virtual void ask(const Question& question, std::function<void(bool yes)> answered) = 0;
     virtual void keepAwake() = 0;
     virtual void exit() = 0;
+    // The game cannot run at all. It ends, and the host tells the system that it failed.
+    virtual void fail(std::string_view error) {
+        report(error);
+        exit();
+    }
 
     // Null where the platform supports no tracker.
     virtual Analytics* analytics() { return nullptr; }

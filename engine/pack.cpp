@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t kMagic = 0x314b4150;  // "PAK1"
+constexpr uint32_t kMagic = 0x324b4150;  // "PAK2"
 
 struct Header {
     uint32_t magic;
@@ -31,7 +31,7 @@ void fields(auto& io, Showing& s) { io(s.frame, s.kind, s.index, s.startFrame, s
 void fields(auto& io, Talk& t) { io(t.speaker, t.mouths); }
 void fields(auto& io, Label& l) { io(l.name, l.frame); }
 void fields(auto& io, Timeline& t) { io(t.name, t.frames, t.labels, t.stops, t.layers, t.button); }
-void fields(auto& io, Pack& p) { io(p.pictures, p.clips, p.sounds); }
+void fields(auto& io, Pack& p) { io(p.module, p.build, p.pictures, p.clips, p.sounds); }
 // clang-format on
 
 void fields(auto& io, Layer& l) {
@@ -165,6 +165,12 @@ std::optional<Pack> Pack::decode(std::span<const uint8_t> bytes) {
     Pack pack;
     reader(pack);
     if (reader.failed || !reader.rest.empty()) return std::nullopt;
+    return pack;
+}
+
+std::optional<Pack> Pack::open(std::span<const uint8_t> bytes, std::string_view module) {
+    auto pack = decode(bytes);
+    if (!pack || pack->module != module || pack->build != packBuild()) return std::nullopt;
     return pack;
 }
 

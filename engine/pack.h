@@ -123,8 +123,14 @@ struct Sound {
 inline constexpr int kSampleRate = 32000;
 inline constexpr int kLoudnessRate = 20;
 
+// What the packs of this program are baked from, as a digest: the program and the baker of one
+// checkout agree on it in every build folder, and it differs wherever the art or the baker does.
+std::string_view packBuild();
+
 // Everything that one module shows and plays. A clip refers only to clips that come before it.
 struct Pack {
+    std::string module;  // whose it is
+    std::string build;   // the `packBuild()` of the baker that made it
     std::vector<Picture> pictures;
     std::vector<Timeline> clips;
     std::vector<Sound> sounds;
@@ -135,6 +141,8 @@ struct Pack {
     Bytes encode() const;
     // Nothing, if the bytes are cut, changed or not a pack.
     static std::optional<Pack> decode(std::span<const uint8_t> bytes);
+    // Nothing as well, if it is not that module's pack from this build.
+    static std::optional<Pack> open(std::span<const uint8_t> bytes, std::string_view module);
 };
 
 }  // namespace engine

@@ -83,9 +83,10 @@ void Shell::loadModule() {
 
 void Shell::onPackRead(Movie movie, const std::optional<engine::Bytes>& bytes) {
     if (movie != moduleToLoad || loadedObject()) return;
-    auto pack = bytes ? engine::Pack::decode(*bytes) : std::nullopt;
+    const std::string_view name = entryOf(movie).pack;
+    auto pack = bytes ? engine::Pack::open(*bytes, name) : std::nullopt;
     if (!pack) return failLoad();
-    startModule(packs_.emplace(entryOf(movie).pack, std::move(*pack)).first->second);
+    startModule(packs_.emplace(name, std::move(*pack)).first->second);
 }
 
 void Shell::failLoad() {
@@ -96,9 +97,17 @@ void Shell::failLoad() {
 void Shell::startModule(const engine::Pack& pack) {
     const std::string_view name = entryOf(moduleToLoad).name;
     stage().host().trace("module", name);
-    ModuleContract& module = add(registry_.at(name)(*this, {stage(), pack}));
-    loadedObject_ = module;
-    module.Main();
+    try {
+        loadedObject_ = add(registry_.at(name)(*this, {stage(), pack}));
+        loadedObject_->Main();
+    } catch (const std::exception& error) {
+        // The code names what the art lacks. During play that is a bug that ends the game; here it
+        // ends only this visit, as a pack that cannot be read does.
+        stage().host().report(error.what());
+        removeGame();
+        return failLoad();
+    }
+    ModuleContract& module = *loadedObject_;
     loading2_.remove();
     module.setPortal(links::storeCodeOf(links::settings().edition));
     stage().mixer().setGlobalVolume(kModuleVolume);

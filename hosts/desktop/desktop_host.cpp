@@ -44,6 +44,7 @@ DesktopHost::DesktopHost(Window& window)
     : NativeHost(shippedPacks(), userDataFolder()), window_(window) {}
 
 void DesktopHost::run(engine::Stage& stage) {
+    stage_ = &stage;
     Pacer pacer;
     engine::DrawList list;
     while (running_) {
@@ -99,9 +100,21 @@ bool DesktopHost::openLink(const std::string& url, const std::string& /*window*/
 }
 
 void DesktopHost::ask(const engine::Question& question, std::function<void(bool yes)> answered) {
+    if (std::exchange(asking_, true)) return;  // one dialog at a time
     post([this, question, answered = std::move(answered)] {
-        answered(isAnsweredYes(question, window_.handle()));
+        const bool yes = isAnsweredYes(question, window_.handle());
+        dropInput();
+        asking_ = false;
+        answered(yes);
     });
+}
+
+// The dialog is modal, but the game's window still gathers the keys and clicks that the child
+// aimed at the dialog. Played afterwards, each Escape would ask again.
+void DesktopHost::dropInput() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    if (stage_) stage_->pointer().cancel();  // its release may be among them
 }
 
 void DesktopHost::trace(std::string_view kind, std::string_view what) {
@@ -110,6 +123,11 @@ void DesktopHost::trace(std::string_view kind, std::string_view what) {
 
 void DesktopHost::report(std::string_view error) {
     std::cerr << "vinka: " << error << '\n';
+}
+
+void DesktopHost::fail(std::string_view error) {
+    failed_ = true;
+    NativeHost::fail(error);
 }
 
 }  // namespace hosts

@@ -18,7 +18,7 @@ bool play() {
     hosts::DesktopHost host(*window);
     app::Game game(host, std::random_device()());
     host.run(game.stage());
-    return true;
+    return !host.failed();
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ await() {
 
 traced() { grep -q "$1" "$folder/trace"; }
 
+never() {
+    if "$@"; then
+        echo "did not expect: $*"
+        exit 1
+    fi
+}
+
 ends_cleanly() {
     local ending=$game
     game=
@@ -51,9 +58,39 @@ await started
 kill -TERM "$game"  # SDL takes it for the window's close button
 ends_cleanly
 
-# Escape is the back key, which at the splash asks whether to exit.
+dialog_up() {
+    eval "$(xdotool mousemove 240 270 getmouselocation --shell)"
+    [ "$WINDOW" != "$window" ]
+}
+
+# Escape is the back key, which at the preloader asks whether to exit. What reaches the game while
+# the question is up was meant for the dialog: after "no", no question comes again and the start
+# button has not been pressed.
 launch "$1" dummy
-xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window" key Escape
+xdotool windowmove --sync "$window" 0 0
+await traced "screen Preloader"
+sleep 12  # until the start button works
+xdotool windowfocus --sync "$window" key Escape
+await dialog_focused
+xdotool windowfocus --sync "$window" key Escape key Escape key Escape
+xdotool mousemove --window "$window" 240 620 click 1
+await dialog_focused
+xdotool key Escape
+sleep 1
+never dialog_up
+never traced "module Welcome_Plumdash"
+xdotool windowfocus --sync "$window" key Escape
 await dialog_focused
 xdotool key Return
 ends_cleanly
+
+# Without a shell pack that it can use there is nothing to show, and the game fails.
+mkdir -p "$folder/copy/packs"
+cp "$1" "$folder/copy"
+echo damaged >"$folder/copy/packs/shell.pack"
+if XDG_DATA_HOME=$folder SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$folder/copy/$(basename "$1")" \
+    2>"$folder/trace"; then
+    echo "ended well without its shell pack"
+    exit 1
+fi
+traced "Cannot load the specified file."

@@ -33,7 +33,8 @@ struct TheShell : testing::Test {
     TheShell() {
         std::filesystem::copy(hosts::shippedPacks() / "shell.pack", packs.path());
         for (const char* name : {"menu", "selection", "gallery", "chef", "police_story"}) {
-            writePack(name, engine::Pack{}.encode());
+            const engine::Pack empty{.module = name, .build = std::string(engine::packBuild())};
+            writePack(name, empty.encode());
         }
         launch();
     }
@@ -41,10 +42,11 @@ struct TheShell : testing::Test {
     void writePack(const std::string& name, const engine::Bytes& bytes) {
         hosts::replaceWhole(packs.path() / (name + ".pack"), bytes);
     }
-    void launch() {
+    void launch(Registry changes = {}) {
         Registry spies;
         for (const MovieEntry& entry : gamelist) spies[entry.name] = create<Spy>;
-        game.emplace(host, 1, spies);
+        changes.merge(spies);
+        game.emplace(host, 1, changes);
         host.pump();
     }
     void frames(int count) {
@@ -159,6 +161,43 @@ TEST_F(TheShell, AFailedLoadIsReportedAndTheBackKeyLeadsOut) {
     EXPECT_TRUE(shell().find("mc"));
     game->stage().backKey();
     EXPECT_TRUE(host.asking());
+}
+
+// Its art lacks what its code names.
+class Broken : public Spy {
+public:
+    Broken(Shell& shell, engine::Assets assets) : Spy(shell, assets) {
+        add<engine::Clip>(assets, "Missing");
+    }
+};
+
+TEST_F(TheShell, AModuleThatCannotBeMadeIsAFailedLoadAndTheBackKeyLeadsToTheMenu) {
+    launch({{"ChefDressup", create<Broken>}});
+    load(Movie::chef);
+    EXPECT_THAT(host.errors,
+                ElementsAre("no clip named Missing", "Cannot load the specified file."));
+    EXPECT_TRUE(shell().find("mc"));
+    EXPECT_FALSE(shell().loadedObject());
+    game->stage().backKey();
+    frames(1);
+    EXPECT_EQ(shell().moduleToLoad, Movie::menu);
+    EXPECT_TRUE(shell().loadedObject());
+}
+
+TEST_F(TheShell, EndsInFailureWithoutAShellPackOfItsOwnBuild) {
+    auto otherBuild = *engine::Pack::decode(*hosts::readWhole(packs.path() / "shell.pack"));
+    otherBuild.build = "another";
+    const engine::Bytes unusable[] = {
+        {1, 2, 3}, otherBuild.encode(), *hosts::readWhole(packs.path() / "menu.pack")};
+    for (const engine::Bytes& bytes : unusable) {
+        writePack("shell", bytes);
+        host.reset();
+        host.errors.clear();
+        launch();
+        EXPECT_TRUE(host.failed) << &bytes - unusable;
+        EXPECT_FALSE(game->shell());
+        EXPECT_THAT(host.errors, ElementsAre("Cannot load the specified file."));
+    }
 }
 
 TEST_F(TheShell, IsSilentInTheBackground) {

@@ -124,13 +124,36 @@ test('a link opens in a new tab that cannot reach the game', async (t) => {
   assert.equal(await tab.evaluate(() => window.opener), null);
 });
 
-test('a download that breaks off is a failed load', async (t) => {
-  const phone = await Phone.open(t);
-  phone.cutShort.add('packs/menu.pack');
-  await phone.tapUntil('start2', () => phone.errors.includes('Cannot load the specified file.'));
-  await phone.back();
-  await phone.page.getByText('Do you really want to exit?').waitFor();
-});
+// The menu's pack, with its body changed and summed again as the baker sums it.
+function menuPack(edit) {
+  const bytes = readFileSync(join(SITE, 'packs/menu.pack'));
+  const body = bytes.subarray(8);
+  edit(body);
+  let sum = 2166136261;
+  for (const byte of body) sum = Math.imul(sum ^ byte, 16777619) >>> 0;
+  new DataView(bytes.buffer, bytes.byteOffset).setUint32(4, sum, true);
+  return bytes;
+}
+
+test('a download that breaks off, a pack of another build and one that lacks a clip fail to load',
+  async (t) => {
+    const otherBuild = menuPack((body) => { body[12] ^= 1; }); // the digest, after "menu"
+    const lacking = menuPack((body) => {
+      const name = Buffer.from('KXWelcome');
+      for (let at = body.indexOf(name); at >= 0; at = body.indexOf(name, at + 1)) body[at] = 0x59;
+    });
+    for (const spoil of [
+      (phone) => phone.cutShort.add('packs/menu.pack'),
+      (phone) => phone.replaced.set('packs/menu.pack', otherBuild),
+      (phone) => phone.replaced.set('packs/menu.pack', lacking),
+    ]) {
+      const phone = await Phone.open(t);
+      spoil(phone);
+      await phone.tapUntil('start2', () => phone.errors.includes('Cannot load the specified file.'));
+      await phone.back();
+      await phone.page.getByText('Do you really want to exit?').waitFor();
+    }
+  });
 
 test('without WebGL the page says so', async (t) => {
   const phone = await Phone.open(t, {before: () => {

@@ -12,7 +12,7 @@ struct Oven {
     Oven(const Folders& folders, const std::string& module)
         : library(folders.assets, module), cache(folders.cache) {}
 
-    engine::Pack finish() { return {pictures.finish(), clips.finish()}; }
+    engine::Pack finish() { return {.pictures = pictures.finish(), .clips = clips.finish()}; }
 
     const Library library;
     const Cache cache;
@@ -36,6 +36,8 @@ engine::Pack bake(const Folders& folders, const std::string& module, Reach reach
     for (const Value& name : oven.library.uses()) oven.clips.show(name, {});
 
     engine::Pack pack = oven.finish();
+    pack.module = module;
+    pack.build = engine::packBuild();
     pack.sounds = bakeSounds(folders.assets, module, oven.cache);
     return pack;
 }

@@ -10,7 +10,7 @@ constexpr char kUsage[] =
     "SCRIPT is a file, or - for standard input. See docs/play.md.\n";
 
 struct Arguments {
-    play::Options options{.gpu = true, .echo = &std::cout};
+    play::Options options{.gpu = true, .echo = &std::cout, .errors = &std::cerr};
     std::string script;
 };
 
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     try {
         const std::string script = readScript(arguments->script);
         play::Player player(play::wholeGame, arguments->options);
-        player.host().onReport = [](std::string_view error) { std::cerr << error << '\n'; };
         player.run(script);
+        return player.host().failed ? 1 : 0;
     } catch (const std::exception& error) {
         std::cerr << arguments->script << ": " << error.what() << '\n';
         return 1;

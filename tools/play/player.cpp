@@ -22,6 +22,9 @@ Player::Player(Launcher launcher, const Options& options)
       random_(~options.seed),
       host_({options.gpu, options.packs, options.data}) {
     host_.onTrace = [this](const auto& event) { note(event.kind, event.what); };
+    if (options.errors) {
+        host_.onReport = [errors = options.errors](auto error) { *errors << error << '\n'; };
+    }
     subject_ = launcher_(host_, options_.seed);
     host_.pump();  // the first pack arrives before the first step
 }

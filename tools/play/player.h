@@ -31,8 +31,9 @@ struct Options {
     uint32_t seed = 1;
     bool gpu = false;  // without one, the pictures that the game takes are white
     std::filesystem::path packs = hosts::shippedPacks();
-    std::filesystem::path data;    // empty for a temporary folder
-    std::ostream* echo = nullptr;  // gets each line of the trace as it comes
+    std::filesystem::path data;      // empty for a temporary folder
+    std::ostream* echo = nullptr;    // gets each line of the trace as it comes
+    std::ostream* errors = nullptr;  // gets each failure that the game reports
     // Takes each step in the player's place, to measure it.
     std::function<void(engine::Stage&)> stepper;
 };
