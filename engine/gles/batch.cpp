@@ -31,11 +31,15 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D image;
+uniform sampler2D images[2];
 varying vec2 uv;
 varying vec4 limits, style, red, green, blue;
 vec4 tap(vec2 offset) {
-    return texture2D(image, clamp(uv + offset * style.xy, limits.xy, limits.zw));
+    vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
+#ifdef PAGES
+    if (style.w < -0.5) return texture2D(images[1], place);
+#endif
+    return texture2D(images[0], place);
 }
 )";
 
@@ -58,7 +62,7 @@ void main() {
 
 constexpr char kBare[] = R"(
 void main() {
-    gl_FragColor = texture2D(image, uv) * style.z;
+    gl_FragColor = texture2D(images[0], uv) * style.z;
 })";
 
 constexpr char kMask[] = R"(
@@ -80,7 +84,8 @@ std::unique_ptr<Program> programFor(const char* main, const std::string& defines
                                   std::initializer_list<const char*>{"aPlace", "aLimits", "aStyle",
                                                                      "aRed", "aGreen", "aBlue"});
     program->use();
-    glUniform1i(glGetUniformLocation(program->id(), "image"), 0);
+    constexpr GLint kUnits[] = {0, 1};
+    glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);
     return program;
 }
 
@@ -142,18 +147,16 @@ const Program& Batch::program() {
     std::unique_ptr<Program>& paint = paints_[needs_];
     if (!paint) {
         paint = programFor(kPaint, std::string(needs_ & kSpread ? "#define SPREAD\n" : "") +
-                                       (needs_ & kColour ? "#define COLOUR\n" : ""));
+                                       (needs_ & kColour ? "#define COLOUR\n" : "") +
+                                       (needs_ & kPages ? "#define PAGES\n" : ""));
     }
     return *paint;
 }
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread) {
-    if (texture_ != region.texture) {
-        flush();
-        texture_ = region.texture;
-    }
     need((spread.x + spread.y > 0 ? kSpread : 0) | (plain(paint.color) ? 0 : kColour));
+    const int unit = unitFor(*region.texture);
     const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
     const Rect& area = region.area;
     push(corners, cornersOf(area, toUv),
@@ -161,7 +164,7 @@ void Batch::add(const Corners& corners, const Region& region, const draw::Paint&
           .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
           .spread = toUv * spread,
           .alpha = std::clamp(paint.alpha, 0.f, 1.f),
-          .solid = 0,
+          .source = static_cast<float>(-unit),
           .color = paint.color});
 }
 
@@ -181,11 +184,26 @@ void Batch::need(unsigned needs) {
     }
 }
 
+// Each page a draw call samples costs each of its fragments a sample: a second one is taken only
+// once the frame has had its share of draw calls.
+int Batch::unitFor(const Texture& texture) {
+    const size_t units = drawCalls_ < kSplitDrawCalls ? 1 : textures_.size();
+    for (size_t unit = 0; unit < units; ++unit) {
+        if (!textures_[unit]) textures_[unit] = &texture;
+        if (textures_[unit] != &texture) continue;
+        if (unit > 0) needs_ |= kPages;
+        return static_cast<int>(unit);
+    }
+    flush();
+    needs_ &= ~kPages;
+    return unitFor(texture);
+}
+
 void Batch::fill(const Corners& corners, Color color, float alpha) {
     need(kColour);
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
-          .solid = 1,
+          .source = 1,
           .color = ColorMatrix::tinting(color, 1)});
 }
 
@@ -201,11 +219,15 @@ void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
 void Batch::flush() {
     if (vertices_.empty()) return;
     program().use();
-    glBindTexture(GL_TEXTURE_2D, (texture_ ? *texture_ : blank_).id());
+    for (size_t unit = 0; unit < textures_.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, (textures_[unit] ? *textures_[unit] : blank_).id());
+    }
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, vertices_.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
     vertices_.clear();
+    textures_ = {};
     ++drawCalls_;
 }
 

@@ -45,15 +45,16 @@ private:
         Point highest;
         Point spread;
         float alpha;
-        float solid;  // 1 for a solid colour, which has no texture
+        float source;  // 1 for a solid colour, else minus the texture unit
         ColorMatrix color;
     };
     static constexpr size_t kMostQuads = 2048;
 
     // What the quads of a draw call need of the paint program beyond one sample.
-    static constexpr unsigned kSpread = 1, kColour = 2, kNeeds = 4;
+    static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kNeeds = 8;
 
     void need(unsigned needs);
+    int unitFor(const Texture& texture);
     const Program& program();
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
@@ -65,7 +66,7 @@ private:
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
-    const Texture* texture_ = nullptr;  // one a draw call: drivers pay for each sampler
+    std::array<const Texture*, 2> textures_{};
     Matrix toClip_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;

@@ -126,6 +126,12 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
     for (const Picture& picture : pictures) list.push_back(draw::Sprite{&picture});
     draw(list);
     EXPECT_EQ(renderer.gles().drawCalls(), 2);
+    // Past its share of draw calls, a frame samples two pages in one.
+    DrawList turns;
+    for (int i = 0; i < 40; ++i) turns.push_back(draw::Sprite{&pictures[i % 2 * 4]});
+    draw(turns);
+    EXPECT_LT(renderer.gles().drawCalls(), 20);
+    EXPECT_TRUE(shows(5, 5, kGreen));
 
     renderer.gles().setContextLost(true);
     draw(list);
