@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kAttributes = 6;
 constexpr int kSplitDrawCalls = 16;
+// Up to this spread, in texels, two samples along a diagonal look as four do, at half the cost.
+constexpr float kNarrowSpread = 0.6f;
 
 constexpr char kVertexShader[] = R"(
 attribute vec4 aPlace, aLimits, aStyle, aRed, aGreen, aBlue;
@@ -46,9 +48,11 @@ vec4 tap(vec2 offset) {
 // Drivers run every branch for every fragment, so what a quad needs is chosen by the program.
 constexpr char kPaint[] = R"(
 void main() {
-#ifdef SPREAD
+#if defined(WIDE)
     vec4 c = (tap(vec2(-1.0, -1.0)) + tap(vec2(1.0, -1.0)) + tap(vec2(-1.0, 1.0)) +
               tap(vec2(1.0, 1.0))) / 4.0;
+#elif defined(SPREAD)
+    vec4 c = (tap(vec2(-1.0, -1.0)) + tap(vec2(1.0, 1.0))) / 2.0;
 #else
     vec4 c = tap(vec2(0.0));
 #endif
@@ -147,6 +151,7 @@ const Program& Batch::program() {
     std::unique_ptr<Program>& paint = paints_[needs_];
     if (!paint) {
         paint = programFor(kPaint, std::string(needs_ & kSpread ? "#define SPREAD\n" : "") +
+                                       (needs_ & kWide ? "#define WIDE\n" : "") +
                                        (needs_ & kColour ? "#define COLOUR\n" : "") +
                                        (needs_ & kPages ? "#define PAGES\n" : ""));
     }
@@ -155,7 +160,9 @@ const Program& Batch::program() {
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread) {
-    need((spread.x + spread.y > 0 ? kSpread : 0) | (plain(paint.color) ? 0 : kColour));
+    need((spread.x + spread.y > 0 ? kSpread : 0) |
+         (std::max(spread.x, spread.y) > kNarrowSpread ? kWide : 0) |
+         (plain(paint.color) ? 0 : kColour));
     const int unit = unitFor(*region.texture);
     const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
     const Rect& area = region.area;

@@ -50,8 +50,9 @@ private:
     };
     static constexpr size_t kMostQuads = 2048;
 
-    // What the quads of a draw call need of the paint program beyond one sample.
-    static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kNeeds = 8;
+    // What the quads of a draw call need of the paint program beyond one sample: a spread is
+    // wide where two samples no longer cover it.
+    static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kWide = 8, kNeeds = 16;
 
     void need(unsigned needs);
     int unitFor(const Texture& texture);
