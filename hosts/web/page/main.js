@@ -115,8 +115,24 @@ function launch(program) {
   window.vinka = new Game(program);
 }
 
+// Fetched afresh, as the packs are: a program kept from an older deploy refuses this one's packs.
+async function loadProgram() {
+  const fresh = (name) => fetch(name, {cache: 'no-cache'}).then((reply) => {
+    if (!reply.ok) throw new Error(`${name}: ${reply.status}`);
+    return reply;
+  });
+  const [source, wasmBinary] = await Promise.all([
+    fresh('vinka.js').then((reply) => reply.text()),
+    fresh('vinka.wasm').then((reply) => reply.arrayBuffer()),
+  ]);
+  const script = document.createElement('script');
+  script.textContent = source; // runs as it is added
+  document.head.append(script);
+  return window.loadVinka({wasmBinary});
+}
+
 async function start() {
-  const program = await window.loadVinka?.().catch(() => null);
+  const program = await loadProgram().catch(() => null);
   if (!program) return giveUp('Vinka could not be loaded. Check the connection and try again.');
   if (!program.openCanvas('#stage')) {
     return giveUp('Vinka needs WebGL, which this browser does not offer.');
