@@ -158,6 +158,15 @@ const Program& Batch::program() {
     return *paint;
 }
 
+std::string Batch::programName() const {
+    if (shader_ == Shader::mask) return "mask";
+    if (shader_ == Shader::smear) return "smear";
+    if (bareShading_) return "bare";
+    return std::string("paint") + (needs_ & kSpread ? " spread" : "") +
+           (needs_ & kWide ? " wide" : "") + (needs_ & kColour ? " colour" : "") +
+           (needs_ & kPages ? " pages" : "");
+}
+
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread) {
     need((spread.x + spread.y > 0 ? kSpread : 0) |
@@ -233,6 +242,17 @@ void Batch::flush() {
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, vertices_.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    if (calls_) {
+        DrawnCall& call = calls_->emplace_back(DrawnCall{programName(), {}});
+        const Matrix toPixels = toClip_.inverse();
+        for (size_t i = 0; i < vertices_.size(); i += 4) {
+            std::array<Point, 4> quad;
+            for (size_t corner = 0; corner < 4; ++corner) {
+                quad[corner] = toPixels * vertices_[i + corner].position;
+            }
+            call.quads.push_back(quad);
+        }
+    }
     vertices_.clear();
     textures_ = {};
     ++drawCalls_;

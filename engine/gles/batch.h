@@ -2,10 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/gles/gles_renderer.h"
 #include "engine/gles/textures.h"
-#include "engine/renderer.h"
 
 namespace engine::gles {
 
@@ -37,6 +38,8 @@ public:
 
     int takeDrawCalls();
 
+    void keepCalls(std::vector<DrawnCall>* calls) { calls_ = calls; }
+
 private:
     struct Vertex {
         Point position;
@@ -57,6 +60,7 @@ private:
     void need(unsigned needs);
     int unitFor(const Texture& texture);
     const Program& program();
+    std::string programName() const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
     std::array<std::unique_ptr<Program>, kNeeds> paints_;  // made when first needed
@@ -71,6 +75,7 @@ private:
     Matrix toClip_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;
+    std::vector<DrawnCall>* calls_ = nullptr;
 };
 
 Corners cornersOf(const Rect& rect, const Matrix& matrix = {});

@@ -31,6 +31,10 @@ void GlesRenderer::draw(const DrawList& list, Rect view, const Surface& target) 
     drawCalls_ = device_->batch.takeDrawCalls();
 }
 
+void GlesRenderer::keepCalls(std::vector<DrawnCall>* calls) {
+    if (device_) device_->batch.keepCalls(calls);
+}
+
 void GlesRenderer::setBareShading(bool bare) {
     if (device_) device_->batch.setBare(bare);
 }

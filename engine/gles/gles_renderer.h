@@ -1,12 +1,21 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/renderer.h"
 
 namespace engine::gles {
 
 class Surface;
+
+// For finding what a frame costs: a draw call's program and the quads it shaded, in pixels.
+struct DrawnCall {
+    std::string program;
+    std::vector<std::array<Point, 4>> quads;
+};
 
 // Draws with OpenGL ES 2 or WebGL 1. The host keeps a context current around every call, the
 // destructor too; the screen needs an 8-bit stencil.
@@ -23,6 +32,9 @@ public:
     void draw(const DrawList& list, Rect view, const Surface& target);
     // Paints every picture with one plain texture sample, the least that drawing can cost.
     void setBareShading(bool bare);
+
+    // Each draw call from now on is told there, until this is given null.
+    void keepCalls(std::vector<DrawnCall>* calls);
 
     // While the context is lost nothing is drawn; afterwards everything is uploaded again.
     void setContextLost(bool lost);

@@ -109,13 +109,20 @@ double overdraw(const DrawList& list) {
     return fragments / (stage.width * stage.height);
 }
 
-struct Screens {
-    std::vector<DrawList> lists;
-    int drawCalls = 0;
-};
+// Of the stage's area.
+double fragmentsOf(const engine::gles::DrawnCall& call) {
+    const Rect stage = engine::kStage;
+    double fragments = 0;
+    for (const auto& quad : call.quads) {
+        fragments += areaOf(clipped({quad.begin(), quad.end()}, {0, 0, stage.width, stage.height}));
+    }
+    return fragments / (stage.width * stage.height);
+}
 
 class Fill {
 public:
+    explicit Fill(bool calls) : showCalls_(calls) {}
+
     bool run() {
         player_.host().renderer().gles();  // makes the context that the target needs
         target_ =
@@ -157,6 +164,7 @@ private:
             gles.draw(list, engine::kStage, *target_);
             drawCalls = std::max(drawCalls, gles.drawCalls());
         }
+        if (showCalls_) show(lists.front());
         double paint = 1e9, bare = 1e9;
         for (int round = 0; round < kRounds; ++round) {
             paint = std::min(paint, cost(lists, false));
@@ -169,15 +177,28 @@ private:
         within_ = within_ && ratio <= kFillBudget && drawCalls <= kDrawCallBudget;
     }
 
+    void show(const DrawList& list) {
+        auto& gles = player_.host().renderer().gles();
+        std::vector<engine::gles::DrawnCall> calls;
+        gles.keepCalls(&calls);
+        gles.draw(list, engine::kStage, *target_);
+        gles.keepCalls(nullptr);
+        for (const engine::gles::DrawnCall& call : calls) {
+            std::printf("    %-28s %5zu quads %7.3f of the stage\n", call.program.c_str(),
+                        call.quads.size(), fragmentsOf(call));
+        }
+    }
+
     play::Player player_{play::wholeGame, {.gpu = true}};
     std::unique_ptr<engine::gles::Surface> target_;
     bool within_ = true;
+    bool showCalls_;
 };
 
 }  // namespace
 
-bool measureFill() {
-    return Fill().run();
+bool measureFill(bool calls) {
+    return Fill(calls).run();
 }
 
 }  // namespace bench

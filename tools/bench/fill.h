@@ -4,6 +4,7 @@ namespace bench {
 
 // Draws each module's first screens on the software driver, and compares what that costs with the
 // same quads through a bare one-texture shader. Prints a table; false if a budget is exceeded.
-bool measureFill();
+// With `calls`, also each draw call of a module's first screen: its program and what it shades.
+bool measureFill(bool calls = false);
 
 }  // namespace bench

@@ -126,7 +126,9 @@ double memoryGrowth() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "fill") return bench::measureFill() ? 0 : 1;
+    if (argc > 1 && std::string_view(argv[1]) == "fill") {
+        return bench::measureFill(argc > 2 && std::string_view(argv[2]) == "calls") ? 0 : 1;
+    }
     const bool fast = Bench().run();
     std::puts("");
     const bool filled = bench::measureFill();
