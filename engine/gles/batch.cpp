@@ -1,5 +1,6 @@
 #include "engine/gles/batch.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,7 +38,11 @@ uniform sampler2D images[2];
 varying vec2 uv;
 varying vec4 limits, style, red, green, blue;
 vec4 tap(vec2 offset) {
+#ifdef CLAMP
     vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
+#else
+    vec2 place = uv;
+#endif
 #ifdef PAGES
     if (style.w < -0.5) return texture2D(images[1], place);
 #endif
@@ -82,6 +87,8 @@ void main() {
     gl_FragColor = sum / 21.0;
 })";
 
+constexpr char kClamping[] = "#define CLAMP\n";
+
 std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
     auto program =
         std::make_unique<Program>(kVertexShader, (defines + kSampling + main).c_str(),
@@ -97,6 +104,17 @@ bool plain(const ColorMatrix& color) {
     return color.m == ColorMatrix{}.m;
 }
 
+// Whether the fragments nearest either edge sample at least half a texel inside it: the first and
+// last fragment centres on the target lie within a pixel of the edges, shaded from the left and
+// top.
+bool edgesKeepWithin(float from, float to, float texels, float extent) {
+    constexpr float kCloseEnough = 1.f / 256;  // of a texel; filtering is no finer
+    const float density = texels / (to - from);
+    const float first = std::max(std::ceil(from - 0.5f) + 0.5f, 0.5f) - from;
+    const float last = to - std::min(std::ceil(to - 0.5f) - 0.5f, extent - 0.5f);
+    return std::min(first, last) * density >= 0.5f - kCloseEnough;
+}
+
 }  // namespace
 
 Corners cornersOf(const Rect& rect, const Matrix& matrix) {
@@ -104,7 +122,10 @@ Corners cornersOf(const Rect& rect, const Matrix& matrix) {
             matrix * Point{rect.right(), rect.bottom()}, matrix * Point{rect.x, rect.bottom()}};
 }
 
-Batch::Batch() : mask_(programFor(kMask)), smear_(programFor(kSmear)), bare_(programFor(kBare)) {
+Batch::Batch()
+    : mask_(programFor(kMask, kClamping)),
+      smear_(programFor(kSmear, kClamping)),
+      bare_(programFor(kBare)) {
     std::vector<uint16_t> indices;
     for (size_t quad = 0; quad < kMostQuads; ++quad) {
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
@@ -129,6 +150,8 @@ void Batch::aim(GLuint framebuffer, int width, int height) {
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
+    width_ = static_cast<float>(width);
+    height_ = static_cast<float>(height);
     // Textures hold their top row first; the screen alone counts its rows from the bottom.
     const float down = framebuffer == 0 ? -1 : 1;
     toClip_ = {2.f / width, 0, 0, 2 * down / height, -1, -down};
@@ -153,7 +176,8 @@ const Program& Batch::program() {
         paint = programFor(kPaint, std::string(needs_ & kSpread ? "#define SPREAD\n" : "") +
                                        (needs_ & kWide ? "#define WIDE\n" : "") +
                                        (needs_ & kColour ? "#define COLOUR\n" : "") +
-                                       (needs_ & kPages ? "#define PAGES\n" : ""));
+                                       (needs_ & kPages ? "#define PAGES\n" : "") +
+                                       (needs_ & kClamp ? kClamping : ""));
     }
     return *paint;
 }
@@ -164,14 +188,26 @@ std::string Batch::programName() const {
     if (bareShading_) return "bare";
     return std::string("paint") + (needs_ & kSpread ? " spread" : "") +
            (needs_ & kWide ? " wide" : "") + (needs_ & kColour ? " colour" : "") +
-           (needs_ & kPages ? " pages" : "");
+           (needs_ & kPages ? " pages" : "") + (needs_ & kClamp ? " clamp" : "");
+}
+
+// One sample a fragment of an upright quad whose edges keep its samples within its region needs no
+// clamping; a turned or slanted one is clamped.
+bool Batch::keepsWithin(const Corners& c, const Rect& area) const {
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+    const auto [left, right] = std::minmax(c[0].x, c[1].x);
+    const auto [top, bottom] = std::minmax(c[0].y, c[3].y);
+    return right > left && bottom > top && edgesKeepWithin(left, right, area.width, width_) &&
+           edgesKeepWithin(top, bottom, area.height, height_);
 }
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread) {
-    need((spread.x + spread.y > 0 ? kSpread : 0) |
+    const bool spreads = spread.x + spread.y > 0;
+    need((spreads ? kSpread | kClamp : 0) |
          (std::max(spread.x, spread.y) > kNarrowSpread ? kWide : 0) |
-         (plain(paint.color) ? 0 : kColour));
+         (plain(paint.color) ? 0 : kColour) |
+         (spreads || keepsWithin(corners, region.area) ? 0 : kClamp));
     const int unit = unitFor(*region.texture);
     const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
     const Rect& area = region.area;
@@ -216,7 +252,7 @@ int Batch::unitFor(const Texture& texture) {
 }
 
 void Batch::fill(const Corners& corners, Color color, float alpha) {
-    need(kColour);
+    need(kColour | (needs_ & kClamp));  // a solid colour is the same either way
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
           .source = 1,

@@ -54,11 +54,14 @@ private:
     static constexpr size_t kMostQuads = 2048;
 
     // What the quads of a draw call need of the paint program beyond one sample: a spread is
-    // wide where two samples no longer cover it.
-    static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kWide = 8, kNeeds = 16;
+    // wide where two samples no longer cover it, and a sample is kept within its region where it
+    // could fall less than half a texel from the edge.
+    static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kWide = 8, kClamp = 16,
+                              kNeeds = 32;
 
     void need(unsigned needs);
     int unitFor(const Texture& texture);
+    bool keepsWithin(const Corners& corners, const Rect& area) const;
     const Program& program();
     std::string programName() const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
@@ -73,6 +76,7 @@ private:
     Texture blank_{1, 1};
     std::array<const Texture*, 2> textures_{};
     Matrix toClip_;
+    float width_ = 0, height_ = 0;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;
     std::vector<DrawnCall>* calls_ = nullptr;

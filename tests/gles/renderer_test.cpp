@@ -70,6 +70,30 @@ TEST_F(Gles, PicturesPaintsAndQuadsShareDrawCallsByWhatTheyNeedAndDoNotBleed) {
     EXPECT_EQ(renderer.gles().drawCalls(), 3);
 }
 
+// One sample a fragment is left unclamped only where it cannot reach a neighbour in the atlas: red
+// beside blue and green pages out as red beside red does.
+TEST_F(Gles, PicturesDrawnAtTheirSizeDoNotBleedWhereverTheyFall) {
+    const Picture red = plain(kRed, {0, 0, 8, 8});
+    const std::vector<Picture> others{plain(kBlue, {0, 0, 8, 8}), plain(kGreen, {0, 0, 8, 8})},
+        reds(2, red);
+    for (float shift : {0.f, 0.25f, 0.5f, 0.75f}) {
+        const auto around = [&](const std::vector<Picture>& beside) {
+            const Image image =
+                renderer.capture({draw::Sprite{&beside[0], {1, 0, 0, 1, 30, 30}},
+                                  draw::Sprite{&beside[1], {1, 0, 0, 1, 30, 0}},
+                                  draw::Sprite{&red, {1, 0, 0, 1, 10 + shift, 10 + shift}}},
+                                 {0, 0, 40, 40}, 40, 40);
+            std::vector<uint8_t> square;
+            for (int y = 8; y < 20; ++y) {
+                const auto row = image.pixels.begin() + 4 * (40 * y + 8);
+                square.insert(square.end(), row, row + 4 * 12);
+            }
+            return square;
+        };
+        EXPECT_EQ(around(others), around(reds)) << shift;
+    }
+}
+
 TEST_F(Gles, ShrunkenLinesKeepTheirWeightWhereverTheyFall) {
     const Picture lines = pictureOf(
         imageOf(320, 320, [](int x, int) { return x % 8 == 0 ? 0x000000ff : 0xffffffff; }),
