@@ -123,7 +123,8 @@ Corners cornersOf(const Rect& rect, const Matrix& matrix) {
 }
 
 Batch::Batch()
-    : mask_(programFor(kMask, kClamping)),
+    // Masks are cut from pictures on either page.
+    : mask_(programFor(kMask, std::string("#define PAGES\n") + kClamping)),
       smear_(programFor(kSmear, kClamping)),
       bare_(programFor(kBare)) {
     std::vector<uint16_t> indices;
@@ -203,6 +204,7 @@ bool Batch::keepsWithin(const Corners& c, const Rect& area) const {
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread) {
+    makeRoom();
     const bool spreads = spread.x + spread.y > 0;
     need((spreads ? kSpread | kClamp : 0) |
          (std::max(spread.x, spread.y) > kNarrowSpread ? kWide : 0) |
@@ -252,6 +254,7 @@ int Batch::unitFor(const Texture& texture) {
 }
 
 void Batch::fill(const Corners& corners, Color color, float alpha) {
+    makeRoom();
     need(kColour | (needs_ & kClamp));  // a solid colour is the same either way
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
@@ -259,8 +262,12 @@ void Batch::fill(const Corners& corners, Color color, float alpha) {
           .color = ColorMatrix::tinting(color, 1)});
 }
 
-void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
+// Before a quad takes its page and program: a flush forgets both.
+void Batch::makeRoom() {
     if (vertices_.size() == 4 * kMostQuads) flush();
+}
+
+void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
     for (size_t i = 0; i < 4; ++i) {
         vertex.position = toClip_ * corners[i];
         vertex.uv = uvs[i];

@@ -64,6 +64,7 @@ private:
     bool keepsWithin(const Corners& corners, const Rect& area) const;
     const Program& program();
     std::string programName() const;
+    void makeRoom();
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
     std::array<std::unique_ptr<Program>, kNeeds> paints_;  // made when first needed

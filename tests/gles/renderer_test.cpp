@@ -167,5 +167,43 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
     EXPECT_EQ(renderer.gles().textureBytes(), 0u);
 }
 
+// Past its share of draw calls a frame samples two atlas pages in one call: a picture on the second
+// still shows itself there, and cuts a mask of its own shape.
+TEST_F(Gles, APictureOnTheSecondPageOfADrawCallKeepsItsLookAndShape) {
+    // Four of these fill the first page and cover the target.
+    const std::vector<Picture> green(4, plain(kGreen, {0, 0, 400, 400}, 700));
+    const Picture leftHalf = pictureOf(
+        imageOf(700, 700, [](int x, int) { return x < 350 ? 0x0000ffffu : 0u; }), {0, 0, 40, 40});
+    const engine::Matrix tiny{0.001f, 0, 0, 0.001f, 39, 39};
+    DrawList frame;
+    for (const Picture& picture : green) frame.push_back(draw::Sprite{&picture});
+    // Tiny quads in turn from either page use up the frame's share.
+    for (int i = 0; i < 20; ++i) frame.push_back(draw::Sprite{i % 2 ? &leftHalf : &green[0], tiny});
+
+    DrawList painted = frame;
+    painted.insert(painted.end(), {draw::Sprite{&green[0], tiny}, draw::Sprite{&leftHalf}});
+    draw(painted);
+    EXPECT_TRUE(shows(5, 20, kBlue));
+    EXPECT_TRUE(shows(35, 20, kGreen));
+
+    DrawList masked = frame;
+    masked.insert(masked.end(),
+                  {draw::BeginMask{}, draw::Sprite{&green[0], tiny}, draw::Sprite{&leftHalf},
+                   draw::UseMask{}, box({0, 0, 40, 40}, kRed), draw::EndMask{}});
+    draw(masked);
+    EXPECT_TRUE(shows(5, 20, kRed));
+    EXPECT_TRUE(shows(35, 20, kGreen));
+}
+
+TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
+    const Picture red = plain(kRed, {0, 0, 10, 10}), blue = plain(kBlue, {20, 20, 10, 10});
+    DrawList list{draw::Sprite{&blue, {1, 0, 0, 1, -20, -20}}};  // under the red ones
+    for (int i = 0; i < 2047; ++i) list.push_back(draw::Sprite{&red});
+    list.push_back(draw::Sprite{&blue});
+    draw(list);
+    EXPECT_TRUE(shows(5, 5, kRed));
+    EXPECT_TRUE(shows(25, 25, kBlue));
+}
+
 }  // namespace
 }  // namespace engine

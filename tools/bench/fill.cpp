@@ -77,13 +77,13 @@ std::vector<Point> cornersOf(Rect r, const engine::Matrix& m) {
 double overdraw(const DrawList& list) {
     const Rect stage = engine::kStage;
     double fragments = 0;
-    std::optional<Rect> blurred;
+    std::optional<std::vector<Point>> blurred;  // the corners of what a blur under way holds
     const auto add = [&](std::vector<Point> corners) {
         const std::vector<Point> seen = clipped(std::move(corners), stage);
         if (seen.size() < 3) return;
         fragments += areaOf(seen);
         if (!blurred) return;
-        for (Point p : seen) blurred = blurred->united({p.x, p.y, 0, 0});
+        blurred->insert(blurred->end(), seen.begin(), seen.end());
     };
     for (const engine::DrawCommand& command : list) {
         if (const auto* sprite = std::get_if<engine::draw::Sprite>(&command)) {
@@ -96,10 +96,14 @@ double overdraw(const DrawList& list) {
         } else if (const auto* quad = std::get_if<engine::draw::Quad>(&command)) {
             add({quad->corners.begin(), quad->corners.end()});
         } else if (std::holds_alternative<engine::draw::BeginBlur>(command)) {
-            blurred = Rect{};
+            blurred.emplace();
         } else if (const auto* end = std::get_if<engine::draw::EndBlur>(&command)) {
-            if (blurred) {
-                const Rect r = blurred->intersected(stage);
+            if (blurred && !blurred->empty()) {
+                const auto [left, right] = std::minmax_element(
+                    blurred->begin(), blurred->end(), [](Point a, Point b) { return a.x < b.x; });
+                const auto [top, bottom] = std::minmax_element(
+                    blurred->begin(), blurred->end(), [](Point a, Point b) { return a.y < b.y; });
+                const Rect r{left->x, top->y, right->x - left->x, bottom->y - top->y};
                 fragments +=
                     (r.width + std::abs(end->extent.x)) * (r.height + std::abs(end->extent.y));
             }

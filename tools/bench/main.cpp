@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 
@@ -126,6 +127,9 @@ double memoryGrowth() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The driver's work is timed on this thread's clock: it must not hand any to threads of its
+    // own.
+    setenv("LP_NUM_THREADS", "0", 1);
     if (argc > 1 && std::string_view(argv[1]) == "fill") {
         return bench::measureFill(argc > 2 && std::string_view(argv[2]) == "calls") ? 0 : 1;
     }
