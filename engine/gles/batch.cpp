@@ -127,13 +127,7 @@ Batch::Batch()
     : mask_(programFor(kMask, std::string("#define PAGES\n") + kClamping)),
       smear_(programFor(kSmear, kClamping)),
       bare_(programFor(kBare)) {
-    std::vector<uint16_t> indices;
-    for (size_t quad = 0; quad < kMostQuads; ++quad) {
-        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
-    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * 2, indices.data(), GL_STATIC_DRAW);
-
     constexpr size_t kAttributeSize = 4 * sizeof(float);
     static_assert(sizeof(Vertex) == kAttributes * kAttributeSize);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
@@ -163,15 +157,15 @@ void Batch::use(Shader shader) {
     shader_ = shader;
 }
 
-void Batch::setBare(bool bare) {
+void Batch::setShading(Shading shading) {
     flush();
-    bareShading_ = bare;
+    shading_ = shading;
 }
 
 const Program& Batch::program() {
     if (shader_ == Shader::mask) return *mask_;
     if (shader_ == Shader::smear) return *smear_;
-    if (bareShading_) return *bare_;
+    if (shading_ == Shading::bare) return *bare_;
     std::unique_ptr<Program>& paint = paints_[needs_];
     if (!paint) {
         paint = programFor(kPaint, std::string(needs_ & kSpread ? "#define SPREAD\n" : "") +
@@ -186,7 +180,7 @@ const Program& Batch::program() {
 std::string Batch::programName() const {
     if (shader_ == Shader::mask) return "mask";
     if (shader_ == Shader::smear) return "smear";
-    if (bareShading_) return "bare";
+    if (shading_ == Shading::bare) return "bare";
     return std::string("paint") + (needs_ & kSpread ? " spread" : "") +
            (needs_ & kWide ? " wide" : "") + (needs_ & kColour ? " colour" : "") +
            (needs_ & kPages ? " pages" : "") + (needs_ & kClamp ? " clamp" : "");
@@ -203,8 +197,8 @@ bool Batch::keepsWithin(const Corners& c, const Rect& area) const {
 }
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
-                Point spread) {
-    makeRoom();
+                Point spread, const Outline* outline) {
+    makeRoom(outline ? outline->points.size() : 4);
     const bool spreads = spread.x + spread.y > 0;
     need((spreads ? kSpread | kClamp : 0) |
          (std::max(spread.x, spread.y) > kNarrowSpread ? kWide : 0) |
@@ -213,13 +207,14 @@ void Batch::add(const Corners& corners, const Region& region, const draw::Paint&
     const int unit = unitFor(*region.texture);
     const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
     const Rect& area = region.area;
-    push(corners, cornersOf(area, toUv),
-         {.lowest = toUv * Point{area.x + 0.5f, area.y + 0.5f},
-          .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
-          .spread = toUv * spread,
-          .alpha = std::clamp(paint.alpha, 0.f, 1.f),
-          .source = static_cast<float>(-unit),
-          .color = paint.color});
+    const Vertex vertex{.lowest = toUv * Point{area.x + 0.5f, area.y + 0.5f},
+                        .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
+                        .spread = toUv * spread,
+                        .alpha = std::clamp(paint.alpha, 0.f, 1.f),
+                        .source = static_cast<float>(-unit),
+                        .color = paint.color};
+    if (outline) return push(*outline, corners, area, toUv, vertex);
+    push(corners, cornersOf(area, toUv), vertex);
 }
 
 // A quad that needs other than the quads before it starts a draw call of its own, so that neither
@@ -254,7 +249,7 @@ int Batch::unitFor(const Texture& texture) {
 }
 
 void Batch::fill(const Corners& corners, Color color, float alpha) {
-    makeRoom();
+    makeRoom(4);
     need(kColour | (needs_ & kClamp));  // a solid colour is the same either way
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
@@ -263,16 +258,33 @@ void Batch::fill(const Corners& corners, Color color, float alpha) {
 }
 
 // Before a quad takes its page and program: a flush forgets both.
-void Batch::makeRoom() {
-    if (vertices_.size() == 4 * kMostQuads) flush();
+void Batch::makeRoom(size_t vertices) {
+    if (vertices_.size() + vertices > kMostVertices) flush();
 }
 
 void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
+    const auto first = static_cast<uint16_t>(vertices_.size());
     for (size_t i = 0; i < 4; ++i) {
         vertex.position = toClip_ * corners[i];
         vertex.uv = uvs[i];
         vertices_.push_back(vertex);
     }
+    for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+}
+
+// A point of the outline is placed the same way wherever it appears, so that the triangles of
+// neighbouring bands meet without a crack.
+void Batch::push(const Outline& outline, const Corners& corners, const Rect& area,
+                 const Matrix& toUv, Vertex vertex) {
+    const auto first = static_cast<uint16_t>(vertices_.size());
+    const Point across = (corners[1] - corners[0]) * (1 / area.width);
+    const Point down = (corners[3] - corners[0]) * (1 / area.height);
+    for (const Point& point : outline.points) {
+        vertex.position = toClip_ * (corners[0] + across * point.x + down * point.y);
+        vertex.uv = toUv * Point{area.x + point.x, area.y + point.y};
+        vertices_.push_back(vertex);
+    }
+    for (uint16_t index : outline.triangles) indices_.push_back(first + index);
 }
 
 void Batch::flush() {
@@ -284,19 +296,21 @@ void Batch::flush() {
     }
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, vertices_.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(uint16_t), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, indices_.size(), GL_UNSIGNED_SHORT, nullptr);
     if (calls_) {
         DrawnCall& call = calls_->emplace_back(DrawnCall{programName(), {}});
         const Matrix toPixels = toClip_.inverse();
-        for (size_t i = 0; i < vertices_.size(); i += 4) {
-            std::array<Point, 4> quad;
-            for (size_t corner = 0; corner < 4; ++corner) {
-                quad[corner] = toPixels * vertices_[i + corner].position;
+        for (size_t i = 0; i < indices_.size(); i += 3) {
+            std::array<Point, 3>& triangle = call.triangles.emplace_back();
+            for (size_t corner = 0; corner < 3; ++corner) {
+                triangle[corner] = toPixels * vertices_[indices_[i + corner]].position;
             }
-            call.quads.push_back(quad);
         }
     }
     vertices_.clear();
+    indices_.clear();
     textures_ = {};
     ++drawCalls_;
 }

@@ -24,16 +24,18 @@ public:
 
     Batch();
 
-    // Paints with one plain sample of the first texture instead: the least that drawing can cost.
-    void setBare(bool bare);
+    void setShading(Shading shading);
+    Shading shading() const { return shading_; }
 
     // Each of these first draws what has gathered.
     void aim(GLuint framebuffer, int width, int height);
     void use(Shader shader);
     void flush();
 
-    // Samples are taken up to `spread` texels from each point, but never outside the region.
-    void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread);
+    // Samples are taken up to `spread` texels from each point, but never outside the region. With
+    // an outline, only that part of the quad is shaded.
+    void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread,
+             const Outline* outline = nullptr);
     void fill(const Corners& corners, Color color, float alpha);
 
     int takeDrawCalls();
@@ -51,7 +53,7 @@ private:
         float source;  // 1 for a solid colour, else minus the texture unit
         ColorMatrix color;
     };
-    static constexpr size_t kMostQuads = 2048;
+    static constexpr size_t kMostVertices = 8192;
 
     // What the quads of a draw call need of the paint program beyond one sample: a spread is
     // wide where two samples no longer cover it, and a sample is kept within its region where it
@@ -64,14 +66,16 @@ private:
     bool keepsWithin(const Corners& corners, const Rect& area) const;
     const Program& program();
     std::string programName() const;
-    void makeRoom();
+    void makeRoom(size_t vertices);
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
+    void push(const Outline& outline, const Corners& corners, const Rect& area, const Matrix& toUv,
+              Vertex vertex);
 
     std::array<std::unique_ptr<Program>, kNeeds> paints_;  // made when first needed
     std::unique_ptr<Program> mask_, smear_, bare_;
     Shader shader_ = Shader::paint;
     unsigned needs_ = 0;
-    bool bareShading_ = false;
+    Shading shading_ = Shading::real;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
@@ -79,6 +83,7 @@ private:
     Matrix toClip_;
     float width_ = 0, height_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
     int drawCalls_ = 0;
     std::vector<DrawnCall>* calls_ = nullptr;
 };

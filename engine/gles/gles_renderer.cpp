@@ -35,8 +35,8 @@ void GlesRenderer::keepCalls(std::vector<DrawnCall>* calls) {
     if (device_) device_->batch.keepCalls(calls);
 }
 
-void GlesRenderer::setBareShading(bool bare) {
-    if (device_) device_->batch.setBare(bare);
+void GlesRenderer::setShading(Shading shading) {
+    if (device_) device_->batch.setShading(shading);
 }
 
 Image GlesRenderer::capture(const DrawList& list, Rect view, int width, int height) {

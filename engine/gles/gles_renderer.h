@@ -11,10 +11,17 @@ namespace engine::gles {
 
 class Surface;
 
-// For finding what a frame costs: a draw call's program and the quads it shaded, in pixels.
+// For finding what a frame costs: a draw call's program and the triangles it shaded, in pixels.
 struct DrawnCall {
     std::string program;
-    std::vector<std::array<Point, 4>> quads;
+    std::vector<std::array<Point, 3>> triangles;
+};
+
+// How pictures are painted. The plainer ways are for measuring what the real one saves.
+enum class Shading {
+    real,   // each picture where it has ink, by the program that its quads need
+    whole,  // each picture's whole quad, by that program
+    bare,   // each picture's whole quad, by one plain sample: the least drawing can cost
 };
 
 // Draws with OpenGL ES 2 or WebGL 1. The host keeps a context current around every call, the
@@ -30,8 +37,7 @@ public:
 
     // Draws as present does, but into that surface; for measuring where there is no screen.
     void draw(const DrawList& list, Rect view, const Surface& target);
-    // Paints every picture with one plain texture sample, the least that drawing can cost.
-    void setBareShading(bool bare);
+    void setShading(Shading shading);
 
     // Each draw call from now on is told there, until this is given null.
     void keepCalls(std::vector<DrawnCall>* calls);

@@ -49,7 +49,8 @@ void Pass::perform(const draw::Sprite& sprite) {
     const Picture& picture = *sprite.picture;
     const Corners corners = cornersOf(picture.bounds, toPixels_ * sprite.matrix);
     if (picture.tiles.empty() || !reaches(corners)) return;
-    paint(corners, textures_.of(picture), sprite.paint);
+    const Uploaded& uploaded = textures_.of(picture);
+    paint(corners, uploaded.region, sprite.paint, &uploaded.outline);
 }
 
 void Pass::perform(const draw::Bitmap& bitmap) {
@@ -64,10 +65,13 @@ void Pass::perform(const draw::Quad& quad) {
     if (reaches(corners)) batch_.fill(corners, quad.color, quad.alpha);
 }
 
-void Pass::paint(const Corners& corners, const Region& region, const draw::Paint& paint) {
-    batch_.add(corners, region, paint,
-               {spreadFor(region.area.width, corners[1] - corners[0]),
-                spreadFor(region.area.height, corners[3] - corners[0])});
+void Pass::paint(const Corners& corners, const Region& region, const draw::Paint& paint,
+                 const Outline* outline) {
+    const Point spread{spreadFor(region.area.width, corners[1] - corners[0]),
+                       spreadFor(region.area.height, corners[3] - corners[0])};
+    const bool trimmed = outline && !outline->points.empty() && batch_.shading() == Shading::real &&
+                         std::max(spread.x, spread.y) <= kOutlineReach;
+    batch_.add(corners, region, paint, spread, trimmed ? outline : nullptr);
 }
 
 // Whether any of the quad is on the target. If so, a blur under way takes note of it.

@@ -43,7 +43,8 @@ private:
     void perform(draw::BeginBlur);
     void perform(const draw::EndBlur& blur);
 
-    void paint(const Corners& corners, const Region& region, const draw::Paint& paint);
+    void paint(const Corners& corners, const Region& region, const draw::Paint& paint,
+               const Outline* outline = nullptr);
     bool reaches(const Corners& corners);
     void start(GLuint framebuffer, float brightness);
     void applyMasks();

@@ -51,10 +51,13 @@ std::optional<Region> Textures::Page::add(const Image& image) {
     return Region{&texture, {float(slot.x), float(slot.y), float(slot.w), float(slot.h)}};
 }
 
-Region Textures::of(const Picture& picture) {
-    Region& region = pictures_[&picture];
-    if (!region.texture) region = place(prepared(picture.decode()));
-    return region;
+const Uploaded& Textures::of(const Picture& picture) {
+    Uploaded& uploaded = pictures_[&picture];
+    if (!uploaded.region.texture) {
+        const Image image = prepared(picture.decode());
+        uploaded = {place(image), outlineOf(image)};
+    }
+    return uploaded;
 }
 
 Region Textures::of(const std::shared_ptr<const Image>& image) {

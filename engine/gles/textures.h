@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/gles/objects.h"
+#include "engine/gles/outline.h"
 #include "engine/pack.h"
 
 namespace engine::gles {
@@ -18,11 +19,17 @@ struct Region {
     Rect area;
 };
 
+// A picture as uploaded: where it lies, and where in it there is ink.
+struct Uploaded {
+    Region region;
+    Outline outline;
+};
+
 // Uploads what is drawn, when it is first drawn. Pictures that appear together so come to share an
 // atlas page, and with it a draw call.
 class Textures {
 public:
-    Region of(const Picture& picture);
+    const Uploaded& of(const Picture& picture);
     Region of(const std::shared_ptr<const Image>& image);
     bool has(const Picture& picture) const { return pictures_.contains(&picture); }
 
@@ -54,7 +61,7 @@ private:
     int largest_ = largestTexture();
     std::list<Page> pages_;
     std::vector<std::unique_ptr<Texture>> large_;
-    std::unordered_map<const Picture*, Region> pictures_;
+    std::unordered_map<const Picture*, Uploaded> pictures_;
     std::unordered_map<const Image*, Live> images_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gles/outline.h"
 #include "hosts/headless/offscreen_renderer.h"
 
 namespace engine {
@@ -203,6 +204,85 @@ TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
     draw(list);
     EXPECT_TRUE(shows(5, 5, kRed));
     EXPECT_TRUE(shows(25, 25, kBlue));
+}
+
+// A soft disc and a thin bar with clear space between and around them.
+Image islands() {
+    return imageOf(200, 120, [](int x, int y) -> uint32_t {
+        const float from = std::hypot(x - 40.f, y - 60.f);
+        const int disc = std::clamp(int((30 - from) * 64), 0, 255);
+        if (disc > 0) return 0xff800000u | disc;
+        return x >= 150 && x < 154 && y >= 10 && y < 110 ? 0x2040c0ffu : 0;
+    });
+}
+
+// What an outline leaves out is clear as far as a sample reaches, and that is most of the clear
+// space; a picture inked all over is drawn whole.
+TEST(Outline, LeavesOutOnlyWhatIsClearAroundTheInk) {
+    const Image image = islands();
+    const gles::Outline outline = gles::outlineOf(image);
+    ASSERT_FALSE(outline.triangles.empty());
+    const auto inside = [&](Point p) {
+        for (size_t i = 0; i < outline.triangles.size(); i += 3) {
+            const Point a = outline.points[outline.triangles[i]],
+                        b = outline.points[outline.triangles[i + 1]],
+                        c = outline.points[outline.triangles[i + 2]];
+            const auto side = [&](Point from, Point to) {
+                return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+            };
+            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+        return false;
+    };
+    const int reach = int(std::ceil(gles::kOutlineReach + 1));
+    int covered = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (inside({x + 0.5f, y + 0.5f})) {
+                ++covered;
+                continue;
+            }
+            for (int v = std::max(0, y - reach); v <= std::min(image.height - 1, y + reach); ++v) {
+                for (int u = std::max(0, x - reach); u <= std::min(image.width - 1, x + reach);
+                     ++u) {
+                    ASSERT_EQ(image.pixels[4 * (v * image.width + u) + 3], 0)
+                        << "ink at " << u << "," << v << " beside " << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_LT(covered, image.width * image.height / 2);
+    EXPECT_TRUE(
+        gles::outlineOf(imageOf(64, 64, [](int, int) { return 0xff0000ffu; })).points.empty());
+}
+
+// Shading a picture only where it has ink leaves every pixel as shading it whole, upright, turned,
+// shrunk, tinted and in a mask.
+TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
+    const Picture picture = pictureOf(islands(), {0, 0, 40, 24});
+    const draw::Paint tint{ColorMatrix::tinting(Color::hex(kGreen), 0.5f)};
+    const DrawList list{draw::Sprite{&picture},
+                        draw::Sprite{&picture, {0.878f, 0.479f, -0.479f, 0.878f, 10, 5}},
+                        draw::Sprite{&picture, {0.4f, 0, 0, 0.4f, 2, 30}},
+                        draw::Sprite{&picture, {0.45f, 0.1f, -0.1f, 0.45f, 20, 25}, tint},
+                        draw::BeginMask{},
+                        draw::Sprite{&picture, {1, 0, 0, 1, 0, 14}},
+                        draw::UseMask{},
+                        box({0, 0, 40, 40}, kBlue),
+                        draw::EndMask{}};
+    for (float scale : {1.f, 0.5f}) {
+        const Rect view{0, 0, 40 / scale, 40 / scale};
+        const Image real = renderer.capture(list, view, 40, 40);
+        renderer.gles().setShading(gles::Shading::whole);
+        const Image whole = renderer.capture(list, view, 40, 40);
+        renderer.gles().setShading(gles::Shading::real);
+        int most = 0;
+        for (size_t i = 0; i < real.pixels.size(); ++i) {
+            most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
+        }
+        EXPECT_LE(most, 1) << scale;
+    }
 }
 
 }  // namespace

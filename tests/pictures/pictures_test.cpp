@@ -75,6 +75,23 @@ TEST_P(Module, FirstScreenLooksAsBefore) {
     EXPECT_TRUE(looksAsBefore(cropped(screen, {120, 200, 240, 400}), std::string(GetParam())));
 }
 
+// Leaving out what is clear around the art changes no pixel anywhere on the screen.
+TEST_P(Module, FirstScreenShadedWhereItHasInkLooksAsShadedWhole) {
+    run("open " + std::string(GetParam()) + "\nwait 85");
+    DrawList list;
+    player.stage().draw(list);
+    gles::GlesRenderer& renderer = player.host().renderer().gles();
+    const Image real = onScreen(renderer, list, kStage, 480, 800);
+    renderer.setShading(gles::Shading::whole);
+    const Image whole = onScreen(renderer, list, kStage, 480, 800);
+    renderer.setShading(gles::Shading::real);
+    int most = 0;
+    for (size_t i = 0; i < real.pixels.size(); ++i) {
+        most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
+    }
+    EXPECT_LE(most, 1);
+}
+
 std::vector<std::string_view> modules() {
     std::vector<std::string_view> names;
     for (const shell::MovieEntry& entry : shell::gamelist) {

@@ -117,8 +117,9 @@ double overdraw(const DrawList& list) {
 double fragmentsOf(const engine::gles::DrawnCall& call) {
     const Rect stage = engine::kStage;
     double fragments = 0;
-    for (const auto& quad : call.quads) {
-        fragments += areaOf(clipped({quad.begin(), quad.end()}, {0, 0, stage.width, stage.height}));
+    for (const auto& triangle : call.triangles) {
+        fragments +=
+            areaOf(clipped({triangle.begin(), triangle.end()}, {0, 0, stage.width, stage.height}));
     }
     return fragments / (stage.width * stage.height);
 }
@@ -131,8 +132,8 @@ public:
         player_.host().renderer().gles();  // makes the context that the target needs
         target_ =
             std::make_unique<engine::gles::Surface>(engine::kStage.width, engine::kStage.height);
-        std::printf("%-20s %9s %9s %6s %9s %10s\n", "module", "paint ms", "bare ms", "ratio",
-                    "overdraw", "draw calls");
+        std::printf("%-20s %9s %9s %9s %6s %9s %7s %10s\n", "module", "paint ms", "whole ms",
+                    "bare ms", "ratio", "overdraw", "shaded", "draw calls");
         for (const shell::MovieEntry& entry : shell::gamelist) {
             if (!entry.pack.empty()) measure(std::string(entry.name));
         }
@@ -140,10 +141,10 @@ public:
     }
 
 private:
-    // Milliseconds of the driver's work per list, with the real shading or the bare one.
-    double cost(const std::vector<DrawList>& lists, bool bare) {
+    // Milliseconds of the driver's work per list, shaded that way.
+    double cost(const std::vector<DrawList>& lists, engine::gles::Shading shading) {
         auto& gles = player_.host().renderer().gles();
-        gles.setBareShading(bare);
+        gles.setShading(shading);
         for (const DrawList& list : lists) gles.draw(list, engine::kStage, *target_);
         glFinish();  // the driver has built its programs for these lists
         const double start = milliseconds();
@@ -158,38 +159,43 @@ private:
         player_.open(name);
         player_.wait(kSettle);
         std::vector<DrawList> lists(kScreens);
-        double covered = 0;
+        double covered = 0, shaded = 0;
         int drawCalls = 0;
-        auto& gles = player_.host().renderer().gles();
         for (DrawList& list : lists) {
             player_.wait(kBetween);
             player_.stage().draw(list);
             covered += overdraw(list);
-            gles.draw(list, engine::kStage, *target_);
-            drawCalls = std::max(drawCalls, gles.drawCalls());
+            for (const auto& call : drawnCalls(list)) shaded += fragmentsOf(call);
+            drawCalls = std::max(drawCalls, player_.host().renderer().gles().drawCalls());
         }
         if (showCalls_) show(lists.front());
-        double paint = 1e9, bare = 1e9;
+        using engine::gles::Shading;
+        double paint = 1e9, whole = 1e9, bare = 1e9;
         for (int round = 0; round < kRounds; ++round) {
-            paint = std::min(paint, cost(lists, false));
-            bare = std::min(bare, cost(lists, true));
+            paint = std::min(paint, cost(lists, Shading::real));
+            whole = std::min(whole, cost(lists, Shading::whole));
+            bare = std::min(bare, cost(lists, Shading::bare));
         }
-        gles.setBareShading(false);
+        player_.host().renderer().gles().setShading(Shading::real);
         const double ratio = paint / bare;
-        std::printf("%-20s %9.2f %9.2f %6.2f %9.2f %10d\n", name.c_str(), paint, bare, ratio,
-                    covered / kScreens, drawCalls);
+        std::printf("%-20s %9.2f %9.2f %9.2f %6.2f %9.2f %7.2f %10d\n", name.c_str(), paint, whole,
+                    bare, ratio, covered / kScreens, shaded / kScreens, drawCalls);
         within_ = within_ && ratio <= kFillBudget && drawCalls <= kDrawCallBudget;
     }
 
-    void show(const DrawList& list) {
+    std::vector<engine::gles::DrawnCall> drawnCalls(const DrawList& list) {
         auto& gles = player_.host().renderer().gles();
         std::vector<engine::gles::DrawnCall> calls;
         gles.keepCalls(&calls);
         gles.draw(list, engine::kStage, *target_);
         gles.keepCalls(nullptr);
-        for (const engine::gles::DrawnCall& call : calls) {
-            std::printf("    %-28s %5zu quads %7.3f of the stage\n", call.program.c_str(),
-                        call.quads.size(), fragmentsOf(call));
+        return calls;
+    }
+
+    void show(const DrawList& list) {
+        for (const engine::gles::DrawnCall& call : drawnCalls(list)) {
+            std::printf("    %-28s %5zu triangles %7.3f of the stage\n", call.program.c_str(),
+                        call.triangles.size(), fragmentsOf(call));
         }
     }
 

@@ -1,0 +1,147 @@
+#include "engine/gles/outline.h"
+
+#include <algorithm>
+
+namespace engine::gles {
+namespace {
+
+constexpr int kBand = 16;               // rows of texels that share their spans of ink
+constexpr int kMargin = 3;              // clear texels kept beside ink
+constexpr int kLeastGap = 16;           // clear texels between two spans that are worth leaving out
+constexpr double kWorthJoining = 1.1;   // two bands become one while that shades little more
+constexpr double kWorthTrimming = 0.9;  // of the picture's area, at most
+constexpr size_t kMostPoints = 1024;
+
+// A sample reaches a texel whose centre is less than one texel from it.
+static_assert(kMargin >= kOutlineReach + 1);
+
+struct Span {
+    int from;
+    int to;  // past the last column
+};
+
+struct Band {
+    int top;
+    int bottom;  // past the last row
+    std::vector<Span> spans;
+
+    long area() const {
+        long columns = 0;
+        for (const Span& span : spans) columns += span.to - span.from;
+        return columns * (bottom - top);
+    }
+};
+
+std::vector<Span> joined(std::vector<Span> spans) {
+    std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.from < b.from; });
+    std::vector<Span> joined;
+    for (const Span& span : spans) {
+        if (!joined.empty() && span.from - joined.back().to < kLeastGap) {
+            joined.back().to = std::max(joined.back().to, span.to);
+        } else {
+            joined.push_back(span);
+        }
+    }
+    return joined;
+}
+
+// The columns that have ink within kMargin of the rows, widened by kMargin.
+std::vector<Span> spansOf(const Image& image, int top, int bottom) {
+    std::vector<bool> inked(image.width);
+    for (int y = std::max(0, top - kMargin); y < std::min(image.height, bottom + kMargin); ++y) {
+        const uint8_t* alpha = &image.pixels[4 * size_t(y) * image.width + 3];
+        for (int x = 0; x < image.width; ++x) inked[x] = inked[x] || alpha[4 * x];
+    }
+    std::vector<Span> spans;
+    for (int x = 0; x < image.width; ++x) {
+        if (!inked[x]) continue;
+        const int from = x;
+        while (x < image.width && inked[x]) ++x;
+        spans.push_back({std::max(0, from - kMargin), std::min(image.width, x + kMargin)});
+    }
+    return joined(std::move(spans));
+}
+
+std::vector<Band> bandsOf(const Image& image) {
+    std::vector<Band> bands;
+    for (int top = 0; top < image.height; top += kBand) {
+        const int bottom = std::min(image.height, top + kBand);
+        Band band{top, bottom, spansOf(image, top, bottom)};
+        if (band.spans.empty()) continue;
+        if (!bands.empty() && bands.back().bottom == top) {
+            std::vector<Span> both = bands.back().spans;
+            both.insert(both.end(), band.spans.begin(), band.spans.end());
+            Band joint{bands.back().top, bottom, joined(std::move(both))};
+            if (joint.area() <= kWorthJoining * double(bands.back().area() + band.area())) {
+                bands.back() = std::move(joint);
+                continue;
+            }
+        }
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
+
+// Where the edges of a band and the one beside it may meet: any end of a span of either is a point
+// on both, so that no point of one lies within an edge of the other.
+std::vector<int> cutsBetween(const Band& band, const Band* beside) {
+    std::vector<int> cuts;
+    for (const Band* each : {&band, beside}) {
+        if (!each) continue;
+        for (const Span& span : each->spans) cuts.insert(cuts.end(), {span.from, span.to});
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    return cuts;
+}
+
+// Triangles between the points along the top of a span and those along its bottom.
+void zip(Outline& outline, Span span, int top, const std::vector<int>& topCuts, int bottom,
+         const std::vector<int>& bottomCuts) {
+    const auto row = [&](const std::vector<int>& cuts, int y) {
+        std::vector<uint16_t> row;
+        for (int x : cuts) {
+            if (x < span.from || x > span.to) continue;
+            row.push_back(static_cast<uint16_t>(outline.points.size()));
+            outline.points.push_back({float(x), float(y)});
+        }
+        return row;
+    };
+    const std::vector<uint16_t> upper = row(topCuts, top), lower = row(bottomCuts, bottom);
+    const auto x = [&](uint16_t point) { return outline.points[point].x; };
+    for (size_t i = 0, j = 0; i + 1 < upper.size() || j + 1 < lower.size();) {
+        if (j + 1 == lower.size() || (i + 1 < upper.size() && x(upper[i + 1]) <= x(lower[j + 1]))) {
+            outline.triangles.insert(outline.triangles.end(), {upper[i], upper[i + 1], lower[j]});
+            ++i;
+        } else {
+            outline.triangles.insert(outline.triangles.end(), {upper[i], lower[j + 1], lower[j]});
+            ++j;
+        }
+    }
+}
+
+}  // namespace
+
+Outline outlineOf(const Image& image) {
+    const std::vector<Band> bands = bandsOf(image);
+    long area = 0;
+    for (const Band& band : bands) area += band.area();
+    if (area > kWorthTrimming * image.width * image.height) return {};
+
+    Outline outline;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const Band& band = bands[i];
+        const Band* above = i > 0 && bands[i - 1].bottom == band.top ? &bands[i - 1] : nullptr;
+        const Band* below =
+            i + 1 < bands.size() && bands[i + 1].top == band.bottom ? &bands[i + 1] : nullptr;
+        const std::vector<int> topCuts = cutsBetween(band, above),
+                               bottomCuts = cutsBetween(band, below);
+        for (const Span& span : band.spans) {
+            zip(outline, span, band.top, topCuts, band.bottom, bottomCuts);
+        }
+        if (outline.points.size() > kMostPoints) return {};
+    }
+    return outline;
+}
+
+}  // namespace engine::gles

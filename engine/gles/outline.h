@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/image.h"
+
+namespace engine::gles {
+
+// Where a picture has ink, as triangles over its texels that meet edge to edge. Shading them
+// leaves every pixel as shading the whole picture would, as long as no sample is taken further
+// than kOutlineReach texels from its fragment: what it leaves out is clear that far around.
+struct Outline {
+    std::vector<Point> points;        // in texels, from the top left of the picture
+    std::vector<uint16_t> triangles;  // three indices into `points` a triangle
+};
+
+constexpr float kOutlineReach = 2;
+
+// Empty where leaving out the clear parts would not pay for the triangles.
+Outline outlineOf(const Image& image);
+
+}  // namespace engine::gles
