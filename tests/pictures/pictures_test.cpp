@@ -54,25 +54,16 @@ Image onScreen(gles::GlesRenderer& renderer, const DrawList& list, Rect view, in
     return screen.read();
 }
 
-Image cropped(const Image& image, Rect area) {
-    Image part{int(area.width), int(area.height), {}};
-    for (int y = int(area.y); y < int(area.bottom()); ++y) {
-        const auto row = image.pixels.begin() + 4 * (y * image.width + int(area.x));
-        part.pixels.insert(part.pixels.end(), row, row + 4 * part.width);
-    }
-    return part;
-}
-
 struct Module : GameTest, testing::WithParamInterface<std::string_view> {};
 
-// The middle of the screen, where the figure stands, at 480 by 800. The shot draws even where
-// the game has no GPU.
+// The whole screen at 480 by 800, edges and corners too. The shot draws even where the game has
+// no GPU.
 TEST_P(Module, FirstScreenLooksAsBefore) {
     run("open " + std::string(GetParam()) + "\nwait 85");
     DrawList list;
     player.stage().draw(list);
     const Image screen = onScreen(player.host().renderer().gles(), list, kStage, 480, 800);
-    EXPECT_TRUE(looksAsBefore(cropped(screen, {120, 200, 240, 400}), std::string(GetParam())));
+    EXPECT_TRUE(looksAsBefore(screen, std::string(GetParam())));
 }
 
 // Leaving out what is clear around the art changes no pixel anywhere on the screen.
