@@ -27,7 +27,8 @@ void main() {
     blue = aBlue;
 })";
 
-// Clamping each sample keeps a picture's neighbours in the atlas out of it at any scale.
+// Clamping each sample keeps a picture's neighbours in the atlas out of it, where its border of
+// copied edge texels does not reach as far as the sample.
 constexpr char kSampling[] = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -41,7 +42,7 @@ vec4 tap(vec2 offset) {
 #ifdef CLAMP
     vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
 #else
-    vec2 place = uv;
+    vec2 place = uv + offset * style.xy;
 #endif
 #ifdef PAGES
     if (style.w < -0.5) return texture2D(images[1], place);
@@ -104,17 +105,6 @@ bool plain(const ColorMatrix& color) {
     return color.m == ColorMatrix{}.m;
 }
 
-// Whether the fragments nearest either edge sample at least half a texel inside it: the first and
-// last fragment centres on the target lie within a pixel of the edges, shaded from the left and
-// top.
-bool edgesKeepWithin(float from, float to, float texels, float extent) {
-    constexpr float kCloseEnough = 1.f / 256;  // of a texel; filtering is no finer
-    const float density = texels / (to - from);
-    const float first = std::max(std::ceil(from - 0.5f) + 0.5f, 0.5f) - from;
-    const float last = to - std::min(std::ceil(to - 0.5f) - 0.5f, extent - 0.5f);
-    return std::min(first, last) * density >= 0.5f - kCloseEnough;
-}
-
 }  // namespace
 
 Corners cornersOf(const Rect& rect, const Matrix& matrix) {
@@ -145,8 +135,6 @@ void Batch::aim(GLuint framebuffer, int width, int height) {
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
-    width_ = static_cast<float>(width);
-    height_ = static_cast<float>(height);
     // Textures hold their top row first; the screen alone counts its rows from the bottom.
     const float down = framebuffer == 0 ? -1 : 1;
     toClip_ = {2.f / width, 0, 0, 2 * down / height, -1, -down};
@@ -186,24 +174,13 @@ std::string Batch::programName() const {
            (needs_ & kPages ? " pages" : "") + (needs_ & kClamp ? " clamp" : "");
 }
 
-// One sample a fragment of an upright quad whose edges keep its samples within its region needs no
-// clamping; a turned or slanted one is clamped.
-bool Batch::keepsWithin(const Corners& c, const Rect& area) const {
-    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
-    const auto [left, right] = std::minmax(c[0].x, c[1].x);
-    const auto [top, bottom] = std::minmax(c[0].y, c[3].y);
-    return right > left && bottom > top && edgesKeepWithin(left, right, area.width, width_) &&
-           edgesKeepWithin(top, bottom, area.height, height_);
-}
-
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
                 Point spread, const Outline* outline) {
     makeRoom(outline ? outline->points.size() : 4);
-    const bool spreads = spread.x + spread.y > 0;
-    need((spreads ? kSpread | kClamp : 0) |
-         (std::max(spread.x, spread.y) > kNarrowSpread ? kWide : 0) |
-         (plain(paint.color) ? 0 : kColour) |
-         (spreads || keepsWithin(corners, region.area) ? 0 : kClamp));
+    const float widest = std::max(spread.x, spread.y);
+    // A sample reads the texels less than one from it: half a texel of the border is its own.
+    need((widest > 0 ? kSpread : 0) | (widest > kNarrowSpread ? kWide : 0) |
+         (plain(paint.color) ? 0 : kColour) | (widest + 0.5f > region.border ? kClamp : 0));
     const int unit = unitFor(*region.texture);
     const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
     const Rect& area = region.area;

@@ -57,13 +57,12 @@ private:
 
     // What the quads of a draw call need of the paint program beyond one sample: a spread is
     // wide where two samples no longer cover it, and a sample is kept within its region where it
-    // could fall less than half a texel from the edge.
+    // could read past the region's border.
     static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kWide = 8, kClamp = 16,
                               kNeeds = 32;
 
     void need(unsigned needs);
     int unitFor(const Texture& texture);
-    bool keepsWithin(const Corners& corners, const Rect& area) const;
     const Program& program();
     std::string programName() const;
     void makeRoom(size_t vertices);
@@ -81,7 +80,6 @@ private:
     Texture blank_{1, 1};
     std::array<const Texture*, 2> textures_{};
     Matrix toClip_;
-    float width_ = 0, height_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     int drawCalls_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/gles/textures.h"
 
+#include <limits>
+
 namespace engine::gles {
 namespace {
 
@@ -30,6 +32,20 @@ Image halved(const Image& image) {
     return half;
 }
 
+Image framed(const Image& image, int border) {
+    Image frame{image.width + 2 * border, image.height + 2 * border, {}};
+    frame.pixels.reserve(size_t{4} * frame.width * frame.height);
+    for (int y = -border; y < image.height + border; ++y) {
+        const uint8_t* row =
+            &image.pixels[size_t{4} * std::clamp(y, 0, image.height - 1) * image.width];
+        for (int x = -border; x < image.width + border; ++x) {
+            const uint8_t* pixel = row + 4 * std::clamp(x, 0, image.width - 1);
+            frame.pixels.insert(frame.pixels.end(), pixel, pixel + 4);
+        }
+    }
+    return frame;
+}
+
 std::unique_ptr<Texture> textureOf(const Image& image) {
     auto texture = std::make_unique<Texture>(image.width, image.height);
     texture->write(0, 0, image);
@@ -38,17 +54,23 @@ std::unique_ptr<Texture> textureOf(const Image& image) {
 
 }  // namespace
 
+// A texture's edge texels sample as far beyond them as one likes.
 Region whole(const Texture& texture) {
-    return {&texture, {0, 0, float(texture.width()), float(texture.height())}};
+    return {&texture,
+            {0, 0, float(texture.width()), float(texture.height())},
+            std::numeric_limits<float>::infinity()};
 }
 
 std::optional<Region> Textures::Page::add(const Image& image) {
     stbrp_rect slot{};
-    slot.w = image.width;
-    slot.h = image.height;
+    slot.w = image.width + 2 * kBorder;
+    slot.h = image.height + 2 * kBorder;
     if (!stbrp_pack_rects(&packer, &slot, 1)) return std::nullopt;
-    texture.write(slot.x, slot.y, image);
-    return Region{&texture, {float(slot.x), float(slot.y), float(slot.w), float(slot.h)}};
+    texture.write(slot.x, slot.y, framed(image, kBorder));
+    return Region{
+        &texture,
+        {float(slot.x + kBorder), float(slot.y + kBorder), float(image.width), float(image.height)},
+        kBorder};
 }
 
 const Uploaded& Textures::of(const Picture& picture) {

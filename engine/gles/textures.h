@@ -17,6 +17,7 @@ namespace engine::gles {
 struct Region {
     const Texture* texture = nullptr;
     Rect area;
+    float border = 0;  // texels around the area that sample as its edge does
 };
 
 // A picture as uploaded: where it lies, and where in it there is ink.
@@ -41,6 +42,9 @@ public:
 private:
     static constexpr int kPageSide = 2048;
     static constexpr int kLargestShared = kPageSide * kPageSide / 6;  // texels
+    // Each picture on a page is framed in copies of its edge, so that samples taken up to this far
+    // outside it need not be kept within it.
+    static constexpr int kBorder = 2;
 
     struct Page {
         Page() { stbrp_init_target(&packer, kPageSide, kPageSide, nodes.data(), kPageSide); }

@@ -71,19 +71,26 @@ TEST_F(Gles, PicturesPaintsAndQuadsShareDrawCallsByWhatTheyNeedAndDoNotBleed) {
     EXPECT_EQ(renderer.gles().drawCalls(), 3);
 }
 
-// One sample a fragment is left unclamped only where it cannot reach a neighbour in the atlas: red
-// beside blue and green pages out as red beside red does.
-TEST_F(Gles, PicturesDrawnAtTheirSizeDoNotBleedWhereverTheyFall) {
+// Samples are left unclamped only where they cannot reach a neighbour in the atlas: red beside blue
+// and green pages out as red beside red does, at its size, turned, and shrunk until it is sampled
+// two and four times.
+TEST_F(Gles, PicturesDoNotBleedWhereverTheyFall) {
     const Picture red = plain(kRed, {0, 0, 8, 8});
     const std::vector<Picture> others{plain(kBlue, {0, 0, 8, 8}), plain(kGreen, {0, 0, 8, 8})},
         reds(2, red);
-    for (float shift : {0.f, 0.25f, 0.5f, 0.75f}) {
+    const Matrix placings[] = {{1, 0, 0, 1, 10, 10},
+                               {1, 0, 0, 1, 10.25f, 10.25f},
+                               {1, 0, 0, 1, 10.5f, 10.5f},
+                               {1, 0, 0, 1, 10.75f, 10.75f},
+                               {0.9f, 0.43f, -0.43f, 0.9f, 14, 9},
+                               {0.2f, 0, 0, 0.2f, 12.3f, 12.6f},
+                               {0.12f, 0.01f, 0, 0.12f, 13, 13}};
+    for (const Matrix& placing : placings) {
         const auto around = [&](const std::vector<Picture>& beside) {
-            const Image image =
-                renderer.capture({draw::Sprite{&beside[0], {1, 0, 0, 1, 30, 30}},
-                                  draw::Sprite{&beside[1], {1, 0, 0, 1, 30, 0}},
-                                  draw::Sprite{&red, {1, 0, 0, 1, 10 + shift, 10 + shift}}},
-                                 {0, 0, 40, 40}, 40, 40);
+            const Image image = renderer.capture(
+                {draw::Sprite{&beside[0], {1, 0, 0, 1, 30, 30}},
+                 draw::Sprite{&beside[1], {1, 0, 0, 1, 30, 0}}, draw::Sprite{&red, placing}},
+                {0, 0, 40, 40}, 40, 40);
             std::vector<uint8_t> square;
             for (int y = 8; y < 20; ++y) {
                 const auto row = image.pixels.begin() + 4 * (40 * y + 8);
@@ -91,7 +98,7 @@ TEST_F(Gles, PicturesDrawnAtTheirSizeDoNotBleedWhereverTheyFall) {
             }
             return square;
         };
-        EXPECT_EQ(around(others), around(reds)) << shift;
+        EXPECT_EQ(around(others), around(reds)) << placing.tx;
     }
 }
 
