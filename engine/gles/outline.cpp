@@ -11,6 +11,8 @@ constexpr int kLeastGap = 16;           // clear texels between two spans that a
 constexpr double kWorthJoining = 1.1;   // two bands become one while that shades little more
 constexpr double kWorthTrimming = 0.9;  // of the picture's area, at most
 constexpr size_t kMostPoints = 1024;
+// A triangle costs a software driver as much as shading this many pixels.
+constexpr float kPixelsATriangle = 400;
 
 // A sample reaches a texel whose centre is less than one texel from it.
 static_assert(kMargin >= kOutlineReach + 1);
@@ -128,7 +130,7 @@ Outline outlineOf(const Image& image) {
     for (const Band& band : bands) area += band.area();
     if (area > kWorthTrimming * image.width * image.height) return {};
 
-    Outline outline;
+    Outline outline{.inked = float(area) / (image.width * image.height)};
     for (size_t i = 0; i < bands.size(); ++i) {
         const Band& band = bands[i];
         const Band* above = i > 0 && bands[i - 1].bottom == band.top ? &bands[i - 1] : nullptr;
@@ -142,6 +144,11 @@ Outline outlineOf(const Image& image) {
         if (outline.points.size() > kMostPoints) return {};
     }
     return outline;
+}
+
+bool Outline::pays(float pixels) const {
+    const float added = float(triangles.size() / 3) - 2;
+    return !triangles.empty() && (1 - inked) * pixels > kPixelsATriangle * added;
 }
 
 }  // namespace engine::gles

@@ -14,6 +14,10 @@ namespace engine::gles {
 struct Outline {
     std::vector<Point> points;        // in texels, from the top left of the picture
     std::vector<uint16_t> triangles;  // three indices into `points` a triangle
+    float inked = 1;                  // the share of the picture that the triangles cover
+
+    // Where the pixels it leaves out of the quad are worth more than the triangles it adds.
+    bool pays(float pixels) const;
 };
 
 constexpr float kOutlineReach = 2;

@@ -69,8 +69,10 @@ void Pass::paint(const Corners& corners, const Region& region, const draw::Paint
                  const Outline* outline) {
     const Point spread{spreadFor(region.area.width, corners[1] - corners[0]),
                        spreadFor(region.area.height, corners[3] - corners[0])};
-    const bool trimmed = outline && !outline->points.empty() && batch_.shading() == Shading::real &&
-                         std::max(spread.x, spread.y) <= kOutlineReach;
+    const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
+    const bool trimmed = outline && batch_.shading() == Shading::real &&
+                         std::max(spread.x, spread.y) <= kOutlineReach &&
+                         outline->pays(std::abs(across.x * down.y - across.y * down.x));
     batch_.add(corners, region, paint, spread, trimmed ? outline : nullptr);
 }
 

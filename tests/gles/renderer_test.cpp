@@ -213,13 +213,15 @@ TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
     EXPECT_TRUE(shows(25, 25, kBlue));
 }
 
-// A soft disc and a thin bar with clear space between and around them.
-Image islands() {
-    return imageOf(200, 120, [](int x, int y) -> uint32_t {
-        const float from = std::hypot(x - 40.f, y - 60.f);
+// A soft disc and a thin bar with clear space between and around them, `scale` texels a unit.
+Image islands(int scale = 1) {
+    return imageOf(200 * scale, 120 * scale, [=](int x, int y) -> uint32_t {
+        const float from = std::hypot(float(x) / scale - 40, float(y) / scale - 60);
         const int disc = std::clamp(int((30 - from) * 64), 0, 255);
         if (disc > 0) return 0xff800000u | disc;
-        return x >= 150 && x < 154 && y >= 10 && y < 110 ? 0x2040c0ffu : 0;
+        return x >= 150 * scale && x < 154 * scale && y >= 10 * scale && y < 110 * scale
+                   ? 0x2040c0ffu
+                   : 0;
     });
 }
 
@@ -267,23 +269,34 @@ TEST(Outline, LeavesOutOnlyWhatIsClearAroundTheInk) {
 // Shading a picture only where it has ink leaves every pixel as shading it whole, upright, turned,
 // shrunk, tinted and in a mask.
 TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
-    const Picture picture = pictureOf(islands(), {0, 0, 40, 24});
+    const Picture picture = pictureOf(islands(8), {0, 0, 40, 24});
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kGreen), 0.5f)};
     const DrawList list{draw::Sprite{&picture},
-                        draw::Sprite{&picture, {0.878f, 0.479f, -0.479f, 0.878f, 10, 5}},
-                        draw::Sprite{&picture, {0.4f, 0, 0, 0.4f, 2, 30}},
+                        draw::Sprite{&picture, {0.44f, 0.24f, -0.24f, 0.44f, 10, 5}},
+                        draw::Sprite{&picture, {0.3f, 0, 0, 0.3f, 2, 30}},
                         draw::Sprite{&picture, {0.45f, 0.1f, -0.1f, 0.45f, 20, 25}, tint},
                         draw::BeginMask{},
                         draw::Sprite{&picture, {1, 0, 0, 1, 0, 14}},
                         draw::UseMask{},
                         box({0, 0, 40, 40}, kBlue),
                         draw::EndMask{}};
+    const auto drawn = [&](Rect view, gles::Shading shading, size_t& triangles) {
+        std::vector<gles::DrawnCall> calls;
+        renderer.gles().setShading(shading);
+        renderer.gles().keepCalls(&calls);
+        const Image image = renderer.capture(list, view, 400, 400);
+        renderer.gles().keepCalls(nullptr);
+        renderer.gles().setShading(gles::Shading::real);
+        triangles = 0;
+        for (const gles::DrawnCall& call : calls) triangles += call.triangles.size();
+        return image;
+    };
     for (float scale : {1.f, 0.5f}) {
         const Rect view{0, 0, 40 / scale, 40 / scale};
-        const Image real = renderer.capture(list, view, 40, 40);
-        renderer.gles().setShading(gles::Shading::whole);
-        const Image whole = renderer.capture(list, view, 40, 40);
-        renderer.gles().setShading(gles::Shading::real);
+        size_t trimmed = 0, quads = 0;
+        const Image real = drawn(view, gles::Shading::real, trimmed);
+        const Image whole = drawn(view, gles::Shading::whole, quads);
+        EXPECT_GT(trimmed, quads) << scale;
         int most = 0;
         for (size_t i = 0; i < real.pixels.size(); ++i) {
             most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
