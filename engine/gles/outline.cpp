@@ -122,15 +122,34 @@ void zip(Outline& outline, Span span, int top, const std::vector<int>& topCuts, 
     }
 }
 
+void findSolidRows(const Image& image, Outline& outline) {
+    // Past the last row, the run that ends there is weighed too.
+    int from = 0;
+    for (int y = 0; y <= image.height; ++y) {
+        bool solid = y < image.height;
+        for (int x = 0; solid && x < image.width; ++x) {
+            solid = image.pixels[4 * (size_t(y) * image.width + x) + 3] == 255;
+        }
+        if (solid) continue;
+        if (y - from > outline.solidTo - outline.solidFrom) {
+            outline.solidFrom = from;
+            outline.solidTo = y;
+        }
+        from = y + 1;
+    }
+}
+
 }  // namespace
 
 Outline outlineOf(const Image& image) {
+    Outline outline;
+    findSolidRows(image, outline);
     const std::vector<Band> bands = bandsOf(image);
     long area = 0;
     for (const Band& band : bands) area += band.area();
-    if (area > kWorthTrimming * image.width * image.height) return {};
+    if (area > kWorthTrimming * image.width * image.height) return outline;
 
-    Outline outline{.inked = float(area) / (image.width * image.height)};
+    outline.inked = float(area) / (image.width * image.height);
     for (size_t i = 0; i < bands.size(); ++i) {
         const Band& band = bands[i];
         const Band* above = i > 0 && bands[i - 1].bottom == band.top ? &bands[i - 1] : nullptr;
@@ -141,7 +160,12 @@ Outline outlineOf(const Image& image) {
         for (const Span& span : band.spans) {
             zip(outline, span, band.top, topCuts, band.bottom, bottomCuts);
         }
-        if (outline.points.size() > kMostPoints) return {};
+        if (outline.points.size() > kMostPoints) {
+            outline.points.clear();
+            outline.triangles.clear();
+            outline.inked = 1;
+            return outline;
+        }
     }
     return outline;
 }

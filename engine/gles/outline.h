@@ -15,6 +15,7 @@ struct Outline {
     std::vector<Point> points;        // in texels, from the top left of the picture
     std::vector<uint16_t> triangles;  // three indices into `points` a triangle
     float inked = 1;                  // the share of the picture that the triangles cover
+    int solidFrom = 0, solidTo = 0;   // the longest run of rows that are opaque edge to edge
 
     // Where the pixels it leaves out of the quad are worth more than the triangles it adds.
     bool pays(float pixels) const;
@@ -22,7 +23,7 @@ struct Outline {
 
 constexpr float kOutlineReach = 2;
 
-// Empty where leaving out the clear parts would not pay for the triangles.
+// Without triangles where leaving out the clear parts would not pay for them.
 Outline outlineOf(const Image& image);
 
 }  // namespace engine::gles

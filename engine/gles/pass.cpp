@@ -1,5 +1,7 @@
 #include "engine/gles/pass.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine::gles {
@@ -31,11 +33,92 @@ Pass::Pass(Batch& batch, Textures& textures, std::unique_ptr<Surface>& layer, Ta
 
 void Pass::run(const DrawList& list) {
     textures_.dropDeadImages();
+    findCovers(list);
     start(target_.framebuffer, 1);
-    for (const DrawCommand& command : list) {
-        std::visit([this](const auto& each) { perform(each); }, command);
+    for (command_ = 0; command_ < list.size(); ++command_) {
+        std::visit([this](const auto& each) { perform(each); }, list[command_]);
     }
     batch_.flush();
+}
+
+// Only pictures drawn straight onto the target cover, and only what is drawn straight onto it is
+// left out: a mask or a blur may reach past what it holds.
+void Pass::findCovers(const DrawList& list) {
+    covers_.clear();
+    if (batch_.shading() != Shading::real) return;
+    int depth = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const DrawCommand& command = list[i];
+        if (std::holds_alternative<draw::BeginMask>(command) ||
+            std::holds_alternative<draw::BeginBlur>(command)) {
+            ++depth;
+        } else if (std::holds_alternative<draw::EndMask>(command) ||
+                   std::holds_alternative<draw::EndBlur>(command)) {
+            --depth;
+        } else if (const auto* sprite = std::get_if<draw::Sprite>(&command); sprite && !depth) {
+            if (const auto cover = coverOf(*sprite, i)) covers_.push_back(*cover);
+        }
+    }
+}
+
+// An upright picture across the whole width, opaque, hides the rows where it is solid, less what
+// its samples reach beyond them.
+std::optional<Pass::Cover> Pass::coverOf(const draw::Sprite& sprite, size_t command) {
+    const Picture& picture = *sprite.picture;
+    const Matrix m = toPixels_ * sprite.matrix;
+    if (picture.tiles.empty() || sprite.paint.alpha < 1 || m.b != 0 || m.c != 0 || m.d <= 0) {
+        return std::nullopt;
+    }
+    const Corners corners = cornersOf(picture.bounds, m);
+    if (std::min(corners[0].x, corners[1].x) > 0 ||
+        std::max(corners[0].x, corners[1].x) < screen_.width) {
+        return std::nullopt;
+    }
+    const Uploaded& uploaded = textures_.of(picture);
+    const Outline& outline = uploaded.outline;
+    const float rows = uploaded.region.area.height, height = corners[3].y - corners[0].y;
+    // Past the picture's edge, samples read the edge again.
+    const float reach = spreadFor(rows, corners[3] - corners[0]) + 1;
+    const float top =
+        corners[0].y + (outline.solidFrom + (outline.solidFrom > 0) * reach) * height / rows;
+    const float bottom =
+        corners[0].y + (outline.solidTo - (outline.solidTo < rows) * reach) * height / rows;
+    if (bottom <= top) return std::nullopt;
+    // No pixel lies past the last row's centre.
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    return Cover{command, top <= 0.5f ? -kFar : top,
+                 bottom >= screen_.height - 0.5f ? kFar : bottom};
+}
+
+// Whether any of the quad shows past what covers it later, and the polygon that does.
+bool Pass::uncovered(const Corners& corners, std::vector<Point>& seen) const {
+    seen.assign(corners.begin(), corners.end());
+    bool cut = false;
+    for (const Cover& cover : covers_) {
+        if (cover.from <= command_) continue;
+        const auto [highest, lowest] = std::minmax_element(
+            seen.begin(), seen.end(), [](Point a, Point b) { return a.y < b.y; });
+        const float top = highest->y, bottom = lowest->y;
+        if (cover.top <= top && cover.bottom >= bottom) return false;
+        // A cover across the middle would leave two pieces: the quad is drawn whole.
+        const bool fromAbove = cover.top <= top && cover.bottom > top;
+        const bool fromBelow = cover.bottom >= bottom && cover.top < bottom;
+        if (!fromAbove && !fromBelow) continue;
+        const float line = fromAbove ? cover.bottom : cover.top;
+        const auto kept = [&](Point p) { return fromAbove ? p.y >= line : p.y <= line; };
+        std::vector<Point> piece;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            const Point a = seen[i], b = seen[(i + 1) % seen.size()];
+            if (kept(a)) piece.push_back(a);
+            if (kept(a) != kept(b)) {
+                piece.push_back({a.x + (b.x - a.x) * (line - a.y) / (b.y - a.y), line});
+            }
+        }
+        seen = std::move(piece);
+        cut = true;
+    }
+    if (!cut) seen.clear();
+    return !cut || seen.size() >= 3;
 }
 
 void Pass::start(GLuint framebuffer, float brightness) {
@@ -62,7 +145,9 @@ void Pass::perform(const draw::Bitmap& bitmap) {
 void Pass::perform(const draw::Quad& quad) {
     Corners corners = quad.corners;
     for (Point& corner : corners) corner = toPixels_ * corner;
-    if (reaches(corners)) batch_.fill(corners, quad.color, quad.alpha);
+    std::vector<Point> seen;
+    if (!reaches(corners) || (masks_.empty() && !blur_ && !uncovered(corners, seen))) return;
+    batch_.fill(corners, quad.color, quad.alpha);
 }
 
 void Pass::paint(const Corners& corners, const Region& region, const draw::Paint& paint,
@@ -70,6 +155,25 @@ void Pass::paint(const Corners& corners, const Region& region, const draw::Paint
     const Point spread{spreadFor(region.area.width, corners[1] - corners[0]),
                        spreadFor(region.area.height, corners[3] - corners[0])};
     const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
+    std::vector<Point> seen;
+    if (masks_.empty() && !blur_ && !uncovered(corners, seen)) return;
+    if (!seen.empty()) {
+        // What shows, as a fan over its corners in the picture's texels.
+        const Matrix toTexels = Matrix{across.x / region.area.width,
+                                       across.y / region.area.width,
+                                       down.x / region.area.height,
+                                       down.y / region.area.height,
+                                       corners[0].x,
+                                       corners[0].y}
+                                    .inverse();
+        Outline shown;
+        for (const Point& point : seen) shown.points.push_back(toTexels * point);
+        for (size_t i = 2; i < seen.size(); ++i) {
+            shown.triangles.insert(shown.triangles.end(),
+                                   {0, static_cast<uint16_t>(i - 1), static_cast<uint16_t>(i)});
+        }
+        return batch_.add(corners, region, paint, spread, &shown);
+    }
     const bool trimmed = outline && batch_.shading() == Shading::real &&
                          std::max(spread.x, spread.y) <= kOutlineReach &&
                          outline->pays(std::abs(across.x * down.y - across.y * down.x));

@@ -33,6 +33,13 @@ private:
         std::vector<Mask> outerMasks;
         Rect covered;
     };
+    // Rows of the target that a picture drawn later hides edge to edge: what the commands before
+    // it would draw there is left out.
+    struct Cover {
+        size_t from;  // the command of the picture
+        float top;
+        float bottom;
+    };
 
     void perform(const draw::Sprite& sprite);
     void perform(const draw::Bitmap& bitmap);
@@ -45,6 +52,9 @@ private:
 
     void paint(const Corners& corners, const Region& region, const draw::Paint& paint,
                const Outline* outline = nullptr);
+    void findCovers(const DrawList& list);
+    std::optional<Cover> coverOf(const draw::Sprite& sprite, size_t command);
+    bool uncovered(const Corners& corners, std::vector<Point>& seen) const;
     bool reaches(const Corners& corners);
     void start(GLuint framebuffer, float brightness);
     void applyMasks();
@@ -58,6 +68,8 @@ private:
     Matrix toPixels_;
     std::vector<Mask> masks_;
     std::optional<Blur> blur_;
+    std::vector<Cover> covers_;
+    size_t command_ = 0;  // the one being performed
 };
 
 }  // namespace engine::gles

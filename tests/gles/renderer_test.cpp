@@ -153,14 +153,16 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
 
     // Four of these fill a page; a draw call samples one. Drawn no smaller than they are, they are
     // not reduced.
+    // Each leaves a little of the last one showing.
     const std::vector<Picture> pictures(5, plain(kGreen, {0, 0, 400, 400}, 700));
+    const auto shifted = [](int i) { return Matrix{1, 0, 0, 1, 0.5f * i, 0}; };
     DrawList list;
-    for (const Picture& picture : pictures) list.push_back(draw::Sprite{&picture});
+    for (int i = 0; i < 5; ++i) list.push_back(draw::Sprite{&pictures[i], shifted(i)});
     draw(list);
     EXPECT_EQ(renderer.gles().drawCalls(), 2);
     // Past its share of draw calls, a frame samples two pages in one.
     DrawList turns;
-    for (int i = 0; i < 40; ++i) turns.push_back(draw::Sprite{&pictures[i % 2 * 4]});
+    for (int i = 0; i < 40; ++i) turns.push_back(draw::Sprite{&pictures[i % 2 * 4], shifted(i)});
     draw(turns);
     EXPECT_LT(renderer.gles().drawCalls(), 20);
     EXPECT_TRUE(shows(5, 5, kGreen));
@@ -302,6 +304,54 @@ TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
             most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
         }
         EXPECT_LE(most, 1) << scale;
+    }
+}
+
+// What a picture drawn later hides edge to edge is not drawn, whatever its shape or turn, unless
+// that picture lets some of it show.
+TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
+    const Picture sky = plain(kBlue, {0, 0, 40, 30}), sun = pictureOf(islands(), {0, 0, 20, 12});
+    const Picture ground = pictureOf(
+        imageOf(40, 40, [](int, int y) { return y < 10 ? 0u : 0x00ff00ffu; }), {0, 0, 40, 40});
+    const auto shaded = [&](const DrawList& list, gles::Shading shading, Image& image) {
+        std::vector<gles::DrawnCall> calls;
+        renderer.gles().setShading(shading);
+        renderer.gles().keepCalls(&calls);
+        image = renderer.capture(list, {0, 0, 40, 40}, 40, 40);
+        renderer.gles().keepCalls(nullptr);
+        renderer.gles().setShading(gles::Shading::real);
+        double area = 0;
+        for (const gles::DrawnCall& call : calls) {
+            for (const auto& [a, b, c] : call.triangles) {
+                area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+            }
+        }
+        return area;
+    };
+    const struct {
+        Matrix placing;
+        draw::Paint paint;
+        bool hides;
+    } grounds[] = {
+        {{1, 0, 0, 1, 0, 10}, {}, true},
+        {{1, 0, 0, 1, 0, 10}, {{}, 0.9f}, false},
+        {{0.9f, 0, 0, 1, 0, 10}, {}, false},
+        {{1, 0.05f, 0, 1, 0, 10}, {}, false},
+    };
+    for (const auto& ground_ : grounds) {
+        const DrawList list{draw::Sprite{&sky},
+                            draw::Sprite{&sun, {0.9f, 0.4f, -0.4f, 0.9f, 14, 8}},
+                            box({2, 24, 30, 8}, kRed), draw::Sprite{&sky, {1, 0, 0, 1, 0, 30}},
+                            draw::Sprite{&ground, ground_.placing, ground_.paint}};
+        Image real, whole;
+        const double left = shaded(list, gles::Shading::real, real);
+        const double all = shaded(list, gles::Shading::whole, whole);
+        EXPECT_EQ(left < all * 0.8, ground_.hides) << ground_.placing.a;
+        int most = 0;
+        for (size_t i = 0; i < real.pixels.size(); ++i) {
+            most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
+        }
+        EXPECT_LE(most, 1) << ground_.placing.a;
     }
 }
 

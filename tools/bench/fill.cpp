@@ -21,8 +21,7 @@ constexpr int kDrawCallBudget = 40;
 constexpr int kSettle = 40;   // frames from the module's start to its first screen
 constexpr int kScreens = 8;   // lists taken
 constexpr int kBetween = 45;  // frames between two lists
-constexpr int kRepeats = 4;   // drawings of each list in a timed round
-constexpr int kRounds = 3;    // of the real and the bare shading in turn; the fastest counts
+constexpr int kRounds = 12;   // timed, of each list drawn each way
 
 double milliseconds() {
     timespec now{};
@@ -124,6 +123,12 @@ double fragmentsOf(const engine::gles::DrawnCall& call) {
     return fragments / (stage.width * stage.height);
 }
 
+using engine::gles::Shading;
+
+struct Costs {
+    double paint = 0, whole = 0, bare = 0;
+};
+
 class Fill {
 public:
     explicit Fill(bool calls) : showCalls_(calls) {}
@@ -141,18 +146,26 @@ public:
     }
 
 private:
-    // Milliseconds of the driver's work per list, shaded that way.
-    double cost(const std::vector<DrawList>& lists, engine::gles::Shading shading) {
+    // Milliseconds of the driver's work per list, in rounds of all the lists drawn one way after
+    // another, so that each round's ways meet the same machine. The first round builds the
+    // driver's programs and is not timed.
+    std::vector<Costs> costs(const std::vector<DrawList>& lists) {
         auto& gles = player_.host().renderer().gles();
-        gles.setShading(shading);
-        for (const DrawList& list : lists) gles.draw(list, engine::kStage, *target_);
-        glFinish();  // the driver has built its programs for these lists
-        const double start = milliseconds();
-        for (int i = 0; i < kRepeats; ++i) {
-            for (const DrawList& list : lists) gles.draw(list, engine::kStage, *target_);
-            glFinish();
+        std::vector<Costs> rounds(kRounds + 1);
+        for (Costs& round : rounds) {
+            for (const auto& [shading, cost] :
+                 {std::pair{Shading::real, &round.paint}, std::pair{Shading::whole, &round.whole},
+                  std::pair{Shading::bare, &round.bare}}) {
+                gles.setShading(shading);
+                const double start = milliseconds();
+                for (const DrawList& list : lists) gles.draw(list, engine::kStage, *target_);
+                glFinish();
+                *cost = (milliseconds() - start) / lists.size();
+            }
         }
-        return (milliseconds() - start) / (kRepeats * lists.size());
+        gles.setShading(Shading::real);
+        rounds.erase(rounds.begin());
+        return rounds;
     }
 
     void measure(const std::string& name) {
@@ -169,15 +182,18 @@ private:
             drawCalls = std::max(drawCalls, player_.host().renderer().gles().drawCalls());
         }
         if (showCalls_) show(lists.front());
-        using engine::gles::Shading;
+        // The fastest round counts for the times; the ratio is the middle one of the rounds'.
+        std::vector<Costs> rounds = costs(lists);
         double paint = 1e9, whole = 1e9, bare = 1e9;
-        for (int round = 0; round < kRounds; ++round) {
-            paint = std::min(paint, cost(lists, Shading::real));
-            whole = std::min(whole, cost(lists, Shading::whole));
-            bare = std::min(bare, cost(lists, Shading::bare));
+        std::vector<double> ratios;
+        for (const Costs& round : rounds) {
+            paint = std::min(paint, round.paint);
+            whole = std::min(whole, round.whole);
+            bare = std::min(bare, round.bare);
+            ratios.push_back(round.paint / round.bare);
         }
-        player_.host().renderer().gles().setShading(Shading::real);
-        const double ratio = paint / bare;
+        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+        const double ratio = ratios[ratios.size() / 2];
         std::printf("%-20s %9.2f %9.2f %9.2f %6.2f %9.2f %7.2f %10d\n", name.c_str(), paint, whole,
                     bare, ratio, covered / kScreens, shaded / kScreens, drawCalls);
         within_ = within_ && ratio <= kFillBudget && drawCalls <= kDrawCallBudget;
