@@ -49,10 +49,10 @@ std::vector<Span> joined(std::vector<Span> spans) {
 
 // The columns that have ink within kMargin of the rows, widened by kMargin.
 std::vector<Span> spansOf(const Image& image, int top, int bottom) {
-    std::vector<bool> inked(image.width);
+    std::vector<uint8_t> inked(image.width);
     for (int y = std::max(0, top - kMargin); y < std::min(image.height, bottom + kMargin); ++y) {
         const uint8_t* alpha = &image.pixels[4 * size_t(y) * image.width + 3];
-        for (int x = 0; x < image.width; ++x) inked[x] = inked[x] || alpha[4 * x];
+        for (int x = 0; x < image.width; ++x) inked[x] |= alpha[4 * x];
     }
     std::vector<Span> spans;
     for (int x = 0; x < image.width; ++x) {

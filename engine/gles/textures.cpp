@@ -32,18 +32,20 @@ Image halved(const Image& image) {
     return half;
 }
 
-Image framed(const Image& image, int border) {
-    Image frame{image.width + 2 * border, image.height + 2 * border, {}};
-    frame.pixels.reserve(size_t{4} * frame.width * frame.height);
-    for (int y = -border; y < image.height + border; ++y) {
-        const uint8_t* row =
-            &image.pixels[size_t{4} * std::clamp(y, 0, image.height - 1) * image.width];
-        for (int x = -border; x < image.width + border; ++x) {
-            const uint8_t* pixel = row + 4 * std::clamp(x, 0, image.width - 1);
-            frame.pixels.insert(frame.pixels.end(), pixel, pixel + 4);
+// That part of the picture framed in `border` copies of its edge texels, from (x, y) of the frame.
+Image framedPart(const Image& image, int border, int x, int y, int width, int height) {
+    Image part{width, height, {}};
+    part.pixels.reserve(size_t{4} * width * height);
+    for (int row = y; row < y + height; ++row) {
+        const size_t from = std::clamp(row - border, 0, image.height - 1);
+        for (int column = x; column < x + width; ++column) {
+            const uint8_t* pixel =
+                &image.pixels[4 * (from * image.width +
+                                   std::clamp(column - border, 0, image.width - 1))];
+            part.pixels.insert(part.pixels.end(), pixel, pixel + 4);
         }
     }
-    return frame;
+    return part;
 }
 
 std::unique_ptr<Texture> textureOf(const Image& image) {
@@ -66,7 +68,14 @@ std::optional<Region> Textures::Page::add(const Image& image) {
     slot.w = image.width + 2 * kBorder;
     slot.h = image.height + 2 * kBorder;
     if (!stbrp_pack_rects(&packer, &slot, 1)) return std::nullopt;
-    texture.write(slot.x, slot.y, framed(image, kBorder));
+    texture.write(slot.x + kBorder, slot.y + kBorder, image);
+    const int width = slot.w, height = slot.h, side = image.height;
+    for (const auto& [x, y, w, h] :
+         {std::array{0, 0, width, kBorder}, std::array{0, height - kBorder, width, kBorder},
+          std::array{0, kBorder, kBorder, side},
+          std::array{width - kBorder, kBorder, kBorder, side}}) {
+        texture.write(slot.x + x, slot.y + y, framedPart(image, kBorder, x, y, w, h));
+    }
     return Region{
         &texture,
         {float(slot.x + kBorder), float(slot.y + kBorder), float(image.width), float(image.height)},
