@@ -152,8 +152,8 @@ void Batch::setShading(Shading shading) {
 
 const Program& Batch::program() {
     if (shader_ == Shader::mask) return *mask_;
-    if (shader_ == Shader::smear) return *smear_;
     if (shading_ == Shading::bare) return *bare_;
+    if (shader_ == Shader::smear) return *smear_;
     std::unique_ptr<Program>& paint = paints_[needs_];
     if (!paint) {
         paint = programFor(kPaint, std::string(needs_ & kSpread ? "#define SPREAD\n" : "") +
@@ -167,8 +167,8 @@ const Program& Batch::program() {
 
 std::string Batch::programName() const {
     if (shader_ == Shader::mask) return "mask";
-    if (shader_ == Shader::smear) return "smear";
     if (shading_ == Shading::bare) return "bare";
+    if (shader_ == Shader::smear) return "smear";
     return std::string("paint") + (needs_ & kSpread ? " spread" : "") +
            (needs_ & kWide ? " wide" : "") + (needs_ & kColour ? " colour" : "") +
            (needs_ & kPages ? " pages" : "") + (needs_ & kClamp ? " clamp" : "");

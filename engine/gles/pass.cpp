@@ -71,23 +71,26 @@ std::optional<Pass::Cover> Pass::coverOf(const draw::Sprite& sprite, size_t comm
     }
     const Corners corners = cornersOf(picture.bounds, m);
     if (std::min(corners[0].x, corners[1].x) > 0 ||
-        std::max(corners[0].x, corners[1].x) < screen_.width) {
+        std::max(corners[0].x, corners[1].x) < screen_.width || corners[3].y <= 0 ||
+        corners[0].y >= screen_.height) {
         return std::nullopt;
     }
     const Uploaded& uploaded = textures_.of(picture);
     const Outline& outline = uploaded.outline;
     const float rows = uploaded.region.area.height, height = corners[3].y - corners[0].y;
-    // Past the picture's edge, samples read the edge again.
+    // A row of the picture as a row of the target, moved into the solid rows past what samples
+    // reach. At the picture's own edge they read the edge again, and only a pixel on it is in
+    // doubt.
     const float reach = spreadFor(rows, corners[3] - corners[0]) + 1;
-    const float top =
-        corners[0].y + (outline.solidFrom + (outline.solidFrom > 0) * reach) * height / rows;
-    const float bottom =
-        corners[0].y + (outline.solidTo - (outline.solidTo < rows) * reach) * height / rows;
+    const auto inward = [&](int row, float direction) {
+        const float margin = row == 0 || row == rows ? 1.f / 64 : reach * height / rows;
+        return corners[0].y + row * height / rows + direction * margin;
+    };
+    const float top = inward(outline.solidFrom, 1), bottom = inward(outline.solidTo, -1);
     if (bottom <= top) return std::nullopt;
     // No pixel lies past the last row's centre.
     constexpr float kFar = std::numeric_limits<float>::infinity();
-    return Cover{command, top <= 0.5f ? -kFar : top,
-                 bottom >= screen_.height - 0.5f ? kFar : bottom};
+    return Cover{command, top < 0.5f ? -kFar : top, bottom > screen_.height - 0.5f ? kFar : bottom};
 }
 
 // Whether any of the quad shows past what covers it later, and the polygon that does.

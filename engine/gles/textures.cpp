@@ -104,7 +104,7 @@ Image Textures::prepared(Image image) const {
 }
 
 Region Textures::place(const Image& image) {
-    if (std::max(image.width, image.height) > kPageSide ||
+    if (std::max(image.width, image.height) + 2 * kBorder > kPageSide ||
         image.width * image.height > kLargestShared) {
         return whole(*large_.emplace_back(textureOf(image)));
     }

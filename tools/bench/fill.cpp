@@ -137,8 +137,8 @@ public:
         player_.host().renderer().gles();  // makes the context that the target needs
         target_ =
             std::make_unique<engine::gles::Surface>(engine::kStage.width, engine::kStage.height);
-        std::printf("%-20s %9s %9s %9s %6s %9s %7s %10s\n", "module", "paint ms", "whole ms",
-                    "bare ms", "ratio", "overdraw", "shaded", "draw calls");
+        std::printf("%-20s %9s %9s %9s %6s %8s %9s %7s %10s\n", "module", "paint ms", "whole ms",
+                    "bare ms", "ratio", "shaders", "overdraw", "shaded", "draw calls");
         for (const shell::MovieEntry& entry : shell::gamelist) {
             if (!entry.pack.empty()) measure(std::string(entry.name));
         }
@@ -194,8 +194,11 @@ private:
         }
         std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
         const double ratio = ratios[ratios.size() / 2];
-        std::printf("%-20s %9.2f %9.2f %9.2f %6.2f %9.2f %7.2f %10d\n", name.c_str(), paint, whole,
-                    bare, ratio, covered / kScreens, shaded / kScreens, drawCalls);
+        // Shaders alone, as whole as the bare pass: not budgeted, for seeing where a ratio comes
+        // from.
+        const double shaders = whole / bare;
+        std::printf("%-20s %9.2f %9.2f %9.2f %6.2f %8.2f %9.2f %7.2f %10d\n", name.c_str(), paint,
+                    whole, bare, ratio, shaders, covered / kScreens, shaded / kScreens, drawCalls);
         within_ = within_ && ratio <= kFillBudget && drawCalls <= kDrawCallBudget;
     }
 
