@@ -129,6 +129,11 @@ struct Costs {
     double paint = 0, whole = 0, bare = 0;
 };
 
+double middle(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 class Fill {
 public:
     explicit Fill(bool calls) : showCalls_(calls) {}
@@ -182,21 +187,21 @@ private:
             drawCalls = std::max(drawCalls, player_.host().renderer().gles().drawCalls());
         }
         if (showCalls_) show(lists.front());
-        // The fastest round counts for the times; the ratio is the middle one of the rounds'.
+        // The fastest round counts for the times; a ratio is the middle one of the rounds'.
         std::vector<Costs> rounds = costs(lists);
         double paint = 1e9, whole = 1e9, bare = 1e9;
-        std::vector<double> ratios;
+        std::vector<double> ratios, shaderRatios;
         for (const Costs& round : rounds) {
             paint = std::min(paint, round.paint);
             whole = std::min(whole, round.whole);
             bare = std::min(bare, round.bare);
             ratios.push_back(round.paint / round.bare);
+            shaderRatios.push_back(round.whole / round.bare);
         }
-        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-        const double ratio = ratios[ratios.size() / 2];
-        // Shaders alone, as whole as the bare pass: not budgeted, for seeing where a ratio comes
-        // from.
-        const double shaders = whole / bare;
+        const double ratio = middle(ratios);
+        // The shaders alone, over as much as the bare pass shades: not budgeted, but it shows
+        // where a ratio comes from.
+        const double shaders = middle(shaderRatios);
         std::printf("%-20s %9.2f %9.2f %9.2f %6.2f %8.2f %9.2f %7.2f %10d\n", name.c_str(), paint,
                     whole, bare, ratio, shaders, covered / kScreens, shaded / kScreens, drawCalls);
         within_ = within_ && ratio <= kFillBudget && drawCalls <= kDrawCallBudget;
