@@ -80,10 +80,10 @@ std::optional<Pass::Cover> Pass::coverOf(const draw::Sprite& sprite, size_t comm
     const float rows = uploaded.region.area.height, height = corners[3].y - corners[0].y;
     // A row of the picture as a row of the target, moved into the solid rows past what samples
     // reach. At the picture's own edge they read the edge again, and only a pixel on it is in
-    // doubt.
+    // doubt, as far as a driver snaps corners.
     const float reach = spreadFor(rows, corners[3] - corners[0]) + 1;
     const auto inward = [&](int row, float direction) {
-        const float margin = row == 0 || row == rows ? 1.f / 64 : reach * height / rows;
+        const float margin = row == 0 || row == rows ? 1.f / 8 : reach * height / rows;
         return corners[0].y + row * height / rows + direction * margin;
     };
     const float top = inward(outline.solidFrom, 1), bottom = inward(outline.solidTo, -1);
