@@ -1,5 +1,6 @@
 #include "engine/gles/batch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -127,6 +128,7 @@ Batch::Batch()
                               reinterpret_cast<void*>(i * kAttributeSize));
     }
     blank_.write(0, 0, {1, 1, {0, 0, 0, 0}});
+    unevenBlank_.write(0, 0, {3, 3, Bytes(4 * 3 * 3)});
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -294,6 +296,66 @@ void Batch::flush() {
 
 int Batch::takeDrawCalls() {
     return std::exchange(drawCalls_, 0);
+}
+
+// The commonest first. Drivers make code for the kind of texture sampled too: a page's sides are
+// powers of two, a whole picture's and a surface's seldom are, and these need no clamping.
+const std::vector<Batch::Preparation>& Batch::everyProgram() {
+    static const std::vector<Preparation> programs = [] {
+        std::vector<Preparation> programs;
+        for (unsigned extra : {0u, kClamp, kPages, kPages | kClamp}) {
+            for (unsigned spread : {0u, kSpread, kSpread | kWide}) {
+                for (unsigned colour : {0u, kColour}) {
+                    programs.push_back({Shader::paint, extra | spread | colour, true});
+                    if (extra == 0) programs.push_back({Shader::paint, spread | colour, false});
+                }
+            }
+            if (extra == 0) {
+                programs.push_back({Shader::mask, 0, true});
+                programs.push_back({Shader::smear, 0, false});
+            }
+        }
+        return programs;
+    }();
+    return programs;
+}
+
+int Batch::programs() const {
+    // The mask, smear and bare programs, and the paints made so far.
+    return 3 + static_cast<int>(std::count_if(paints_.begin(), paints_.end(),
+                                              [](const auto& paint) { return paint != nullptr; }));
+}
+
+bool Batch::preparing() const {
+    return prepared_ < everyProgram().size();
+}
+
+void Batch::prepareNext() {
+    if (!preparing() || shading_ != Shading::real) return;
+    flush();
+    const Preparation& next = everyProgram()[prepared_++];
+    const Shader shader = std::exchange(shader_, next.shader);
+    const unsigned needs = std::exchange(needs_, next.needs);
+    program().use();
+    for (size_t unit = 0; unit < textures_.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, (next.page ? blank_ : unevenBlank_).id());
+    }
+    // The code is made for the state it is drawn in: a mask's as the first mask is drawn.
+    if (shader_ == Shader::mask) setStencil(0, 1);
+    const std::array<Vertex, 3> nothing{};  // a triangle without area
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, nothing.size());
+    if (shader_ == Shader::mask) glDisable(GL_STENCIL_TEST);
+    shader_ = shader;
+    needs_ = needs;
+}
+
+void setStencil(GLuint required, GLuint written) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0xff, required);
+    glStencilMask(written);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 }  // namespace engine::gles

@@ -40,6 +40,13 @@ public:
 
     int takeDrawCalls();
 
+    // Makes the next program that a frame may need, if any is left, by drawing nothing with it
+    // onto the target: drivers that make a program's code at its first draw would otherwise stall
+    // the first frame that needs it.
+    void prepareNext();
+    bool preparing() const;
+    int programs() const;
+
     void keepCalls(std::vector<DrawnCall>* calls) { calls_ = calls; }
 
 private:
@@ -61,6 +68,13 @@ private:
     static constexpr unsigned kSpread = 1, kColour = 2, kPages = 4, kWide = 8, kClamp = 16,
                               kNeeds = 32;
 
+    struct Preparation {
+        Shader shader;
+        unsigned needs;
+        bool page;  // sampling an atlas page, else a texture of its own
+    };
+    static const std::vector<Preparation>& everyProgram();
+
     void need(unsigned needs);
     int unitFor(const Texture& texture);
     const Program& program();
@@ -78,13 +92,18 @@ private:
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
+    Texture unevenBlank_{3, 3};
     std::array<const Texture*, 2> textures_{};
     Matrix toClip_;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     int drawCalls_ = 0;
     std::vector<DrawnCall>* calls_ = nullptr;
+    size_t prepared_ = 0;
 };
+
+// Draws only where the stencil holds every bit `required`, and sets there the bits `written`.
+void setStencil(GLuint required, GLuint written);
 
 Corners cornersOf(const Rect& rect, const Matrix& matrix = {});
 

@@ -1,5 +1,7 @@
 #include "engine/gles/gles_renderer.h"
 
+#include <utility>
+
 #include "engine/gles/pass.h"
 
 namespace engine::gles {
@@ -12,6 +14,8 @@ struct GlesRenderer::Device {
     Batch batch;
     Textures textures;
     std::unique_ptr<Surface> layer;
+    std::unique_ptr<Surface> standIn;  // the screen, where there is none
+    bool shown = false;
 };
 
 GlesRenderer::GlesRenderer() : device_(std::make_unique<Device>()) {}
@@ -22,6 +26,19 @@ void GlesRenderer::present(const DrawList& list, Rect view, int width, int heigh
     if (!device_ || width <= 0 || height <= 0) return;
     device_->draw(list, view, {0, width, height});
     drawCalls_ = device_->batch.takeDrawCalls();
+    prepareNext();
+}
+
+// The first frame is shown at once; each one after it makes a program before a screen needs it.
+void GlesRenderer::prepareNext() {
+    if (!device_ || !std::exchange(device_->shown, true) || !device_->batch.preparing()) return;
+    Batch& batch = device_->batch;
+    batch.aim(0, 1, 1);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (!device_->standIn) device_->standIn = std::make_unique<Surface>(1, 1);
+        batch.aim(device_->standIn->framebuffer(), 1, 1);
+    }
+    batch.prepareNext();
 }
 
 void GlesRenderer::draw(const DrawList& list, Rect view, const Surface& target) {
@@ -82,6 +99,10 @@ size_t GlesRenderer::missingTexels(const DrawList& list) const {
 size_t GlesRenderer::textureBytes() const {
     if (!device_) return 0;
     return device_->textures.bytes() + (device_->layer ? device_->layer->texture().bytes() : 0);
+}
+
+int GlesRenderer::programs() const {
+    return device_ ? device_->batch.programs() : 0;
 }
 
 Image whiteImage(int width, int height) {

@@ -39,6 +39,10 @@ public:
     void draw(const DrawList& list, Rect view, const Surface& target);
     void setShading(Shading shading);
 
+    // What present does after a frame, for a host that draws no screen: makes a program that a
+    // later frame may need.
+    void prepareNext();
+
     // Each draw call from now on is told there, until this is given null.
     void keepCalls(std::vector<DrawnCall>* calls);
 
@@ -51,6 +55,8 @@ public:
     // Of the latest present or capture.
     int drawCalls() const { return drawCalls_; }
     size_t textureBytes() const;
+    // Made so far; the driver makes the code of each at its first draw, or before.
+    int programs() const;
 
 private:
     struct Device;

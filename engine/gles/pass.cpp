@@ -221,10 +221,7 @@ void Pass::applyMasks() {
 
     GLuint required = 0;
     for (const Mask& mask : masks_) required |= mask.inUse ? mask.bit : 0;
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0xff, required);
-    glStencilMask(drawn ? drawn->bit : 0);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    setStencil(required, drawn ? drawn->bit : 0);
 }
 
 void Pass::perform(draw::BeginBlur) {

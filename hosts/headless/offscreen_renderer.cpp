@@ -62,7 +62,9 @@ engine::gles::GlesRenderer& OffscreenRenderer::gles() {
 
 void OffscreenRenderer::present(const engine::DrawList& list, engine::Rect view, int width,
                                 int height) {
-    if (gpu_) gles().capture(list, view, width, height);
+    if (!gpu_) return;
+    gles().capture(list, view, width, height);
+    gles().prepareNext();
 }
 
 engine::Image OffscreenRenderer::capture(const engine::DrawList& list, engine::Rect view, int width,

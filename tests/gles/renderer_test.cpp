@@ -221,6 +221,37 @@ TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
     EXPECT_TRUE(shows(25, 25, kBlue));
 }
 
+// The frames after the first make every program that a frame may need, one a frame, so that no
+// screen waits for the driver to make one; the frames after look as they would have.
+TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
+    const Picture red = plain(kRed, {0, 0, 20, 20}), wide = plain(kBlue, {0, 0, 40, 40}, 1300);
+    const draw::Paint green{ColorMatrix::tinting(Color::hex(kGreen), 1)};
+    const DrawList all{draw::Sprite{&wide, {0.5f, 0, 0, 0.5f, 0, 0}},
+                       draw::Sprite{&red, {0.2f, 0, 0, 0.2f, 20, 0}, green},
+                       draw::BeginMask{},
+                       draw::Sprite{&red, {1, 0, 0, 1, 0, 20}},
+                       draw::UseMask{},
+                       draw::BeginBlur{},
+                       box({0, 20, 30, 10}, kGreen),
+                       draw::EndBlur{{6, 0}},
+                       draw::EndMask{}};
+    const Rect view{0, 0, 40, 40};
+    const Image expected = hosts::OffscreenRenderer().capture(all, view, 40, 40);
+
+    gles::GlesRenderer& gles = renderer.gles();
+    const int atOnce = gles.programs();
+    gles.present({}, view, 40, 40);
+    EXPECT_EQ(gles.programs(), atOnce);  // the first frame is shown at once
+    for (int frame = 0; frame < 100; ++frame) gles.present({}, view, 40, 40);
+    const int made = gles.programs();
+    EXPECT_GT(made, atOnce + 20);
+
+    EXPECT_EQ(renderer.capture(all, view, 40, 40).pixels, expected.pixels);
+    EXPECT_EQ(gles.programs(), made);
+    gles.present(all, view, 40, 40);
+    EXPECT_EQ(gles.programs(), made);
+}
+
 // A soft disc and a thin bar with clear space between and around them, `scale` texels a unit.
 Image islands(int scale = 1) {
     return imageOf(200 * scale, 120 * scale, [=](int x, int y) -> uint32_t {

@@ -20,6 +20,7 @@ constexpr double kReadyBudget = 300;   // milliseconds
 constexpr double kSplashBudget = 500;
 constexpr double kGrowthBudget = 0.05;  // megabytes
 constexpr int kRounds = 50;
+constexpr int kSplashFrames = 140;  // seven seconds
 
 // This thread's own time, so that a busy machine does not count against the game.
 double milliseconds() {
@@ -46,6 +47,8 @@ public:
     bool run() {
         draw();
         const double splash = milliseconds();
+        // No module can be opened before the splash has played.
+        player_.wait(kSplashFrames);
 
         std::printf("%-20s %9s %9s %11s %10s %12s\n", "module", "ready ms", "logic ms",
                     "batched ms", "draw calls", "textures MB");
