@@ -299,7 +299,8 @@ int Batch::takeDrawCalls() {
 }
 
 // The commonest first. Drivers make code for the kind of texture sampled too: a page's sides are
-// powers of two, a whole picture's and a surface's seldom are, and these need no clamping.
+// powers of two, a whole picture's and a surface's seldom are, and these need no clamping. And for
+// the stencil's state: the first mask and what it holds are the common ones.
 const std::vector<Batch::Preparation>& Batch::everyProgram() {
     static const std::vector<Preparation> programs = [] {
         std::vector<Preparation> programs;
@@ -307,7 +308,9 @@ const std::vector<Batch::Preparation>& Batch::everyProgram() {
             for (unsigned spread : {0u, kSpread, kSpread | kWide}) {
                 for (unsigned colour : {0u, kColour}) {
                     programs.push_back({Shader::paint, extra | spread | colour, true});
-                    if (extra == 0) programs.push_back({Shader::paint, spread | colour, false});
+                    if (extra != 0) continue;
+                    programs.push_back({Shader::paint, spread | colour, false});
+                    programs.push_back({Shader::paint, spread | colour, true, true});
                 }
             }
             if (extra == 0) {
@@ -341,12 +344,14 @@ void Batch::prepareNext() {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, (next.page ? blank_ : unevenBlank_).id());
     }
-    // The code is made for the state it is drawn in: a mask's as the first mask is drawn.
+    // The code is made for the state it is drawn in: the first mask's as it is drawn, and what
+    // it holds as it is used.
     if (shader_ == Shader::mask) setStencil(0, 1);
+    if (next.masked) setStencil(1, 0);
     const std::array<Vertex, 3> nothing{};  // a triangle without area
     glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, nothing.size());
-    if (shader_ == Shader::mask) glDisable(GL_STENCIL_TEST);
+    glDisable(GL_STENCIL_TEST);
     shader_ = shader;
     needs_ = needs;
 }

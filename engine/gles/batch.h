@@ -71,7 +71,8 @@ private:
     struct Preparation {
         Shader shader;
         unsigned needs;
-        bool page;  // sampling an atlas page, else a texture of its own
+        bool page;            // sampling an atlas page, else a texture of its own
+        bool masked = false;  // within the first mask
     };
     static const std::vector<Preparation>& everyProgram();
 

@@ -226,30 +226,48 @@ TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
 TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
     const Picture red = plain(kRed, {0, 0, 20, 20}), wide = plain(kBlue, {0, 0, 40, 40}, 1300);
     const draw::Paint green{ColorMatrix::tinting(Color::hex(kGreen), 1)};
-    const DrawList all{draw::Sprite{&wide, {0.5f, 0, 0, 0.5f, 0, 0}},
-                       draw::Sprite{&red, {0.2f, 0, 0, 0.2f, 20, 0}, green},
-                       draw::BeginMask{},
-                       draw::Sprite{&red, {1, 0, 0, 1, 0, 20}},
-                       draw::UseMask{},
-                       draw::BeginBlur{},
-                       box({0, 20, 30, 10}, kGreen),
-                       draw::EndBlur{{6, 0}},
-                       draw::EndMask{}};
+    const DrawList varied{draw::Sprite{&wide, {0.5f, 0, 0, 0.5f, 0, 0}},
+                          draw::Sprite{&red, {0.2f, 0, 0, 0.2f, 20, 0}, green},
+                          draw::BeginMask{},
+                          draw::Sprite{&red, {1, 0, 0, 1, 0, 20}},
+                          draw::UseMask{},
+                          draw::Sprite{&wide, {0.3f, 0, 0, 0.3f, 0, 20}},
+                          draw::BeginBlur{},
+                          box({0, 20, 30, 10}, kGreen),
+                          draw::EndBlur{{6, 0}},
+                          draw::EndMask{}};
+    // Four of these fill the first page, and the fifth is on the second. Past its share of draw
+    // calls a frame takes tiny quads from either page in turn, tinted and masked too.
+    const std::vector<Picture> fill(5, plain(kGreen, {0, 0, 400, 400}, 700));
+    DrawList paged;
+    for (const Picture& picture : fill) paged.push_back(draw::Sprite{&picture});
+    for (int i = 0; i < 40; ++i) {
+        if (i == 30) paged.push_back(draw::BeginMask{});
+        paged.push_back(draw::Sprite{
+            &fill[i % 2 * 4], {0.001f, 0, 0, 0.001f, 39, 39}, i % 4 < 2 ? draw::Paint{} : green});
+        if (i == 32) paged.push_back(draw::UseMask{});
+    }
+    paged.push_back(draw::EndMask{});
     const Rect view{0, 0, 40, 40};
-    const Image expected = hosts::OffscreenRenderer().capture(all, view, 40, 40);
+    hosts::OffscreenRenderer fresh;
+    const Image expectedPaged = fresh.capture(paged, view, 40, 40),
+                expected = fresh.capture(varied, view, 40, 40);
 
     gles::GlesRenderer& gles = renderer.gles();
     const int atOnce = gles.programs();
     gles.present({}, view, 40, 40);
     EXPECT_EQ(gles.programs(), atOnce);  // the first frame is shown at once
+    gles.present({}, view, 40, 40);
+    EXPECT_EQ(gles.programs(), atOnce + 1);
     for (int frame = 0; frame < 100; ++frame) gles.present({}, view, 40, 40);
-    const int made = gles.programs();
-    EXPECT_GT(made, atOnce + 20);
+    constexpr int kPaints = 3 * 2 * 2 * 2;  // by spread, colour, second page and clamping
+    EXPECT_EQ(gles.programs(), atOnce + kPaints);
 
-    EXPECT_EQ(renderer.capture(all, view, 40, 40).pixels, expected.pixels);
-    EXPECT_EQ(gles.programs(), made);
-    gles.present(all, view, 40, 40);
-    EXPECT_EQ(gles.programs(), made);
+    EXPECT_EQ(renderer.capture(paged, view, 40, 40).pixels, expectedPaged.pixels);
+    EXPECT_EQ(renderer.capture(varied, view, 40, 40).pixels, expected.pixels);
+    gles.present(varied, view, 40, 40);
+    gles.present(paged, view, 40, 40);
+    EXPECT_EQ(gles.programs(), atOnce + kPaints);
 }
 
 // A soft disc and a thin bar with clear space between and around them, `scale` texels a unit.
