@@ -316,6 +316,7 @@ const std::vector<Batch::Preparation>& Batch::everyProgram() {
             if (extra == 0) {
                 programs.push_back({Shader::mask, 0, true});
                 programs.push_back({Shader::smear, 0, false});
+                programs.push_back({Shader::smear, 0, false, true});
             }
         }
         return programs;
