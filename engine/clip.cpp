@@ -18,6 +18,41 @@ const Showing* showingAt(const Layer& layer, int frame) {
     return current;
 }
 
+// What `Node::find` would come to in a built clip, found in its timeline: the same child first.
+struct Finder {
+    const Pack& pack;
+    std::string_view name;
+
+    const Timeline* shownBy(const Layer& layer) const {
+        for (const Showing& showing : layer.showings) {
+            if (showing.kind == Showing::Kind::clip) return &pack.clips[showing.index];
+        }
+        return nullptr;
+    }
+    const Layer* onTimeline(const std::vector<Layer>& layers) const {
+        for (const Layer& layer : layers) {
+            if (layer.name == name) return &layer;
+        }
+        for (const Layer& layer : layers) {
+            const Layer* found = shownBy(layer) ? nullptr : onTimeline(layer.layers);
+            if (found) return found;
+        }
+        return nullptr;
+    }
+    const Layer* inClips(const std::vector<Layer>& layers) const {
+        for (const Layer& layer : layers) {
+            const Timeline* shown = shownBy(layer);
+            if (const Layer* found = shown ? in(shown->layers) : inClips(layer.layers))
+                return found;
+        }
+        return nullptr;
+    }
+    const Layer* in(const std::vector<Layer>& layers) const {
+        const Layer* found = onTimeline(layers);
+        return found ? found : inClips(layers);
+    }
+};
+
 int clipIndex(const Showing* showing) {
     return showing && showing->kind == Showing::Kind::clip ? showing->index : -1;
 }
@@ -32,6 +67,13 @@ const Timeline& Assets::timeline(std::string_view name) const {
 const Picture& Assets::picture(std::string_view name) const {
     if (const Picture* found = pack.picture(name)) return *found;
     throw std::logic_error("no picture named " + std::string(name));
+}
+
+const Timeline& Assets::timeline(const Timeline& outer, std::string_view child) const {
+    const Finder finder{pack, child};
+    const Layer* found = finder.in(outer.layers);
+    if (const Timeline* shown = found ? finder.shownBy(*found) : nullptr) return *shown;
+    throw std::logic_error(outer.name + " shows no clip named " + std::string(child));
 }
 
 int Frame::in(const Timeline& timeline) const {

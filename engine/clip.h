@@ -12,6 +12,9 @@ struct Assets {
     // It is an error to ask for what the pack lacks.
     const Timeline& timeline(std::string_view name) const;
     const Picture& picture(std::string_view name) const;
+    // The clip shown under that instance name inside the timeline, as `Node::clip` finds it once
+    // built.
+    const Timeline& timeline(const Timeline& outer, std::string_view child) const;
 };
 
 // A frame by its number or its label.

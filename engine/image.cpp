@@ -26,4 +26,13 @@ std::optional<Image> decodePng(std::span<const uint8_t> png) {
     return image;
 }
 
+std::optional<Size> pngSize(std::span<const uint8_t> png) {
+    Size size;
+    if (!stbi_info_from_memory(png.data(), static_cast<int>(png.size()), &size.width, &size.height,
+                               nullptr)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 }  // namespace engine

@@ -16,7 +16,14 @@ struct Image {
     Bytes pixels;
 };
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
 Bytes encodePng(const Image& image);
 std::optional<Image> decodePng(std::span<const uint8_t> png);
+// From its header alone.
+std::optional<Size> pngSize(std::span<const uint8_t> png);
 
 }  // namespace engine

@@ -2,11 +2,19 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr uint32_t kMagic = 0x324b4150;  // "PAK2"
+
+// Far beyond any pack the baker writes, and near enough that reading and building stay shallow and
+// small: past these a pack is damaged.
+constexpr int kDeepestTree = 256;                 // nodes inside nodes, as a clip builds them
+constexpr int kDeepestRecord = kDeepestTree + 8;  // records inside records, as they are read
+constexpr uint64_t kMostNodes = 1 << 16;          // that a clip builds, all its layers at once
+constexpr float kFarthest = 1e6f;                 // units from the pivot that a picture may reach
 
 struct Header {
     uint32_t magic;
@@ -56,27 +64,48 @@ struct Archive : Stream {
 
     template <class T>
     void transfer(T& value) {
-        if constexpr (Plain<T>) {
+        if constexpr (std::is_same_v<T, bool>) {
+            // Any byte but 0 and 1 would be no bool at all.
+            uint8_t byte = value;
+            this->raw(&byte, 1);
+            this->expect(byte <= 1);
+            value = byte == 1;
+        } else if constexpr (Plain<T>) {
             this->raw(&value, sizeof value);
+            if constexpr (std::is_floating_point_v<T>) this->expect(std::isfinite(value));
         } else if constexpr (requires { value.resize(0); }) {
             auto count = static_cast<uint32_t>(value.size());
             transfer(count);
-            value.resize(this->limit(count));
-            if constexpr (Plain<typename T::value_type>) {
+            using Element = typename T::value_type;
+            if constexpr (Plain<Element>) {
+                value.resize(this->limit(count, sizeof(Element)));
                 if (!value.empty()) this->raw(value.data(), value.size() * sizeof value[0]);
+                if constexpr (std::is_floating_point_v<Element>) {
+                    for (const Element element : value) this->expect(std::isfinite(element));
+                }
             } else {
-                for (auto& element : value) transfer(element);
+                // One by one, so that a count far beyond what follows costs no more than that.
+                const size_t total = this->limit(count, 1);
+                for (size_t index = 0; index < total && this->ok(); ++index) {
+                    transfer(index < value.size() ? value[index] : value.emplace_back());
+                }
             }
         } else {
-            fields(*this, value);
+            // Layers hold layers: a damaged pack could nest them until the stack ran out.
+            if (++depth_ <= kDeepestRecord) fields(*this, value);
+            this->expect(depth_-- <= kDeepestRecord);
         }
     }
+
+    int depth_ = 0;  // records being read, one inside another
 };
 
 struct Writer {
     Bytes bytes = Bytes(sizeof(Header));
 
-    size_t limit(size_t count) const { return count; }
+    size_t limit(size_t count, size_t) const { return count; }
+    void expect(bool) const {}
+    bool ok() const { return true; }
     void raw(const void* data, size_t size) {
         bytes.resize(bytes.size() + size);
         std::memcpy(bytes.data() + bytes.size() - size, data, size);
@@ -87,15 +116,158 @@ struct Reader {
     std::span<const uint8_t> rest;
     bool failed = false;
 
-    size_t limit(size_t count) {
-        failed = failed || count > rest.size();
+    // Nothing, if fewer bytes are left than the elements take.
+    size_t limit(size_t count, size_t size) {
+        expect(count <= rest.size() / size);
         return failed ? 0 : count;
     }
+    void expect(bool holds) { failed = failed || !holds; }
+    bool ok() const { return !failed; }
     void raw(void* data, size_t size) {
-        if (limit(size) == 0) return;
+        if (limit(size, 1) == 0) return;
         std::memcpy(data, rest.data(), size);
         rest = rest.subspan(size);
     }
+};
+
+// Whether what was read holds together: every index, count and size fits what it points into or
+// sizes, so that nothing downstream need ever check again.
+class Check {
+public:
+    explicit Check(const Pack& pack) : pack_(pack) {}
+
+    bool operator()() {
+        for (const Picture& picture : pack_.pictures) {
+            if (!holds(picture)) return false;
+        }
+        for (const Timeline& clip : pack_.clips) {
+            if (!holds(clip)) return false;
+        }
+        for (const Sound& sound : pack_.sounds) {
+            if (!holds(sound)) return false;
+        }
+        return true;
+    }
+
+private:
+    // How far a clip's nodes nest, and how many it makes at most.
+    struct Extent {
+        int depth = 0;
+        uint64_t nodes = 0;
+    };
+
+    static bool within(int value, int first, int last) { return first <= value && value <= last; }
+    static bool within(float value, float first, float last) {
+        return first <= value && value <= last;
+    }
+
+    static bool holds(const Picture& picture) {
+        const Rect& bounds = picture.bounds;
+        if (!within(picture.width, 1, Picture::kLongestSide) ||
+            !within(picture.height, 1, Picture::kLongestSide)) {
+            return false;
+        }
+        for (const float reach : {bounds.x, bounds.y, bounds.right(), bounds.bottom()}) {
+            if (!within(reach, -kFarthest, kFarthest)) return false;
+        }
+        if (bounds.width < 0 || bounds.height < 0) return false;
+        const uint64_t cells = uint64_t(picture.hitColumns()) * picture.hitRows();
+        if (picture.hitMask.size() != (cells + 7) / 8) return false;
+        for (const Picture::Tile& tile : picture.tiles) {
+            const auto size = pngSize(tile.png);
+            if (!size || tile.x < 0 || tile.y < 0 || size->width > picture.width - tile.x ||
+                size->height > picture.height - tile.y) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool holds(const Timeline& clip) {
+        if (clip.frames < 1) return false;
+        int last = 1;
+        for (const Label& label : clip.labels) {
+            if (!within(label.frame, last, clip.frames)) return false;
+            last = label.frame;
+        }
+        for (const int stop : clip.stops) {
+            if (!within(stop, 1, clip.frames)) return false;
+        }
+        const auto extent = extentOf(clip.layers, clip);
+        if (!extent) return false;
+        extents_.push_back(*extent);
+        return true;
+    }
+
+    // Nothing if a layer does not fit its clip. Clips are checked in order, and may show only
+    // those before them, whose extents are known.
+    std::optional<Extent> extentOf(const std::vector<Layer>& layers, const Timeline& clip) const {
+        Extent all;
+        for (const Layer& layer : layers) {
+            if (!holds(layer, clip)) return std::nullopt;
+            Extent inner;
+            for (const Showing& showing : layer.showings) {
+                if (showing.kind != Showing::Kind::clip) continue;
+                const Extent& shown = extents_[showing.index];
+                inner = {std::max(inner.depth, shown.depth), std::max(inner.nodes, shown.nodes)};
+            }
+            if (!layer.layers.empty()) {
+                const auto group = extentOf(layer.layers, clip);
+                if (!group) return std::nullopt;
+                inner = *group;
+            }
+            all.depth = std::max(all.depth, inner.depth + 1);
+            all.nodes += inner.nodes + 1;
+            if (all.depth > kDeepestTree || all.nodes > kMostNodes) return std::nullopt;
+        }
+        return all;
+    }
+
+    bool holds(const Layer& layer, const Timeline& clip) const {
+        if (layer.from < 1 || layer.to > clip.frames) return false;
+        if (!layer.showings.empty() && !layer.layers.empty()) return false;
+        const auto values = static_cast<size_t>(clip.frames) + 1;  // frame 1 again, at the end
+        for (const Track& track : layer.tracks) {
+            if (!known(track.property) || track.values.size() != values) return false;
+        }
+        for (const Sway& sway : layer.sways) {
+            if (!known(sway.property)) return false;
+        }
+        int last = 1;
+        for (const Showing& showing : layer.showings) {
+            if (!within(showing.frame, last, clip.frames) || !holds(showing)) return false;
+            last = showing.frame;
+        }
+        for (const int mouth : layer.talk.mouths) {
+            if (!within(mouth, 0, static_cast<int>(pack_.pictures.size()) - 1)) return false;
+        }
+        return true;
+    }
+
+    bool holds(const Showing& showing) const {
+        switch (showing.kind) {
+            case Showing::Kind::nothing: return true;
+            case Showing::Kind::picture:
+                return within(showing.index, 0, static_cast<int>(pack_.pictures.size()) - 1);
+            case Showing::Kind::clip:
+                // Only a clip before this one, which cannot contain it in turn.
+                return within(showing.index, 0, static_cast<int>(extents_.size()) - 1) &&
+                       within(showing.startFrame, 0, pack_.clips[showing.index].frames);
+        }
+        return false;
+    }
+
+    static bool known(Property property) { return property <= Property::alpha; }
+
+    static bool holds(const Sound& sound) {
+        constexpr int kPerLevel = kSampleRate / kLoudnessRate;
+        const auto levels = (static_cast<int64_t>(sound.samples) + kPerLevel - 1) / kPerLevel;
+        return sound.samples >= 0 && sound.factor > 0 && sound.trim >= 0 &&
+               (sound.loudness.empty() || std::cmp_equal(sound.loudness.size(), levels));
+    }
+
+    const Pack& pack_;
+    std::vector<Extent> extents_;  // of the clips checked so far
 };
 
 template <class T>
@@ -164,7 +336,7 @@ std::optional<Pack> Pack::decode(std::span<const uint8_t> bytes) {
 
     Pack pack;
     reader(pack);
-    if (reader.failed || !reader.rest.empty()) return std::nullopt;
+    if (reader.failed || !reader.rest.empty() || !Check(pack)()) return std::nullopt;
     return pack;
 }
 

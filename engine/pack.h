@@ -19,7 +19,8 @@ struct Picture {
         int y = 0;
         Bytes png;
     };
-    static constexpr float kHitCell = 2;  // units to the side of one bit of the hit mask
+    static constexpr float kHitCell = 2;       // units to the side of one bit of the hit mask
+    static constexpr int kLongestSide = 8192;  // pixels
 
     std::string name;
     Rect bounds;  // what the pixels cover, about the pivot
@@ -139,7 +140,8 @@ struct Pack {
     const Timeline* clip(std::string_view name) const;
 
     Bytes encode() const;
-    // Nothing, if the bytes are cut, changed or not a pack.
+    // Nothing, if the bytes are cut, changed or not a pack, or if anything in it points or reaches
+    // beyond what it should.
     static std::optional<Pack> decode(std::span<const uint8_t> bytes);
     // Nothing as well, if it is not that module's pack from this build.
     static std::optional<Pack> open(std::span<const uint8_t> bytes, std::string_view module);

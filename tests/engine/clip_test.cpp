@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "bench.h"
 
 namespace engine {
@@ -132,6 +134,125 @@ TEST_F(Clips, APackSurvivesTheRoundTripAndNoDamage) {
         EXPECT_FALSE(Pack::decode(flipped)) << i;
         EXPECT_FALSE(Pack::decode(std::span(bytes).first(i))) << i;
     }
+}
+
+TEST_F(Clips, AChildIsFoundInTheTimelineAsInTheBuiltClip) {
+    pack.clips.push_back(
+        {.name = "Framed",
+         .layers = {{.name = "frame",
+                     .layers = {{.name = "held",
+                                 .showings = {{.kind = Showing::Kind::clip, .index = 1}}}}}}});
+    const Timeline& framed = pack.clips.back();
+    EXPECT_EQ(&assets.timeline(framed, "held"), &pack.clips[1]);
+    EXPECT_EQ(&assets.timeline(framed, "kid"), &pack.clips[0]);  // inside the clip held
+    EXPECT_EQ(Clip(assets, framed).clip("kid").symbol(), "Inner");
+    for (const char* child : {"frame", "back", "missing"}) {
+        EXPECT_THROW(assets.timeline(framed, child), std::logic_error) << child;
+    }
+}
+
+// Every index, count and size is checked against what it points into or sizes.
+TEST_F(Clips, APackThatPointsOrReachesTooFarIsNoPack) {
+    const Image dot{4, 4, Bytes(64, 255)};
+    pack.pictures.push_back({.name = "dot",
+                             .bounds = {-2, -2, 4, 4},
+                             .width = 4,
+                             .height = 4,
+                             .tiles = {{0, 0, encodePng(dot)}},
+                             .hitMask = {15}});
+    pack.sounds.push_back(
+        {.name = "LINE", .speaker = "vinka", .samples = 3201, .loudness = {1, 2, 3}});
+    Layer& kid = pack.clips[1].layers[1];
+    kid.talk = {"vinka", {0}};
+    kid.sways = {{Property::alpha, 0.1f, 20}};
+    pack.clips[1].layers[0].showings = {{.frame = 4, .kind = Showing::Kind::picture}};
+    ASSERT_TRUE(Pack::decode(pack.encode()));
+
+    // Clips that each show the one before, in a chain or two at a time.
+    const auto chain = [](Pack& pack, int length, int width) {
+        for (int link = 0; link < length; ++link) {
+            Timeline& clip =
+                pack.clips.emplace_back(Timeline{.name = "Link" + std::to_string(link)});
+            const int shown = static_cast<int>(pack.clips.size()) - 2;
+            clip.layers.assign(width,
+                               {.showings = {{.kind = Showing::Kind::clip, .index = shown}}});
+        }
+    };
+    const auto picture = [](Pack& pack) -> Picture& { return pack.pictures[0]; };
+    const auto outer = [](Pack& pack) -> Timeline& { return pack.clips[1]; };
+    const auto kidOf = [](Pack& pack) -> Layer& { return pack.clips[1].layers[1]; };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* kind;
+        std::function<void(Pack&)> spoil;
+    } rows[] = {
+        {"a picture past the end", [&](Pack& p) { outer(p).layers[0].showings[0].index = 1; }},
+        {"a clip past the end", [&](Pack& p) { kidOf(p).showings[0].index = 2; }},
+        {"a clip that shows itself", [&](Pack& p) { kidOf(p).showings[0].index = 1; }},
+        {"a clip that shows a later one",
+         [&](Pack& p) {
+             p.clips[0].layers = {{.showings = {{.kind = Showing::Kind::clip, .index = 1}}}};
+         }},
+        {"a start past the shown clip's end",
+         [&](Pack& p) { kidOf(p).showings[0].startFrame = 5; }},
+        {"a showing past the clip's end", [&](Pack& p) { kidOf(p).showings[0].frame = 11; }},
+        {"showings out of order",
+         [&](Pack& p) { kidOf(p).showings.insert(kidOf(p).showings.begin(), {.frame = 3}); }},
+        {"a showing of no kind", [&](Pack& p) { kidOf(p).showings[0].kind = Showing::Kind{3}; }},
+        {"showings and layers both", [&](Pack& p) { kidOf(p).layers = {{}}; }},
+        {"a track of no property", [&](Pack& p) { kidOf(p).tracks[0].property = Property{6}; }},
+        {"a sway of no property", [&](Pack& p) { kidOf(p).sways[0].property = Property{200}; }},
+        {"a track a value short", [&](Pack& p) { kidOf(p).tracks[0].values.pop_back(); }},
+        {"a track a value long", [&](Pack& p) { kidOf(p).tracks[0].values.push_back(0); }},
+        {"a layer from frame 0", [&](Pack& p) { kidOf(p).from = 0; }},
+        {"a layer to past the end", [&](Pack& p) { kidOf(p).to = 11; }},
+        {"a mouth past the end",
+         [&](Pack& p) {
+             kidOf(p).talk.mouths = {0, 1};
+         }},
+        {"a mouth before the start", [&](Pack& p) { kidOf(p).talk.mouths = {-1}; }},
+        {"a clip of no frames", [&](Pack& p) { p.clips[0].frames = 0; }},
+        {"a label past the end", [&](Pack& p) { outer(p).labels[1].frame = 11; }},
+        {"a label on frame 0", [&](Pack& p) { outer(p).labels[0].frame = 0; }},
+        {"labels out of order", [&](Pack& p) { outer(p).labels[0].frame = 7; }},
+        {"a stop past the end", [&](Pack& p) { outer(p).stops = {11}; }},
+        {"a picture 0 wide", [&](Pack& p) { picture(p).width = 0; }},
+        {"a picture 0 high", [&](Pack& p) { picture(p).height = 0; }},
+        {"a picture -1 wide", [&](Pack& p) { picture(p).width = -1; }},
+        {"a picture 100000 by 100000",
+         [&](Pack& p) { picture(p).width = picture(p).height = 100000; }},
+        {"a tile before its picture", [&](Pack& p) { picture(p).tiles[0].x = -1; }},
+        {"a tile across its picture's edge", [&](Pack& p) { picture(p).tiles[0].y = 1; }},
+        {"a tile that is no picture", [&](Pack& p) { picture(p).tiles[0].png.resize(12); }},
+        {"a hit mask too short", [&](Pack& p) { picture(p).hitMask.clear(); }},
+        {"a hit mask too long", [&](Pack& p) { picture(p).hitMask.push_back(0); }},
+        {"bounds of no size", [&](Pack& p) { picture(p).bounds.width = -4; }},
+        {"bounds far away", [&](Pack& p) { picture(p).bounds.x = 3e6f; }},
+        {"bounds that are no number", [&](Pack& p) { picture(p).bounds.height = nan; }},
+        {"a pose that is no number", [&](Pack& p) { kidOf(p).pose.rotation = nan; }},
+        {"a track that is no number",
+         [&](Pack& p) { kidOf(p).tracks[0].values[3] = std::numeric_limits<float>::infinity(); }},
+        {"fewer samples than loudness", [&](Pack& p) { p.sounds[0].samples = 3200; }},
+        {"more samples than loudness", [&](Pack& p) { p.sounds[0].samples = 4801; }},
+        {"a sound of no samples", [&](Pack& p) { p.sounds[0] = {.samples = -1}; }},
+        {"a sound at no volume", [&](Pack& p) { p.sounds[0].factor = 0; }},
+        {"clips nested 300 deep", [&](Pack& p) { chain(p, 300, 1); }},
+        {"layers nested 300 deep",
+         [&](Pack& p) {
+             Layer nest;
+             for (int level = 0; level < 300; ++level) nest = {.layers = {std::move(nest)}};
+             p.clips[0].layers = {std::move(nest)};
+         }},
+        {"clips that would build two million nodes", [&](Pack& p) { chain(p, 20, 2); }},
+    };
+    for (const auto& row : rows) {
+        Pack spoiled = pack;
+        row.spoil(spoiled);
+        EXPECT_FALSE(Pack::decode(spoiled.encode())) << row.kind;
+    }
+    Pack deepEnough = pack;  // real packs are nowhere near this
+    chain(deepEnough, 100, 1);
+    EXPECT_TRUE(Pack::decode(deepEnough.encode()));
 }
 
 }  // namespace

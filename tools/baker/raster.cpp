@@ -17,7 +17,7 @@ using engine::Rect;
 
 constexpr int kBorder = 2;  // clear pixels, so that filtering fades the edge out
 constexpr int kTileSide = 256;
-constexpr int kLongestSide = 8192;
+constexpr int kLongestSide = Picture::kLongestSide;  // as the game will read it
 constexpr int kHitAlpha = 64;
 
 template <class T, auto destroy>

@@ -56,7 +56,9 @@ void addAudio(Sound& sound, const Path& path, const Value& row, const Cache& cac
     sound.samples = static_cast<int>(stb_vorbis_stream_length_in_samples(decoder.get()));
     if (sound.speaker.empty()) return;
     const auto measure = [&] {
-        return engine::Pack{.sounds = {{.loudness = loudnessOf(decoder.get())}}};
+        // With its length, or it would be no sound that a pack can hold.
+        return engine::Pack{
+            .sounds = {{.samples = sound.samples, .loudness = loudnessOf(decoder.get())}}};
     };
     sound.loudness = cache.fetch(ogg, measure).sounds.at(0).loudness;
 }
