@@ -16,19 +16,33 @@ constexpr Panel kPanels[] = {
     {"Artist", {237, -267}, false},     {"Architect", {237.5f, -265.95f}, false},
 };
 
+std::string patchOf(const Panel& row) {
+    return std::string("BlackPatch_").append(row.suffix);
+}
+
+std::string panelOf(const Panel& row) {
+    return std::string("LevelUp_").append(row.suffix);
+}
+
 }  // namespace
+
+std::vector<Need> levelUpNeeds(shell::Profession profession) {
+    const Panel& row = kPanels[static_cast<size_t>(profession)];
+    return {
+        {patchOf(row)}, {panelOf(row), "txtMC", {2}}, {panelOf(row), "btnNextLevelup", {"live"}}};
+}
 
 void showLevelUp(ProfessionRoot& root, Screen& screen) {
     if (std::exchange(root.shell().levelupDone, true)) return;
     const Panel& row = kPanels[static_cast<size_t>(root.profession())];
     screen.sounds().stopAllSoundEffects();
 
-    Clip& patch = screen.addClip(std::string("BlackPatch_").append(row.suffix));
+    Clip& patch = screen.addClip(patchOf(row));
     patch.name = "blackPatch";
     patch.alpha = 0;
     patch.tween({.alpha = 0.8f}, 0.3f);
 
-    Clip& panel = screen.addClip(std::string("LevelUp_").append(row.suffix), row.start);
+    Clip& panel = screen.addClip(panelOf(row), row.start);
     panel.name = "levelUp";
     panel.clip("txtMC").gotoAndStop(2);
 

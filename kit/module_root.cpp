@@ -5,6 +5,15 @@ namespace kit {
 ModuleRoot::ModuleRoot(shell::Shell& shell, engine::Assets assets)
     : ModuleContract(assets.stage), shell_(shell), assets_(assets), soundController_(assets) {}
 
+void ModuleRoot::need(const std::vector<Need>& needs) const {
+    for (const Need& need : needs) {
+        const engine::Timeline& clip = assets_.timeline(need.clip);
+        const engine::Timeline& shown =
+            need.child.empty() ? clip : assets_.timeline(clip, need.child);
+        for (const engine::Frame& frame : need.frames) frame.in(shown);
+    }
+}
+
 void ModuleRoot::Main() {
     const shell::GameState state = shell_.gameState;
     if (state == shell::GameState::game || state == shell::GameState::policeStory) {

@@ -4,6 +4,14 @@
 
 namespace kit {
 
+// What code will ask of the pack by name during play: a clip, or the clip that it shows under an
+// instance name, and frames or labels of that.
+struct Need {
+    std::string clip;
+    std::string child;  // none for the clip itself
+    std::vector<engine::Frame> frames;
+};
+
 // What the roots of all modules do alike: the sound controller with the child's mute switches, the
 // store code, and the way out. A root adds its screens as its children.
 class ModuleRoot : public shell::ModuleContract {
@@ -33,6 +41,8 @@ public:
     void handleDeactive() override { checkSound(); }
 
 protected:
+    // Looks for all of it at once, while a pack that lacks any of it is still a failed load.
+    void need(const std::vector<Need>& needs) const;
     // Shows the first screen.
     virtual void startGame() = 0;
 

@@ -2,12 +2,17 @@
 
 #include "engine/graphics.h"
 #include "kit/circle_transition.h"
+#include "kit/level_up_panel.h"
 
 namespace kit {
 
 ProfessionRoot::ProfessionRoot(shell::Shell& shell, engine::Assets assets,
                                shell::Profession profession)
-    : ModuleRoot(shell, assets), profession_(profession) {}
+    : ModuleRoot(shell, assets), profession_(profession) {
+    std::vector<Need> needs = levelUpNeeds(profession);
+    needs.push_back({"SavedNotice"});
+    need(needs);
+}
 
 engine::Owned<Node> ProfessionRoot::clearScreen(const Change& change) {
     engine::Owned<Node> outgoing;

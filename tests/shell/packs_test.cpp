@@ -1,7 +1,15 @@
+#include <cstring>
+
 #include "game_test.h"
 
 namespace shell {
 namespace {
+
+using engine::Bytes;
+using engine::Layer;
+using engine::Pack;
+
+constexpr char kFailure[] = "Cannot load the specified file.";
 
 // A copy of the shipped packs, which a test may spoil.
 struct PackFolder {
@@ -12,46 +20,231 @@ struct PackFolder {
             std::filesystem::copy(pack.path(), folder.path());
         }
     }
-    engine::Bytes bytesOf(const std::string& module) {
+    Bytes bytesOf(const std::string& module) {
         return *hosts::readWhole(folder.path() / (module + ".pack"));
     }
-    engine::Pack packOf(const std::string& module) {
-        return *engine::Pack::decode(bytesOf(module));
-    }
+    Pack packOf(const std::string& module) { return *Pack::decode(bytesOf(module)); }
 };
 
-struct ForeignPacks : PackFolder, GameTest {
-    ForeignPacks() : GameTest({.packs = folder.path()}) {}
+// Every layer of the pack, clip by clip and depth first, until `visit` says it has had enough.
+bool visitLayers(std::vector<Layer>& layers, const std::function<bool(Layer&)>& visit) {
+    for (Layer& layer : layers) {
+        if (visit(layer) || visitLayers(layer.layers, visit)) return true;
+    }
+    return false;
+}
+
+Layer& firstLayer(Pack& pack, const std::function<bool(const Layer&)>& wanted) {
+    Layer* found = nullptr;
+    for (engine::Timeline& clip : pack.clips) {
+        if (visitLayers(clip.layers, [&](Layer& layer) {
+                if (wanted(layer)) found = &layer;
+                return found != nullptr;
+            })) {
+            return *found;
+        }
+    }
+    throw std::logic_error("no such layer");
+}
+
+// The last clip that shows a clip or picture, and where it does.
+struct Shown {
+    int clip;
+    engine::Showing& showing;
 };
 
-TEST_F(ForeignPacks, AreFailedLoadsAndTheBackKeyLeadsToTheMenu) {
-    engine::Pack otherBuild = packOf("chef");
-    otherBuild.build = "another";
-    engine::Pack lacking = packOf("chef");
-    for (engine::Timeline& clip : lacking.clips) {
-        if (clip.name == "KXChefProffession") clip.name = "Renamed";
+Shown lastShowing(Pack& pack, engine::Showing::Kind kind) {
+    for (int clip = static_cast<int>(pack.clips.size()); clip-- > 0;) {
+        engine::Showing* found = nullptr;
+        visitLayers(pack.clips[clip].layers, [&](Layer& layer) {
+            for (engine::Showing& showing : layer.showings) {
+                if (showing.kind == kind) found = &showing;
+            }
+            return found != nullptr;
+        });
+        if (found) return {clip, *found};
     }
-    constexpr char kFailure[] = "Cannot load the specified file.";
-    const struct {
-        engine::Bytes bytes;
-        std::vector<std::string> errors;
-    } rows[] = {
-        {bytesOf("farmer"), {kFailure}},
-        {otherBuild.encode(), {kFailure}},
-        {lacking.encode(), {"no clip named KXChefProffession", kFailure}},
+    throw std::logic_error("no such showing");
+}
+
+engine::Picture& tiledPicture(Pack& pack) {
+    for (auto picture = pack.pictures.rbegin(); picture != pack.pictures.rend(); ++picture) {
+        if (!picture->tiles.empty()) return *picture;
+    }
+    throw std::logic_error("no tiled picture");
+}
+
+engine::Track& firstTrack(Pack& pack) {
+    return firstLayer(pack, [](const Layer& layer) { return !layer.tracks.empty(); }).tracks[0];
+}
+
+// The pack's bytes with one more clip, whose one layer lies `depth` layers deep. The layers are
+// spliced as bytes: a tree so deep could be neither written nor freed by recursion.
+Bytes nested(Pack pack, int depth) {
+    const auto bodyOf = [&pack](std::vector<Layer> layers) {
+        pack.clips.push_back({.name = "Nested", .layers = std::move(layers)});
+        Bytes body = pack.encode();
+        pack.clips.pop_back();
+        return body;
     };
-    for (const auto& row : rows) {
-        hosts::replaceWhole(folder.path() / "chef.pack", row.bytes);
-        player.host().errors.clear();
-        shell().loadGame(Movie::chef);
-        player.wait(1);
-        EXPECT_EQ(player.host().errors, row.errors);
-        EXPECT_TRUE(player.find("mc"));  // the loading screen stays
-        EXPECT_FALSE(shell().loadedObject());
-        for (const auto& voice : player.stage().mixer().playing()) {
+    const Bytes two = bodyOf({{.name = "<outer>", .layers = {{.name = "<inner>"}}}});
+    const Bytes one = bodyOf({{.name = "<inner>"}});
+    const auto at = [&two](std::string_view name) {
+        return static_cast<size_t>(std::search(two.begin(), two.end(), name.begin(), name.end()) -
+                                   two.begin());
+    };
+    const size_t outer = at("<outer>") - 4, inner = at("<inner>") - 4;  // after their lengths
+    const size_t opening = inner - outer - 4;  // all that comes before a layer's own layers
+    const size_t closing = two.size() - one.size() - opening - 4;
+    const auto part = [&two](size_t from, size_t size) {
+        return Bytes(two.begin() + from, two.begin() + from + size);
+    };
+    const Bytes open = part(inner, opening), close = part(inner + opening + 4, closing);
+
+    Bytes bytes = part(0, outer);
+    const auto append = [&bytes](const Bytes& more) {
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    };
+    for (int level = 1; level <= depth; ++level) {
+        append(open);
+        const uint32_t count = level < depth;
+        append(Bytes(reinterpret_cast<const uint8_t*>(&count),
+                     reinterpret_cast<const uint8_t*>(&count) + 4));
+    }
+    for (int level = 1; level <= depth; ++level) append(close);
+    append(part(outer + 2 * (opening + 4 + closing),
+                two.size() - outer - 2 * (opening + 4 + closing)));
+
+    // Sealed as the game seals a pack, which the shallow case below proves.
+    uint32_t checksum = 2166136261u;
+    for (size_t at = 8; at < bytes.size(); ++at) checksum = (checksum ^ bytes[at]) * 16777619u;
+    std::memcpy(bytes.data() + 4, &checksum, 4);
+    return bytes;
+}
+
+TEST(NestedLayers, AreSplicedAsTheGameWritesThem) {
+    PackFolder packs;
+    const auto pack = Pack::decode(nested(packs.packOf("chef"), 3));
+    ASSERT_TRUE(pack);
+    const Layer& top = pack->clips.back().layers.at(0);
+    EXPECT_EQ(top.layers.at(0).layers.at(0).name, "<inner>");
+    EXPECT_TRUE(top.layers.at(0).layers.at(0).layers.empty());
+}
+
+// A way to spoil a pack that its checksum cannot show, as by hand.
+struct Damage {
+    std::string kind;
+    std::function<Bytes(Pack)> spoiled;
+    std::vector<std::string> errors = {kFailure};  // what the game reports
+};
+
+std::function<Bytes(Pack)> by(std::function<void(Pack&)> spoil) {
+    return [spoil](Pack pack) {
+        spoil(pack);
+        return pack.encode();
+    };
+}
+
+// Each kind, shown on the pack of this module.
+std::vector<Damage> damages(const std::string& module) {
+    using Kind = engine::Showing::Kind;
+    std::vector<Damage> rows = {
+        {"another build", by([](Pack& pack) { pack.build = "another"; })},
+        {"a picture past the end", by([](Pack& pack) {
+             lastShowing(pack, Kind::picture).showing.index =
+                 static_cast<int>(pack.pictures.size());
+         })},
+        {"a clip past the end", by([](Pack& pack) {
+             lastShowing(pack, Kind::clip).showing.index = static_cast<int>(pack.clips.size());
+         })},
+        {"a clip that contains itself", by([](Pack& pack) {
+             const Shown shown = lastShowing(pack, Kind::clip);
+             shown.showing.index = shown.clip;
+         })},
+        {"a track of a property out of range",
+         by([](Pack& pack) { firstTrack(pack).property = engine::Property{6}; })},
+        {"a track shorter than its clip",
+         by([](Pack& pack) { firstTrack(pack).values.pop_back(); })},
+        {"mouths out of range", by([](Pack& pack) {
+             firstLayer(pack, [](const Layer& layer) { return !layer.showings.empty(); }).talk = {
+                 "vinka", {0, static_cast<int>(pack.pictures.size())}};
+         })},
+        {"a picture 0 wide", by([](Pack& pack) { tiledPicture(pack).width = 0; })},
+        {"a picture 0 high", by([](Pack& pack) { tiledPicture(pack).height = 0; })},
+        {"a picture -1 wide", by([](Pack& pack) { tiledPicture(pack).width = -1; })},
+        {"a picture 100000 by 100000", by([](Pack& pack) {
+             engine::Picture& picture = tiledPicture(pack);
+             picture.width = picture.height = 100000;
+         })},
+        {"a tile before its picture", by([](Pack& pack) { tiledPicture(pack).tiles[0].x = -8; })},
+        {"a tile outside its picture", by([](Pack& pack) {
+             engine::Picture& picture = tiledPicture(pack);
+             picture.tiles[0].y = picture.height - 1;
+         })},
+        {"100,000 nested layers", [](Pack pack) { return nested(std::move(pack), 100000); }},
+        {"a label past the clip's end", by([](Pack& pack) {
+             for (engine::Timeline& clip : pack.clips) {
+                 if (!clip.labels.empty()) clip.labels.back().frame = clip.frames + 1;
+             }
+         })},
+    };
+    if (module == "chef") {
+        rows.push_back({"another module's", [](Pack pack) {
+                            pack.module = "farmer";
+                            return pack.encode();
+                        }});
+        rows.push_back({"no level-up clip",
+                        by([](Pack& pack) {
+                            for (engine::Timeline& clip : pack.clips) {
+                                if (clip.name == "LevelUp_Chef") clip.name = "Renamed";
+                            }
+                        }),
+                        {"no clip named LevelUp_Chef", kFailure}});
+        rows.push_back({"no clip that the module starts with",
+                        by([](Pack& pack) {
+                            for (engine::Timeline& clip : pack.clips) {
+                                if (clip.name == "KXChefProffession") clip.name = "Renamed";
+                            }
+                        }),
+                        {"no clip named KXChefProffession", kFailure}});
+    }
+    return rows;
+}
+
+// The whole game on a copy of the packs, one of which a row spoils.
+struct DamagedPacks : PackFolder, testing::Test {
+    std::optional<play::Player> player;
+
+    void launch() { player.emplace(play::wholeGame, play::Options{.packs = folder.path()}); }
+};
+
+TEST_F(DamagedPacks, OfAModuleAreFailedLoadsAndTheBackKeyLeadsToTheMenu) {
+    const Bytes shipped = bytesOf("chef");
+    for (const Damage& row : damages("chef")) {
+        SCOPED_TRACE(row.kind);
+        hosts::replaceWhole(folder.path() / "chef.pack", row.spoiled(*Pack::decode(shipped)));
+        launch();
+        play::shellOf(*player).loadGame(Movie::chef);
+        player->wait(1);
+        EXPECT_EQ(player->host().errors, row.errors);
+        EXPECT_TRUE(player->find("mc"));  // the loading screen stays
+        EXPECT_FALSE(play::shellOf(*player).loadedObject());
+        for (const auto& voice : player->stage().mixer().playing()) {
             EXPECT_FALSE(voice.sound->name.starts_with("MUSIC_SCREEN"));
         }
-        run("back\nawait module Welcome_Plumdash");
+        player->run("back\nawait module Welcome_Plumdash");
+    }
+}
+
+TEST_F(DamagedPacks, OfTheShellEndTheGameAtItsStart) {
+    const Bytes shipped = bytesOf("shell");
+    for (const Damage& row : damages("shell")) {
+        SCOPED_TRACE(row.kind);
+        hosts::replaceWhole(folder.path() / "shell.pack", row.spoiled(*Pack::decode(shipped)));
+        launch();
+        EXPECT_TRUE(player->host().failed);
+        EXPECT_EQ(player->host().errors, row.errors);
+        EXPECT_FALSE(player->find("shell"));
     }
 }
 
