@@ -86,6 +86,7 @@ struct Archive : Stream {
             } else {
                 // One by one, so that a count far beyond what follows costs no more than that.
                 const size_t total = this->limit(count, 1);
+                value.reserve(std::min(total, this->room(sizeof(Element))));
                 for (size_t index = 0; index < total && this->ok(); ++index) {
                     transfer(index < value.size() ? value[index] : value.emplace_back());
                 }
@@ -106,6 +107,7 @@ struct Writer {
     size_t limit(size_t count, size_t) const { return count; }
     void expect(bool) const {}
     bool ok() const { return true; }
+    size_t room(size_t) const { return 0; }
     void raw(const void* data, size_t size) {
         bytes.resize(bytes.size() + size);
         std::memcpy(bytes.data() + bytes.size() - size, data, size);
@@ -123,6 +125,8 @@ struct Reader {
     }
     void expect(bool holds) { failed = failed || !holds; }
     bool ok() const { return !failed; }
+    // How many of that size the bytes left could hold, as plain memory.
+    size_t room(size_t size) const { return rest.size() / size; }
     void raw(void* data, size_t size) {
         if (limit(size, 1) == 0) return;
         std::memcpy(data, rest.data(), size);
