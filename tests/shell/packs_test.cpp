@@ -93,7 +93,8 @@ Bytes nested(Pack pack, int depth) {
         return static_cast<size_t>(std::search(two.begin(), two.end(), name.begin(), name.end()) -
                                    two.begin());
     };
-    const size_t outer = at("<outer>") - 4, inner = at("<inner>") - 4;  // after their lengths
+    // Each layer's record starts with its name's length.
+    const size_t outer = at("<outer>") - 4, inner = at("<inner>") - 4;
     const size_t opening = inner - outer - 4;  // all that comes before a layer's own layers
     const size_t closing = two.size() - one.size() - opening - 4;
     const auto part = [&two](size_t from, size_t size) {
