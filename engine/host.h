@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,10 @@ public:
     // Reads one of the files that ship with the game, such as "menu.pack".
     virtual void fetch(const std::string& name, std::function<void(std::optional<Bytes>)> done) = 0;
 
-    // The user's own files. A write that fails leaves the earlier file as it was.
-    virtual std::optional<Bytes> readFile(const std::string& name) = 0;
+    // The user's own files. A write that fails leaves the earlier file as it was. A file larger
+    // than `limit` bytes is not read, and is as good as missing.
+    virtual std::optional<Bytes> readFile(const std::string& name, size_t limit) = 0;
+    std::optional<Bytes> readFile(const std::string& name) { return readFile(name, SIZE_MAX); }
     virtual bool writeFile(const std::string& name, const Bytes& bytes) = 0;
     virtual void requestStorage(std::function<void(bool granted)> done) = 0;
 

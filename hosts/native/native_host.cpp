@@ -18,8 +18,8 @@ void NativeHost::fetch(const std::string& name,
     post([file = packs_ / name, done = std::move(done)] { done(readWhole(file)); });
 }
 
-std::optional<engine::Bytes> NativeHost::readFile(const std::string& name) {
-    return readWhole(data_ / name);
+std::optional<engine::Bytes> NativeHost::readFile(const std::string& name, size_t limit) {
+    return readWhole(data_ / name, limit);
 }
 
 bool NativeHost::writeFile(const std::string& name, const engine::Bytes& bytes) {

@@ -18,7 +18,8 @@ public:
 
     void fetch(const std::string& name,
                std::function<void(std::optional<engine::Bytes>)> done) override;
-    std::optional<engine::Bytes> readFile(const std::string& name) override;
+    using Host::readFile;
+    std::optional<engine::Bytes> readFile(const std::string& name, size_t limit) override;
     bool writeFile(const std::string& name, const engine::Bytes& bytes) override;
     void requestStorage(std::function<void(bool granted)> done) override;
 

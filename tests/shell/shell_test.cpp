@@ -307,6 +307,16 @@ TEST_F(TheShell, OnlyTheTutorialFlagSurvivesARestartAndADamagedStoreIsAFirstRun)
         launch();
         EXPECT_TRUE(shell().showTutorial) << damaged;
     }
+
+    // Far larger than it ever writes, and too large to be read at all.
+    std::string large = "{\"tutorial\":false}";
+    large.resize(5000, ' ');
+    host.writeFile("gamedata117", {large.begin(), large.end()});
+    launch();
+    EXPECT_TRUE(shell().showTutorial);
+    std::filesystem::resize_file(host.dataFolder() / "gamedata117", uintmax_t{1} << 40);
+    launch();
+    EXPECT_TRUE(shell().showTutorial);
 }
 
 }  // namespace
