@@ -108,9 +108,11 @@ void Stage::draw(DrawList& list) const {
     if (!drawn) list.clear();
 }
 
-Image Stage::photograph(const Node& node) const {
-    return host_.renderer().capture(node.drawing(), kStage, static_cast<int>(kStage.width),
-                                    static_cast<int>(kStage.height));
+std::optional<Image> Stage::photograph(const Node& node) const {
+    Image picture = host_.renderer().capture(node.drawing(), kStage, static_cast<int>(kStage.width),
+                                             static_cast<int>(kStage.height));
+    if (picture.pixels.empty()) return std::nullopt;
+    return picture;
 }
 
 void Stage::backKey() {

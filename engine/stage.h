@@ -69,8 +69,9 @@ public:
     // How far the way to the next display frame has been gone, from 0 to under 1.
     float frameFraction() const;
     void setDeviceListener(DeviceListener* listener) { listener_ = listener; }
-    // Draws a node and its children into an opaque picture the size of the stage.
-    Image photograph(const Node& node) const;
+    // Draws a node and its children into an opaque picture the size of the stage. Nothing if the
+    // device cannot draw just now.
+    std::optional<Image> photograph(const Node& node) const;
 
 private:
     friend class Clip;
