@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/renderer.h"
 
@@ -63,5 +64,20 @@ public:
     // A failure that the game lives through.
     virtual void report(std::string_view error) = 0;
 };
+
+// For a host's queue of callbacks: runs them in turn. If one throws, the rest stay due, ahead of
+// any that came meanwhile.
+inline void deliver(std::vector<std::function<void()>> callbacks,
+                    std::vector<std::function<void()>>& due) {
+    for (auto next = callbacks.begin(); next != callbacks.end();) {
+        try {
+            (*next++)();
+        } catch (...) {
+            due.insert(due.begin(), std::make_move_iterator(next),
+                       std::make_move_iterator(callbacks.end()));
+            throw;
+        }
+    }
+}
 
 }  // namespace engine

@@ -238,7 +238,7 @@ TEST_F(TheShell, AnErrorDuringPlayEndsTheModuleAsAFailedLoadAndTheGameGoesOn) {
         EXPECT_THAT(log(), ElementsAre("listeners", "graphics", "sounds")) << row;
         EXPECT_FALSE(shell().loadedObject()) << row;
         EXPECT_TRUE(shell().find("mc")) << row;
-        EXPECT_FALSE(host.failed) << row;
+        EXPECT_FALSE(host.failed()) << row;
 
         game->stage().setActive(true);
         game->stage().backKey();
@@ -257,12 +257,12 @@ TEST_F(TheShell, WhenTheMenuOrTheStartScreensFailBackAsksToLeaveAndAFailingLoadi
     EXPECT_FALSE(shell().loadedObject());
     game->stage().backKey();
     EXPECT_TRUE(host.asking());
-    EXPECT_FALSE(host.failed);
+    EXPECT_FALSE(host.failed());
 
     // A throw from the failed state itself leaves nothing to show.
     shell().child("mc").onFrame([] { throw std::logic_error("worse"); });
     frames(1);
-    EXPECT_TRUE(host.failed);
+    EXPECT_TRUE(host.failed());
     EXPECT_EQ(host.errors.back(), "Cannot load the specified file.");
 }
 
@@ -276,7 +276,7 @@ TEST_F(TheShell, EndsInFailureWithoutAShellPackOfItsOwnBuild) {
         host.reset();
         host.errors.clear();
         launch();
-        EXPECT_TRUE(host.failed) << &bytes - unusable;
+        EXPECT_TRUE(host.failed()) << &bytes - unusable;
         EXPECT_FALSE(game->shell());
         EXPECT_THAT(host.errors, ElementsAre("Cannot load the specified file."));
     }
