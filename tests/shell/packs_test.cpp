@@ -243,7 +243,7 @@ TEST_F(DamagedPacks, OfTheShellEndTheGameAtItsStart) {
         SCOPED_TRACE(row.kind);
         hosts::replaceWhole(folder.path() / "shell.pack", row.spoiled(*Pack::decode(shipped)));
         launch();
-        EXPECT_TRUE(player->host().failed);
+        EXPECT_TRUE(player->host().failed());
         EXPECT_EQ(player->host().errors, row.errors);
         EXPECT_FALSE(player->find("shell"));
     }
