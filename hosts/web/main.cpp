@@ -17,7 +17,7 @@ public:
     bool advance(double seconds) {
         const int steps = pacer_.stepsDue(seconds);
         for (int i = 0; i < steps; ++i) {
-            host_.pump();
+            stage().shield([this] { host_.pump(); });
             stage().step();
         }
         if (steps > 0) stage().draw(list_);

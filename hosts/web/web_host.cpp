@@ -40,7 +40,7 @@ void WebHost::settle(int request, val result) {
 }
 
 void WebHost::pump() {
-    for (const auto& callback : std::exchange(due_, {})) callback();
+    engine::deliver(std::exchange(due_, {}), due_);
 }
 
 engine::gles::GlesRenderer& WebHost::renderer() {
@@ -52,15 +52,15 @@ engine::gles::GlesRenderer& WebHost::renderer() {
 
 void WebHost::fetch(const std::string& name,
                     std::function<void(std::optional<engine::Bytes>)> done) {
-    device_.call<void>("fetch", expect([done](const val& array) { done(bytesOf(array)); }), name);
+    use("fetch", expect([done](const val& array) { done(bytesOf(array)); }), name);
 }
 
 std::optional<engine::Bytes> WebHost::readFile(const std::string& name, size_t limit) {
-    return bytesOf(device_.call<val>("readFile", name, static_cast<double>(limit)));
+    return bytesOf(use("readFile", name, static_cast<double>(limit)));
 }
 
 bool WebHost::writeFile(const std::string& name, const engine::Bytes& bytes) {
-    return device_.call<bool>("writeFile", name, viewOf(bytes));
+    return use("writeFile", name, viewOf(bytes)).isTrue();
 }
 
 void WebHost::requestStorage(std::function<void(bool granted)> done) {
@@ -69,16 +69,21 @@ void WebHost::requestStorage(std::function<void(bool granted)> done) {
 
 bool WebHost::openLink(const std::string& url, const std::string& /*window*/) {
     trace("link", url);
-    return device_.call<bool>("openLink", url);
+    return use("openLink", url).isTrue();
 }
 
 void WebHost::ask(const engine::Question& question, std::function<void(bool yes)> answered) {
-    device_.call<void>("ask", expect([answered](const val& yes) { answered(yes.isTrue()); }),
-                       question.title, question.message, question.yes, question.no);
+    use("ask", expect([answered](const val& yes) { answered(yes.isTrue()); }), question.title,
+        question.message, question.yes, question.no);
 }
 
 void WebHost::trace(std::string_view kind, std::string_view what) {
-    device_.call<void>("trace", std::string(kind), std::string(what));
+    use("trace", std::string(kind), std::string(what));
+}
+
+void WebHost::fail(std::string_view error) {
+    report(error);
+    device_.call<void>("fail", std::string(error));
 }
 
 void WebHost::report(std::string_view error) {

@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/gles/gles_renderer.h"
 #include "engine/host.h"
@@ -29,8 +30,9 @@ public:
     void requestStorage(std::function<void(bool granted)> done) override;
     bool openLink(const std::string& url, const std::string& window) override;
     void ask(const engine::Question& question, std::function<void(bool yes)> answered) override;
-    void keepAwake() override { device_.call<void>("keepAwake"); }
-    void exit() override { device_.call<void>("exit"); }
+    void keepAwake() override { use("keepAwake"); }
+    void exit() override { use("exit"); }
+    void fail(std::string_view error) override;
     void trace(std::string_view kind, std::string_view what) override;
     void report(std::string_view error) override;
 
@@ -38,6 +40,16 @@ private:
     using Reply = std::function<void(const emscripten::val&)>;
 
     int expect(Reply reply);
+    // Calls the device. The program cannot catch what JavaScript throws, so the device hands it
+    // over, and it is thrown again here as the game's own error.
+    template <class... Args>
+    emscripten::val use(const char* method, Args&&... args) {
+        const auto answer = device_.call<emscripten::val>("answer", std::string(method),
+                                                          std::forward<Args>(args)...);
+        if (answer["failed"].isTrue())
+            throw std::runtime_error(answer["error"].template as<std::string>());
+        return answer["value"];
+    }
 
     emscripten::val device_;
     engine::gles::GlesRenderer renderer_;

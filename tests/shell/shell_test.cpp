@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/graphics.h"
+#include "game_test.h"
 #include "hosts/headless/headless_host.h"
 #include "kit/module_root.h"
 
@@ -264,6 +265,26 @@ TEST_F(TheShell, WhenTheMenuOrTheStartScreensFailBackAsksToLeaveAndAFailingLoadi
     frames(1);
     EXPECT_TRUE(host.failed());
     EXPECT_EQ(host.errors.back(), "Cannot load the specified file.");
+}
+
+struct WholeGame : GameTest {};
+
+// The real map, playing by itself, throws at its first sound: a device that fails as it is told.
+TEST_F(WholeGame, AThrowInAModulesStepEndsItAndTheGamePlaysOn) {
+    run("open Selection_Plumdash\nawait screen KXSelectionScreen");
+    auto& host = player.host();
+    host.onTrace = [note = host.onTrace, armed = true](const auto& event) mutable {
+        if (event.kind == "sound" && std::exchange(armed, false))
+            throw std::runtime_error("broken");
+        note(event);
+    };
+    run("wait 300");
+    EXPECT_THAT(host.errors, ElementsAre("broken", "Cannot load the specified file."));
+    EXPECT_FALSE(shell().loadedObject());
+    EXPECT_TRUE(player.stage().mixer().playing().empty());
+    run("back\nawait module Welcome_Plumdash\nawait btnPlay\ntap btnPlay\nawait screen "
+        "KXSelectionScreen");
+    EXPECT_FALSE(host.failed());
 }
 
 TEST_F(TheShell, EndsInFailureWithoutAShellPackOfItsOwnBuild) {

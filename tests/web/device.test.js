@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 import {gzipSync} from 'node:zlib';
 
 import {Phone, SITE, until} from './phone.js';
@@ -154,6 +155,55 @@ test('a download that breaks off, a pack of another build and one that lacks a c
       await phone.page.getByText('Do you really want to exit?').waitFor();
     }
   });
+
+test('an error in a step ends that module as a failed load, and the page draws on', async (t) => {
+  const phone = await Phone.open(t, {before: () => {
+    // The first sound on the map throws out of the page's device, in the middle of a step.
+    window.CustomEvent = class extends CustomEvent {
+      constructor(type, init) {
+        if (init?.detail === 'screen KXSelectionScreen') window.armed = true;
+        if (window.armed && init?.detail.startsWith('sound ')) {
+          window.armed = false;
+          throw new Error('broken');
+        }
+        super(type, init);
+      }
+    };
+  }});
+  await phone.tapUntil('start2', 'screen KXWelcome');
+  await phone.tapUntil('btnPlay', 'screen KXSelectionScreen');
+  await until('the failure', () => phone.errors.includes('Cannot load the specified file.'));
+  const before = await phone.pixels();
+  await sleep(500);
+  assert.notDeepEqual(await phone.pixels(), before, 'the loading screen stands still');
+  await phone.shot('failed-step');
+  await phone.back();
+  await phone.awaitTrace('screen KXWelcome');
+  await phone.tapUntil('btnPlay', 'screen KXSelectionScreen');
+});
+
+test('a game that cannot start says so beside the replay button', async (t) => {
+  for (const spoil of [
+    (phone) => phone.missing.add('packs/shell.pack'),
+    (phone) => phone.cutShort.add('packs/shell.pack'),
+  ]) {
+    const phone = await Phone.open(t);
+    spoil(phone);
+    await phone.page.reload();
+    await phone.page.getByText('Cannot load the specified file.').waitFor();
+    assert.ok(await phone.page.locator('#again').isVisible());
+    await phone.shot('cannot-start');
+  }
+});
+
+test('a browser without WebAssembly\'s exceptions is told that it is too old', async (t) => {
+  const phone = await Phone.open(t, {before: () => {
+    WebAssembly.validate = () => false;
+  }});
+  await phone.page.getByText('Vinka needs a newer browser').waitFor();
+  await phone.shot('too-old');
+  assert.ok(!phone.served.some((file) => file.name === 'vinka.wasm'));
+});
 
 test('without WebGL the page says so', async (t) => {
   const phone = await Phone.open(t, {before: () => {

@@ -56,6 +56,18 @@ test('a child plays by touch, and the browser remembers', async (t) => {
   assert.deepEqual([photo.readUInt32BE(16), photo.readUInt32BE(20)], [480, 800]);
   assert.ok(photo.length > 50_000, 'the photo is blank');
 
+  // One taken while the context is lost keeps the last.
+  await phone.page.evaluate(() => {
+    const canvas = document.getElementById('stage');
+    window.lostContext = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+    lostContext.loseContext();
+  });
+  await phone.tapUntil('btnCamera', 'sound SOUND_CAMERA');
+  await sleep(1000);
+  assert.deepEqual(await phone.stored('imggg.png'), photo);
+  await phone.page.evaluate(() => lostContext.restoreContext());
+  await until('a picture', async () => new Set(await phone.pixels()).size > 50);
+
   await phone.back();
   await phone.awaitTrace('screen KXSelectionScreen');
   await phone.back();
@@ -63,6 +75,26 @@ test('a child plays by touch, and the browser remembers', async (t) => {
   await phone.tapUntil('btnGallery', 'screen KXGallery');
   await settled(phone, 'btnClose');
   await phone.shot('gallery');
+  // The artist's page shows the one photo, and no white one beside it.
+  const photosShown = () => phone.page.evaluate(() => {
+    const holders = new Set();
+    let second = false;
+    for (let y = 5; y < 800; y += 10) {
+      for (let x = 5; x < 480; x += 10) {
+        const names = window.vinka.run.namesAt(x, y);
+        second ||= names.includes('pic2MC_artist');
+        if (names.includes('photo')) holders.add(names[names.indexOf('photo') + 1]);
+      }
+    }
+    return second && [...holders];
+  });
+  const photos = await until('the artist\'s page', async () => {
+    const holders = await photosShown();
+    if (!holders) await phone.drag({x: 300, y: 400}, {x: 200, y: 400}, 10);
+    return holders;
+  });
+  assert.deepEqual(photos, ['pic1MC_artist']);
+  await phone.shot('gallery-artist');
 
   await phone.page.reload();
   assert.deepEqual(await phone.stored('imggg.png'), photo);

@@ -35,6 +35,7 @@ export class Phone {
   errors = []; // of the console, and requests to other origins
   served = []; // {name, gzipped}
   cutShort = new Set(); // files whose download breaks off
+  missing = new Set(); // files that are not found
   replaced = new Map(); // files served with other bytes
   #seen = 0;
   #touches;
@@ -76,7 +77,8 @@ export class Phone {
 
   async #serve(request, reply) {
     const name = request.url.replace(FOLDER, '') || 'index.html';
-    const body = this.replaced.get(name) ?? await readFile(join(SITE, name)).catch(() => null);
+    const body = this.missing.has(name) ? null
+      : this.replaced.get(name) ?? await readFile(join(SITE, name)).catch(() => null);
     if (!body) return reply.writeHead(404).end();
     this.served.push({name, gzipped: gzipSync(body).length});
     reply.writeHead(200, {

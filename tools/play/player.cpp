@@ -86,7 +86,7 @@ bool Player::tracedSinceInput(std::string_view kind, std::string_view what) cons
 
 void Player::step() {
     if (host_.exited) throw Failure("the game has exited");
-    host_.pump();
+    stage().shield([this] { host_.pump(); });
     ++steps_;
     if (options_.stepper) return options_.stepper(stage());
     stage().step();
@@ -200,7 +200,7 @@ void Player::answer(bool yes) {
     if (!host_.asking()) throw Failure("no question is open");
     markInput();
     host_.answer(yes);
-    host_.pump();
+    stage().shield([this] { host_.pump(); });
 }
 
 }  // namespace play

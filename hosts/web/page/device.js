@@ -5,6 +5,7 @@ const element = (id) => document.getElementById(id);
 
 export class Device {
   exited = false;
+  failure = null;
   #settle;
   #wantsWakeLock = false;
   #wakeLock = null;
@@ -12,6 +13,15 @@ export class Device {
   // `settle(request, result)` answers a numbered request.
   constructor(settle) {
     this.#settle = settle;
+  }
+
+  // Calls a method for the program, which cannot catch what JavaScript throws.
+  answer(method, ...args) {
+    try {
+      return {value: this[method](...args)};
+    } catch (error) {
+      return {failed: true, error: String(error)};
+    }
   }
 
   async fetch(request, name) {
@@ -85,6 +95,12 @@ export class Device {
   exit() {
     this.exited = true;
     this.#wakeLock?.release();
+  }
+
+  // The game cannot go on. The page shows why beside the replay button.
+  fail(error) {
+    this.failure = error;
+    this.exit();
   }
 
   trace(kind, what) {

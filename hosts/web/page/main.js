@@ -7,6 +7,7 @@ const IN_GAME = 'vinka'; // marks the history entry that the browser's back butt
 
 const canvas = document.getElementById('stage');
 const again = document.getElementById('again');
+const why = document.getElementById('why');
 
 // One run of the game, from launch to exit.
 class Game {
@@ -79,19 +80,22 @@ class Game {
 
   #frame(milliseconds) {
     if (this.#device.exited) return this.#end();
+    // Asked first, so that nothing thrown below can stop the page from drawing.
+    requestAnimationFrame((time) => this.#frame(time));
     if (this.run.advance(milliseconds / 1000)) {
       this.#speaker.feed(this.run.soundLead(), (count) => this.run.mix(count));
       canvas.style.cursor = CURSORS[this.run.cursor()];
       fitCanvas();
       this.run.present(canvas.width, canvas.height);
     }
-    requestAnimationFrame((time) => this.#frame(time));
   }
 
   #end() {
     this.#listening.abort();
     this.#speaker.close();
     this.run.delete();
+    why.textContent = this.#device.failure ?? '';
+    why.hidden = !this.#device.failure;
     again.hidden = false;
   }
 }
@@ -112,6 +116,7 @@ function giveUp(reason) {
 
 function launch(program) {
   again.hidden = true;
+  why.hidden = true;
   window.vinka = new Game(program);
 }
 
@@ -131,7 +136,14 @@ async function loadProgram() {
   return window.loadVinka({wasmBinary});
 }
 
+// A module with one `try`: browsers without WebAssembly's exceptions refuse it.
+const TRIES = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1,
+                              5, 0, 6, 64, 11, 11]);
+
 async function start() {
+  if (typeof WebAssembly !== 'object' || !WebAssembly.validate(TRIES)) {
+    return giveUp('Vinka needs a newer browser: Chrome 95, Firefox 100, Safari 15.2 or later.');
+  }
   const program = await loadProgram().catch(() => null);
   if (!program) return giveUp('Vinka could not be loaded. Check the connection and try again.');
   if (!program.openCanvas('#stage')) {
