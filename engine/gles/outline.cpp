@@ -47,8 +47,9 @@ std::vector<Span> joined(std::vector<Span> spans) {
     return joined;
 }
 
-// The columns that have ink within kMargin of the rows, widened by kMargin.
-std::vector<Span> spansOf(const Image& image, int top, int bottom) {
+// The columns that have ink within kMargin of the rows, widened by kMargin, and kept `inset`
+// columns from either side.
+std::vector<Span> spansOf(const Image& image, int top, int bottom, int inset) {
     std::vector<uint8_t> inked(image.width);
     for (int y = std::max(0, top - kMargin); y < std::min(image.height, bottom + kMargin); ++y) {
         const uint8_t* alpha = &image.pixels[4 * size_t(y) * image.width + 3];
@@ -59,16 +60,17 @@ std::vector<Span> spansOf(const Image& image, int top, int bottom) {
         if (!inked[x]) continue;
         const int from = x;
         while (x < image.width && inked[x]) ++x;
-        spans.push_back({std::max(0, from - kMargin), std::min(image.width, x + kMargin)});
+        spans.push_back(
+            {std::max(inset, from - kMargin), std::min(image.width - inset, x + kMargin)});
     }
     return joined(std::move(spans));
 }
 
-std::vector<Band> bandsOf(const Image& image) {
+std::vector<Band> bandsOf(const Image& image, int inset) {
     std::vector<Band> bands;
-    for (int top = 0; top < image.height; top += kBand) {
-        const int bottom = std::min(image.height, top + kBand);
-        Band band{top, bottom, spansOf(image, top, bottom)};
+    for (int top = inset; top < image.height - inset; top += kBand) {
+        const int bottom = std::min(image.height - inset, top + kBand);
+        Band band{top, bottom, spansOf(image, top, bottom, inset)};
         if (band.spans.empty()) continue;
         if (!bands.empty() && bands.back().bottom == top) {
             std::vector<Span> both = bands.back().spans;
@@ -139,12 +141,9 @@ void findSolidRows(const Image& image, Outline& outline) {
     }
 }
 
-}  // namespace
-
-Outline outlineOf(const Image& image) {
+Outline outlined(const Image& image, int inset) {
     Outline outline;
-    findSolidRows(image, outline);
-    const std::vector<Band> bands = bandsOf(image);
+    const std::vector<Band> bands = bandsOf(image, inset);
     long area = 0;
     for (const Band& band : bands) area += band.area();
     if (area > kWorthTrimming * image.width * image.height) return outline;
@@ -160,13 +159,16 @@ Outline outlineOf(const Image& image) {
         for (const Span& span : band.spans) {
             zip(outline, span, band.top, topCuts, band.bottom, bottomCuts);
         }
-        if (outline.points.size() > kMostPoints) {
-            outline.points.clear();
-            outline.triangles.clear();
-            outline.inked = 1;
-            return outline;
-        }
     }
+    if (outline.points.size() > kMostPoints) return {};
+    return outline;
+}
+
+}  // namespace
+
+Outline outlineOf(const Image& image) {
+    Outline outline = outlined(image, 0);
+    findSolidRows(image, outline);
     return outline;
 }
 

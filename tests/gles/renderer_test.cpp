@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/gles/objects.h"
+#include "engine/gles/polygon.h"
+
 #include "engine/gles/outline.h"
 #include "hosts/headless/offscreen_renderer.h"
 
@@ -408,6 +413,68 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
             most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
         }
         EXPECT_LE(most, 1) << ground_.placing.a;
+    }
+}
+
+// The list as a target of that many pixels shows it, a unit a pixel. Adds the pixels that its
+// triangles cover to `shaded`.
+Image drawnOn(gles::GlesRenderer& renderer, const DrawList& list, int side,
+              gles::Shading shading = gles::Shading::real, double* shaded = nullptr) {
+    std::vector<gles::DrawnCall> calls;
+    renderer.setShading(shading);
+    renderer.keepCalls(&calls);
+    const gles::Surface target(side, side);
+    renderer.draw(list, {0, 0, float(side), float(side)}, target);
+    renderer.keepCalls(nullptr);
+    renderer.setShading(gles::Shading::real);
+    for (const gles::DrawnCall& call : calls) {
+        for (const auto& triangle : call.triangles) {
+            const gles::Polygon within =
+                gles::clipped({triangle.begin(), triangle.end()}, {0, 0, float(side), float(side)});
+            if (shaded) *shaded += gles::areaOf(within);
+        }
+    }
+    return target.read();
+}
+
+// A still picture looks the same whatever else the frame draws: after a few draw calls it has one
+// of its own, and past the frame's share of them it joins the call that is open, which may shade
+// what needs more samples, a colour, another page, or a solid colour.
+TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
+    const Image stripes =
+        imageOf(64, 64, [](int x, int y) { return (x + y) % 6 < 3 ? 0x102080ffu : 0xf0e040ffu; });
+    const Picture picture = pictureOf(stripes, {0, 0, 1, 1});
+    // Four of these fill the first page, so that the fifth is on the second.
+    const std::vector<Picture> large(5, plain(kGreen, {0, 0, 1, 1}, 700));
+    const draw::Paint tint{ColorMatrix::tinting(Color::hex(kBlue), 0.5f)};
+    const Matrix tiny{0.001f, 0, 0, 0.001f, 63, 63};
+    const struct {
+        const char* before;
+        DrawList open;  // what the call that is open has taken
+    } opens[] = {
+        {"nothing", {}},
+        {"four samples", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}}}},
+        {"two samples", {draw::Sprite{&picture, {25, 0, 0, 25, 2, 36}}}},
+        {"one sample", {draw::Sprite{&picture, {64, 0, 0, 64, -60, 40}}}},
+        {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}},
+        {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
+        {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
+    };
+    for (float side : {64.f, 25.f, 12.f}) {  // sampled once, twice and four times
+        for (const auto& open : opens) {
+            const auto after = [&](int calls) {
+                DrawList list;
+                for (const Picture& each : large) list.push_back(draw::Sprite{&each, tiny});
+                // Tinted and plain in turn, each a draw call of its own.
+                for (int i = 0; i < calls - 5; ++i) {
+                    list.push_back(draw::Sprite{&picture, tiny, i % 2 ? tint : draw::Paint{}});
+                }
+                list.insert(list.end(), open.open.begin(), open.open.end());
+                list.push_back(draw::Sprite{&picture, {side, 0, 0, side, 30, 2}});
+                return drawnOn(renderer.gles(), list, 64);
+            };
+            EXPECT_EQ(after(6).pixels, after(20).pixels) << side << " after " << open.before;
+        }
     }
 }
 
