@@ -57,9 +57,12 @@ void Occlusion::find(const DrawList& list, const Matrix& toPixels, Rect screen,
     }
 }
 
+// A quad is cut only where it is upright: the cut's corners then lie exactly on its edges.
+// Elsewhere the rasteriser would snap them off the edges, and a pixel on an edge could change.
 Occlusion::Sight Occlusion::of(const Corners& corners, size_t command) const {
     Polygon seen(corners.begin(), corners.end());
     bool cut = false;
+    const bool cuttable = upright(corners);
     for (const Cover& cover : covers_) {
         if (cover.from <= command) continue;
         const auto [highest, lowest] = std::minmax_element(
@@ -69,7 +72,7 @@ Occlusion::Sight Occlusion::of(const Corners& corners, size_t command) const {
         // A cover across the middle would leave two pieces: the quad is drawn whole.
         const bool fromAbove = cover.top <= top && cover.bottom > top;
         const bool fromBelow = cover.bottom >= bottom && cover.top < bottom;
-        if (!fromAbove && !fromBelow) continue;
+        if (!cuttable || (!fromAbove && !fromBelow)) continue;
         seen = fromAbove ? gles::cut(seen, Keep::below, cover.bottom)
                          : gles::cut(seen, Keep::above, cover.top);
         cut = true;

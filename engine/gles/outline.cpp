@@ -141,10 +141,56 @@ void findSolidRows(const Image& image, Outline& outline) {
     }
 }
 
+// The frame between the picture's edges and the rectangle a texel inside them, as triangles that
+// end on each edge only at its corners. Along the rectangle they meet the outline's points there.
+void frame(Outline& outline, int width, int height) {
+    const float right = float(width - 1), bottom = float(height - 1);
+    const Point outer[] = {
+        {0, 0}, {float(width), 0}, {float(width), float(height)}, {0, float(height)}};
+    const Point inner[] = {{1, 1}, {right, 1}, {right, bottom}, {1, bottom}};
+    // Each side of the rectangle, clockwise: the points on it, in turn.
+    std::vector<Point> sides[4];
+    const auto onSides = [&](Point p) {
+        if (p.y == 1 && p.x >= 1 && p.x <= right) sides[0].push_back(p);
+        if (p.x == right && p.y >= 1 && p.y <= bottom) sides[1].push_back(p);
+        if (p.y == bottom && p.x >= 1 && p.x <= right) sides[2].push_back(p);
+        if (p.x == 1 && p.y >= 1 && p.y <= bottom) sides[3].push_back(p);
+    };
+    for (const Point& p : outline.points) onSides(p);
+    for (const Point& p : inner) onSides(p);
+    const auto before = [](int side) {
+        return [side](Point a, Point b) {
+            switch (side) {
+                case 0: return a.x < b.x;
+                case 1: return a.y < b.y;
+                case 2: return a.x > b.x;
+                default: return a.y > b.y;
+            }
+        };
+    };
+    const auto add = [&](Point p) {
+        outline.points.push_back(p);
+        return static_cast<uint16_t>(outline.points.size() - 1);
+    };
+    for (int side = 0; side < 4; ++side) {
+        std::vector<Point>& path = sides[side];
+        std::sort(path.begin(), path.end(), before(side));
+        path.erase(std::unique(path.begin(), path.end()), path.end());
+        // A fan from the side's first corner, then the triangle on the edge itself.
+        const uint16_t corner = add(outer[side]);
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            outline.triangles.insert(outline.triangles.end(),
+                                     {corner, add(path[i]), add(path[i + 1])});
+        }
+        outline.triangles.insert(outline.triangles.end(),
+                                 {corner, add(outer[(side + 1) % 4]), add(path.back())});
+    }
+}
+
 Outline outlined(const Image& image, int inset) {
     Outline outline;
     const std::vector<Band> bands = bandsOf(image, inset);
-    long area = 0;
+    long area = inset ? 2L * (image.width + image.height) - 4 : 0;
     for (const Band& band : bands) area += band.area();
     if (area > kWorthTrimming * image.width * image.height) return outline;
 
@@ -160,14 +206,23 @@ Outline outlined(const Image& image, int inset) {
             zip(outline, span, band.top, topCuts, band.bottom, bottomCuts);
         }
     }
+    if (inset) frame(outline, image.width, image.height);
     if (outline.points.size() > kMostPoints) return {};
     return outline;
 }
 
 }  // namespace
 
+// A triangle's edge along the picture's edge from one of its corners to some point between them
+// is not the quad's: once a driver snaps both to its grid, a pixel on that edge may fall on the
+// other side. So where ink comes near an edge, the triangles keep a texel inside, and a frame of
+// triangles that end on the edges only at their corners fills the rest.
 Outline outlineOf(const Image& image) {
     Outline outline = outlined(image, 0);
+    const bool toEdge = std::any_of(outline.points.begin(), outline.points.end(), [&](Point p) {
+        return p.x == 0 || p.y == 0 || p.x == image.width || p.y == image.height;
+    });
+    if (toEdge) outline = image.width > 2 && image.height > 2 ? outlined(image, 1) : Outline{};
     findSolidRows(image, outline);
     return outline;
 }

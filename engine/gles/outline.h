@@ -8,9 +8,10 @@
 
 namespace engine::gles {
 
-// Where a picture has ink, as triangles over its texels that meet edge to edge. Shading them
-// leaves every pixel as shading the whole picture would, as long as no sample is taken further
-// than kOutlineReach texels from its fragment: what it leaves out is clear that far around.
+// Where a picture has ink, as triangles over its texels that meet edge to edge, and end on the
+// picture's edges only at its corners. Shading them leaves every pixel as shading the whole
+// picture would, as long as no sample is taken further than kOutlineReach texels from its
+// fragment: what they leave out is clear that far around.
 struct Outline {
     std::vector<Point> points;        // in texels, from the top left of the picture
     std::vector<uint16_t> triangles;  // three indices into `points` a triangle

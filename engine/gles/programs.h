@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/gles/measuring.h"
+#include "engine/geometry.h"
 #include "engine/gles/objects.h"
 
 namespace engine::gles {

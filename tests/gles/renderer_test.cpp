@@ -478,5 +478,52 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     }
 }
 
+// Pictures inked to their edges and clear elsewhere, turned, shrunk and covered at random: shaded
+// where they have ink and cut where covered, they look as shaded whole, but for a level where
+// the driver interpolates texture places over other triangles.
+TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
+    const Picture edged = pictureOf(imageOf(96, 96,
+                                            [](int x, int y) -> uint32_t {
+                                                if (std::hypot(x, y - 48) < 30) return 0xc02040ffu;
+                                                if (y < 6) return 0x2080ffffu;
+                                                if (x > 80 && y > 70) return 0x10a030ffu;
+                                                return 0;
+                                            }),
+                                    {0, 0, 48, 48});
+    const Picture islanded = pictureOf(islands(2), {0, 0, 80, 48});
+    const Picture ground = pictureOf(
+        imageOf(64, 64,
+                [](int x, int y) { return y < 16 ? 0u : (x * 4) << 24 | (y * 4) << 8 | 255u; }),
+        {0, 0, 200, 100});
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        const auto uniform = [&](float from, float to) {
+            return from + (to - from) * float(random() >> 8) / float(1 << 24);
+        };
+        int worst = 0;
+        double trimmed = 0, whole = 0;
+        for (int i = 0; i < 50; ++i) {
+            DrawList list;
+            for (int i = 0; i < 6; ++i) {
+                const float turns[] = {0, kPi / 2, uniform(0, 2 * kPi)};
+                const float turn = turns[random() % 3], scale = uniform(0.6f, 2.5f);
+                const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;
+                const Matrix placing{c, s, -s, c, uniform(-20, 200), uniform(-20, 200)};
+                list.push_back(draw::Sprite{random() % 3 ? &edged : &islanded, placing});
+                if (random() % 4 == 0) {
+                    list.push_back(draw::Sprite{&ground, {1, 0, 0, 1, 0, uniform(0, 150)}});
+                }
+            }
+            const Image a = drawnOn(renderer.gles(), list, 200, gles::Shading::real, &trimmed);
+            const Image b = drawnOn(renderer.gles(), list, 200, gles::Shading::whole, &whole);
+            for (size_t i = 0; i < a.pixels.size(); ++i) {
+                worst = std::max(worst, std::abs(a.pixels[i] - b.pixels[i]));
+            }
+        }
+        EXPECT_LE(worst, 1) << "seed " << seed;
+        EXPECT_LT(trimmed, 0.8 * whole) << "seed " << seed;
+    }
+}
+
 }  // namespace
 }  // namespace engine
