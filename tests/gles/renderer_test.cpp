@@ -465,15 +465,18 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
             const auto after = [&](int calls) {
                 DrawList list;
                 for (const Picture& each : large) list.push_back(draw::Sprite{&each, tiny});
-                // Tinted and plain in turn, each a draw call of its own.
-                for (int i = 0; i < calls - 5; ++i) {
+                // The first page's four share a call, the fifth has one; then tinted and plain
+                // in turn, each a draw call of its own.
+                for (int i = 0; i < calls - 2; ++i) {
                     list.push_back(draw::Sprite{&picture, tiny, i % 2 ? tint : draw::Paint{}});
                 }
                 list.insert(list.end(), open.open.begin(), open.open.end());
                 list.push_back(draw::Sprite{&picture, {side, 0, 0, side, 30, 2}});
-                return drawnOn(renderer.gles(), list, 64);
+                const Image image = drawnOn(renderer.gles(), list, 64);
+                EXPECT_EQ(renderer.gles().drawCalls() > 16, calls > 16);  // a frame's share
+                return image;
             };
-            EXPECT_EQ(after(6).pixels, after(20).pixels) << side << " after " << open.before;
+            EXPECT_EQ(after(4).pixels, after(20).pixels) << side << " after " << open.before;
         }
     }
 }
