@@ -38,7 +38,7 @@ void Occlusion::find(const DrawList& list, const Matrix& toPixels, Rect screen,
             continue;
         }
         const Uploaded& uploaded = textures.of(picture);
-        const Outline& outline = uploaded.outline;
+        const Outline& outline = uploaded.outlines.upright;
         const float rows = uploaded.region.area.height, height = corners[3].y - corners[0].y;
         // A row of the picture as a row of the target, moved into the solid rows past what
         // samples reach. At the picture's own edge they read the edge again, and only a pixel on

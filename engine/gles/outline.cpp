@@ -213,18 +213,22 @@ Outline outlined(const Image& image, int inset) {
 
 }  // namespace
 
-// A triangle's edge along the picture's edge from one of its corners to some point between them
-// is not the quad's: once a driver snaps both to its grid, a pixel on that edge may fall on the
-// other side. So where ink comes near an edge, the triangles keep a texel inside, and a frame of
-// triangles that end on the edges only at their corners fills the rest.
-Outline outlineOf(const Image& image) {
-    Outline outline = outlined(image, 0);
-    const bool toEdge = std::any_of(outline.points.begin(), outline.points.end(), [&](Point p) {
+// Where ink comes near an edge, the turned outline keeps a texel inside, and a frame of triangles
+// that end on the edges only at their corners fills the rest.
+Outlines outlinesOf(const Image& image) {
+    Outlines outlines{outlined(image, 0), {}};
+    const std::vector<Point>& points = outlines.upright.points;
+    const bool toEdge = std::any_of(points.begin(), points.end(), [&](Point p) {
         return p.x == 0 || p.y == 0 || p.x == image.width || p.y == image.height;
     });
-    if (toEdge) outline = image.width > 2 && image.height > 2 ? outlined(image, 1) : Outline{};
-    findSolidRows(image, outline);
-    return outline;
+    if (!toEdge) {
+        outlines.turned = outlines.upright;
+    } else if (image.width > 2 && image.height > 2) {
+        outlines.turned = outlined(image, 1);
+    }
+    findSolidRows(image, outlines.upright);
+    findSolidRows(image, outlines.turned);
+    return outlines;
 }
 
 bool Outline::pays(float pixels) const {

@@ -51,7 +51,9 @@ void Pass::perform(const draw::Sprite& sprite) {
     const Corners corners = cornersOf(picture.bounds, toPixels_ * sprite.matrix);
     if (picture.tiles.empty() || !reaches(corners)) return;
     const Uploaded& uploaded = textures_.of(picture);
-    paint(corners, uploaded.region, sprite.paint, &uploaded.outline);
+    const Outlines& outlines = uploaded.outlines;
+    paint(corners, uploaded.region, sprite.paint,
+          upright(corners) ? &outlines.upright : &outlines.turned);
 }
 
 void Pass::perform(const draw::Bitmap& bitmap) {

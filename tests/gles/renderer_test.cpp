@@ -276,9 +276,10 @@ TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
 }
 
 // A soft disc and a thin bar with clear space between and around them, `scale` texels a unit.
-Image islands(int scale = 1) {
+// The disc's centre is `left` units from the left edge.
+Image islands(int scale = 1, float left = 40) {
     return imageOf(200 * scale, 120 * scale, [=](int x, int y) -> uint32_t {
-        const float from = std::hypot(float(x) / scale - 40, float(y) / scale - 60);
+        const float from = std::hypot(float(x) / scale - left, float(y) / scale - 60);
         const int disc = std::clamp(int((30 - from) * 64), 0, 255);
         if (disc > 0) return 0xff800000u | disc;
         return x >= 150 * scale && x < 154 * scale && y >= 10 * scale && y < 110 * scale
@@ -288,44 +289,58 @@ Image islands(int scale = 1) {
 }
 
 // What an outline leaves out is clear as far as a sample reaches, and that is most of the clear
-// space; a picture inked all over is drawn whole.
+// space, whether the ink keeps off the picture's edges or not; the turned outline ends on them
+// only at their corners. A picture inked all over is drawn whole.
 TEST(Outline, LeavesOutOnlyWhatIsClearAroundTheInk) {
-    const Image image = islands();
-    const gles::Outline outline = gles::outlineOf(image);
-    ASSERT_FALSE(outline.triangles.empty());
-    const auto inside = [&](Point p) {
-        for (size_t i = 0; i < outline.triangles.size(); i += 3) {
-            const Point a = outline.points[outline.triangles[i]],
-                        b = outline.points[outline.triangles[i + 1]],
-                        c = outline.points[outline.triangles[i + 2]];
-            const auto side = [&](Point from, Point to) {
-                return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+    for (const Image& image : {islands(), islands(1, 10)}) {
+        const gles::Outlines outlines = gles::outlinesOf(image);
+        for (const gles::Outline* outline : {&outlines.upright, &outlines.turned}) {
+            ASSERT_FALSE(outline->triangles.empty());
+            const auto inside = [&](Point p) {
+                for (size_t i = 0; i < outline->triangles.size(); i += 3) {
+                    const Point a = outline->points[outline->triangles[i]],
+                                b = outline->points[outline->triangles[i + 1]],
+                                c = outline->points[outline->triangles[i + 2]];
+                    const auto side = [&](Point from, Point to) {
+                        return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+                    };
+                    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+                    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+                        return true;
+                    }
+                }
+                return false;
             };
-            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
-            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
-        }
-        return false;
-    };
-    const int reach = int(std::ceil(gles::kOutlineReach + 1));
-    int covered = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (inside({x + 0.5f, y + 0.5f})) {
-                ++covered;
-                continue;
-            }
-            for (int v = std::max(0, y - reach); v <= std::min(image.height - 1, y + reach); ++v) {
-                for (int u = std::max(0, x - reach); u <= std::min(image.width - 1, x + reach);
-                     ++u) {
-                    ASSERT_EQ(image.pixels[4 * (v * image.width + u) + 3], 0)
-                        << "ink at " << u << "," << v << " beside " << x << "," << y;
+            const int reach = int(std::ceil(gles::kOutlineReach + 1));
+            int covered = 0;
+            for (int y = 0; y < image.height; ++y) {
+                for (int x = 0; x < image.width; ++x) {
+                    if (inside({x + 0.5f, y + 0.5f})) {
+                        ++covered;
+                        continue;
+                    }
+                    for (int v = std::max(0, y - reach); v <= std::min(image.height - 1, y + reach);
+                         ++v) {
+                        for (int u = std::max(0, x - reach);
+                             u <= std::min(image.width - 1, x + reach); ++u) {
+                            ASSERT_EQ(image.pixels[4 * (v * image.width + u) + 3], 0)
+                                << "ink at " << u << "," << v << " beside " << x << "," << y;
+                        }
+                    }
                 }
             }
+            EXPECT_LT(covered, image.width * image.height / 2);
+        }
+        for (const Point& p : outlines.turned.points) {
+            const bool across = p.x == 0 || p.x == image.width,
+                       down = p.y == 0 || p.y == image.height;
+            EXPECT_EQ(across, down) << p.x << "," << p.y;
         }
     }
-    EXPECT_LT(covered, image.width * image.height / 2);
-    EXPECT_TRUE(
-        gles::outlineOf(imageOf(64, 64, [](int, int) { return 0xff0000ffu; })).points.empty());
+    const gles::Outlines solid =
+        gles::outlinesOf(imageOf(64, 64, [](int, int) { return 0xff0000ffu; }));
+    EXPECT_TRUE(solid.upright.points.empty());
+    EXPECT_TRUE(solid.turned.points.empty());
 }
 
 // Shading a picture only where it has ink leaves every pixel as shading it whole, upright, turned,
