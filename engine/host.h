@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/renderer.h"
 
@@ -34,8 +36,10 @@ public:
     // Reads one of the files that ship with the game, such as "menu.pack".
     virtual void fetch(const std::string& name, std::function<void(std::optional<Bytes>)> done) = 0;
 
-    // The user's own files. A write that fails leaves the earlier file as it was.
-    virtual std::optional<Bytes> readFile(const std::string& name) = 0;
+    // The user's own files. A write that fails leaves the earlier file as it was. A file larger
+    // than `limit` bytes is not read, and is as good as missing.
+    virtual std::optional<Bytes> readFile(const std::string& name, size_t limit) = 0;
+    std::optional<Bytes> readFile(const std::string& name) { return readFile(name, SIZE_MAX); }
     virtual bool writeFile(const std::string& name, const Bytes& bytes) = 0;
     virtual void requestStorage(std::function<void(bool granted)> done) = 0;
 
@@ -60,5 +64,20 @@ public:
     // A failure that the game lives through.
     virtual void report(std::string_view error) = 0;
 };
+
+// For a host's queue of callbacks: runs them in turn. If one throws, the rest stay due, ahead of
+// any that came meanwhile.
+inline void deliver(std::vector<std::function<void()>> callbacks,
+                    std::vector<std::function<void()>>& due) {
+    for (auto next = callbacks.begin(); next != callbacks.end();) {
+        try {
+            (*next++)();
+        } catch (...) {
+            due.insert(due.begin(), std::make_move_iterator(next),
+                       std::make_move_iterator(callbacks.end()));
+            throw;
+        }
+    }
+}
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/mixer.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
 
 #include "engine/stage.h"
 
@@ -13,6 +14,86 @@ constexpr float kGainSlew = 1.f / 200;  // per sample: changes of volume and sto
 constexpr float kCeiling = 0.97f;
 constexpr float kLimiterRelease = 1.f / 4000;
 constexpr size_t kBlock = 512;
+constexpr int kHolesBeforeGivingUp = 64;
+
+// A sound's bytes as the decoder reads them.
+struct Source {
+    const Bytes& ogg;
+    size_t at = 0;
+
+    static size_t read(void* into, size_t size, size_t count, void* source) {
+        auto& self = *static_cast<Source*>(source);
+        const size_t got = size == 0 ? 0 : std::min(count, (self.ogg.size() - self.at) / size);
+        if (got == 0) return 0;
+        std::memcpy(into, self.ogg.data() + self.at, got * size);
+        self.at += got * size;
+        return got;
+    }
+    static int seek(void* source, ogg_int64_t offset, int whence) {
+        auto& self = *static_cast<Source*>(source);
+        const auto size = static_cast<ogg_int64_t>(self.ogg.size());
+        const ogg_int64_t from = whence == SEEK_SET   ? 0
+                                 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self.at)
+                                                      : size;
+        if (offset < -from || offset > size - from) return -1;
+        self.at = static_cast<size_t>(from + offset);
+        return 0;
+    }
+    static long tell(void* source) { return static_cast<long>(static_cast<Source*>(source)->at); }
+};
+
+// The baker makes only these; anything else is a damaged pack.
+bool playable(const vorbis_info* info) {
+    return info && info->channels == 1 && info->rate == kSampleRate;
+}
+
+// A pack may be damaged anywhere, so sounds are decoded by one that holds against any input: what
+// it cannot read ends the voice.
+class Decoder {
+public:
+    explicit Decoder(const Bytes& ogg) : source_{ogg} {
+        const ov_callbacks callbacks{Source::read, Source::seek, nullptr, Source::tell};
+        // A failed open frees what it took.
+        open_ = ov_open_callbacks(&source_, &file_, nullptr, 0, callbacks) == 0;
+        if (open_ && !playable(ov_info(&file_, -1))) close();
+    }
+    ~Decoder() { close(); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    bool open() const { return open_; }
+
+    // Up to `count` samples from the first channel; 0 at the end. Where the sound is damaged the
+    // decoder is closed for good: after a failed start it would try again with half-made codebooks.
+    size_t read(float* samples, size_t count) {
+        for (int holes = 0; open_ && holes < kHolesBeforeGivingUp; ++holes) {
+            float** channels = nullptr;
+            int link = 0;
+            const long got = ov_read_float(&file_, &channels, static_cast<int>(count), &link);
+            if (got == OV_HOLE) continue;
+            if (got == 0) return 0;
+            if (got < 0 || !playable(ov_info(&file_, link))) break;
+            std::copy_n(channels[0], got, samples);
+            return static_cast<size_t>(got);
+        }
+        close();
+        return 0;
+    }
+    bool rewind() {
+        if (open_ && ov_raw_seek(&file_, 0) != 0) close();
+        return open_;
+    }
+
+private:
+    void close() {
+        if (open_) ov_clear(&file_);
+        open_ = false;
+    }
+
+    Source source_;
+    OggVorbis_File file_{};
+    bool open_ = false;
+};
 
 }  // namespace
 
@@ -26,7 +107,7 @@ struct Mixer::Voice {
     int lingered = 0;
 
     // The device's side. A sound is decoded as it plays.
-    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder{nullptr, stb_vorbis_close};
+    std::unique_ptr<Decoder> decoder;
     bool drained = false;
     float gain = 0;
 
@@ -34,21 +115,15 @@ struct Mixer::Voice {
     bool playing() const { return !stopped && (loops || position() < sound.samples); }
 
     size_t decode(float* samples, size_t count) {
-        const auto read = [&] {
-            return stb_vorbis_get_samples_float(decoder.get(), 1, &samples,
-                                                static_cast<int>(count));
-        };
-        const int got = read();
-        return got == 0 && loops && stb_vorbis_seek_start(decoder.get()) ? read() : got;
+        const size_t got = decoder->read(samples, count);
+        return got == 0 && loops && decoder->rewind() ? decoder->read(samples, count) : got;
     }
 
     void mixInto(std::span<float> out, float master) {
         const float wanted = stopped ? 0 : volume * sound.trim * master;
         if (!decoder && !drained) {
-            int error = 0;
-            decoder.reset(stb_vorbis_open_memory(
-                sound.ogg.data(), static_cast<int>(sound.ogg.size()), &error, nullptr));
-            drained = !decoder;
+            decoder = std::make_unique<Decoder>(sound.ogg);
+            drained = !decoder->open();
             gain = wanted;
         }
         float samples[kBlock];

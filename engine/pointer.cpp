@@ -14,9 +14,27 @@ Node* Pointer::target() const {
 }
 
 void Pointer::press(int64_t finger, Point point) {
+    stage_.shield([&] { pressNow(finger, point); });
+}
+
+void Pointer::move(int64_t finger, Point point) {
+    stage_.shield([&] { moveNow(finger, point); });
+}
+
+void Pointer::release(int64_t finger, Point point) {
+    stage_.shield([&] { releaseNow(finger, point); });
+}
+
+void Pointer::cancel() {
+    stage_.shield([&] {
+        if (finger_) lift(false);
+    });
+}
+
+void Pointer::pressNow(int64_t finger, Point point) {
     if (finger_) restingFingers_.push_back(*finger_);
     std::erase(restingFingers_, finger);
-    cancel();
+    if (finger_) lift(false);
 
     finger_ = finger;
     dragging_ = false;
@@ -25,7 +43,7 @@ void Pointer::press(int64_t finger, Point point) {
     dispatch(Node::Event::press, pressed_.get());
 }
 
-void Pointer::move(int64_t finger, Point point) {
+void Pointer::moveNow(int64_t finger, Point point) {
     const bool resting = std::count(restingFingers_.begin(), restingFingers_.end(), finger) > 0;
     if (resting || (finger_ && finger != *finger_)) return;
     if (finger_ && !dragging_ && (point - position_).length() < kWobble) return;
@@ -38,15 +56,11 @@ void Pointer::move(int64_t finger, Point point) {
     }
 }
 
-void Pointer::release(int64_t finger, Point point) {
+void Pointer::releaseNow(int64_t finger, Point point) {
     std::erase(restingFingers_, finger);
     if (finger_ != finger) return;
     if (dragging_ || (point - position_).length() >= kWobble) moveTo(point);
     lift(true);
-}
-
-void Pointer::cancel() {
-    if (finger_) lift(false);
 }
 
 void Pointer::lift(bool mayClick) {

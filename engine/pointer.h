@@ -49,6 +49,9 @@ private:
         Action released;
     };
 
+    void pressNow(int64_t finger, Point point);
+    void moveNow(int64_t finger, Point point);
+    void releaseNow(int64_t finger, Point point);
     void moveTo(Point point);
     void lift(bool mayClick);
     void dispatch(Node::Event event, Node* target);

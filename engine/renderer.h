@@ -64,7 +64,8 @@ public:
 
     // Draws `view` of the list, stretched over the whole screen of that size in pixels.
     virtual void present(const DrawList& list, Rect view, int width, int height) = 0;
-    // The same into an opaque image, white where nothing is drawn.
+    // The same into an opaque image, white where nothing is drawn. Empty if it cannot be drawn, as
+    // while the context is lost.
     virtual Image capture(const DrawList& list, Rect view, int width, int height) = 0;
     // Frees every texture. Whatever is drawn again is uploaded again.
     virtual void dropTextures() = 0;

@@ -16,11 +16,39 @@ Stage::~Stage() {
 
 void Stage::step() {
     ++steps_;
-    mixer_.step();
-    tweens_.step();
-    runTimers();
-    if (steps_ % kStepsPerFrame == 0) displayFrame();
+    // A step that throws is cut short, but what its handlers removed is freed as in any other.
+    shield([this] {
+        mixer_.step();
+        tweens_.step();
+        runTimers();
+        if (steps_ % kStepsPerFrame == 0) displayFrame();
+    });
     sweep();
+}
+
+void Stage::shield(const std::function<void()>& work) const {
+    if (shielding_ > 0) return work();
+    ++shielding_;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        fault(error.what());
+    } catch (...) {
+        fault("unknown error");
+    }
+    --shielding_;
+}
+
+// Still within the shield, so that what the listener does in turn cannot end up here again.
+void Stage::fault(std::string_view what) const {
+    try {
+        if (listener_) return listener_->onError(what);
+    } catch (const std::exception& error) {
+        host_.report(error.what());
+    } catch (...) {
+    }
+    host_.report(what);
+    host_.fail(what);
 }
 
 // Whatever is made during a display frame takes part from the next one on.
@@ -68,23 +96,37 @@ float Stage::frameFraction() const {
 }
 
 void Stage::draw(DrawList& list) const {
-    list.clear();
-    root_->draw({list});
+    bool drawn = false;
+    // Once more, after the listener has ended what could not be drawn.
+    for (int attempt = 0; attempt < 2 && !drawn; ++attempt) {
+        list.clear();
+        shield([&] {
+            root_->draw({list});
+            drawn = true;
+        });
+    }
+    if (!drawn) list.clear();
 }
 
-Image Stage::photograph(const Node& node) const {
-    return host_.renderer().capture(node.drawing(), kStage, static_cast<int>(kStage.width),
-                                    static_cast<int>(kStage.height));
+std::optional<Image> Stage::photograph(const Node& node) const {
+    Image picture = host_.renderer().capture(node.drawing(), kStage, static_cast<int>(kStage.width),
+                                             static_cast<int>(kStage.height));
+    if (picture.pixels.empty()) return std::nullopt;
+    return picture;
 }
 
 void Stage::backKey() {
-    if (listener_) listener_->onBackPressed();
+    shield([this] {
+        if (listener_) listener_->onBackPressed();
+    });
 }
 
 void Stage::setActive(bool active) {
     if (!active) pointer_.cancel();
     mixer_.setMuted(!active);
-    if (listener_) active ? listener_->handleActive() : listener_->handleDeactive();
+    shield([this, active] {
+        if (listener_) active ? listener_->handleActive() : listener_->handleDeactive();
+    });
 }
 
 bool Stage::allowsTurn(Orientation from, Orientation to) const {

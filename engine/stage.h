@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <string_view>
 
 #include "engine/host.h"
 #include "engine/mixer.h"
@@ -26,6 +28,9 @@ public:
     virtual void handleActive() = 0;
     virtual void handleDeactive() = 0;
     virtual bool allowsTurn(Orientation from, Orientation to) const = 0;
+    // The game's code threw while it stepped, drew, or heard the device or the host. The listener
+    // ends whatever threw, or has the host fail if nothing is left to end.
+    virtual void onError(std::string_view what) = 0;
 };
 
 // The running game as a host sees it: a pure function of its input, its steps and its seed.
@@ -43,6 +48,9 @@ public:
     void setActive(bool active);
     bool allowsTurn(Orientation from, Orientation to) const;
     Cursor cursor() const;
+    // Runs the game's code for the host, such as its callbacks. An error out of it goes to the
+    // listener, and the game goes on. Within a shielded call it only passes the error on.
+    void shield(const std::function<void()>& work) const;
 
     // For both sides
 
@@ -61,8 +69,9 @@ public:
     // How far the way to the next display frame has been gone, from 0 to under 1.
     float frameFraction() const;
     void setDeviceListener(DeviceListener* listener) { listener_ = listener; }
-    // Draws a node and its children into an opaque picture the size of the stage.
-    Image photograph(const Node& node) const;
+    // Draws a node and its children into an opaque picture the size of the stage. Nothing if the
+    // device cannot draw just now.
+    std::optional<Image> photograph(const Node& node) const;
 
 private:
     friend class Clip;
@@ -85,6 +94,7 @@ private:
     void displayFrame();
     void bury(Node* node) { buried_.emplace_back(node); }
     void sweep();
+    void fault(std::string_view what) const;
 
     Host& host_;
     Random random_;
@@ -99,6 +109,7 @@ private:
     std::deque<Timer> timers_;
     std::vector<std::unique_ptr<Node>> buried_;
     Owned<Node> root_;
+    mutable int shielding_ = 0;
 };
 
 }  // namespace engine

@@ -10,8 +10,15 @@ Camera::Camera(ProfessionRoot& root, Screen& screen, Setup setup)
 
 void Camera::shoot(Action done) {
     if (isFlashing() && !setup_.shootsDuringFlash) return;
-    if (!isFlashing()) displayCameraEffect(std::move(done));
-    const auto picture = std::make_shared<const engine::Image>(photograph());
+    const bool flashes = !isFlashing();
+    if (flashes) displayCameraEffect(std::move(done));
+    auto taken = photograph();
+    // The child's tap is answered all the same, but no notice promises a picture that is not there.
+    if (!taken) {
+        if (flashes) root_.removeSavedGallery();
+        return;
+    }
+    const auto picture = std::make_shared<const engine::Image>(std::move(*taken));
     root_.shell().photos.add(root_.profession(), {picture, setup_.scale});
     root_.shell().updateSharedObject();
     root_.saveImage(picture);
@@ -39,13 +46,13 @@ void Camera::displayCameraEffect(Action done) {
     });
 }
 
-engine::Image Camera::photograph() {
+std::optional<engine::Image> Camera::photograph() {
     std::vector<Node*> hidden;
     for (const std::string_view name : setup_.hidden) {
         Node* node = screen_.find(name);
         if (node && std::exchange(node->visible, false)) hidden.push_back(node);
     }
-    engine::Image picture = screen_.stage().photograph(screen_);
+    auto picture = screen_.stage().photograph(screen_);
     for (Node* node : hidden) node->visible = true;
     return picture;
 }

@@ -19,11 +19,12 @@ public:
 
     bool isFlashing() const { return static_cast<bool>(flash_); }
     // `done` comes when the flash has faded, 0.8 s later. As a rule nothing happens during a flash.
+    // A picture that cannot be taken still flashes and clicks, but keeps the last one as it was.
     void shoot(Action done = {});
 
 private:
     void displayCameraEffect(Action done);
-    engine::Image photograph();
+    std::optional<engine::Image> photograph();
 
     ProfessionRoot& root_;
     Screen& screen_;

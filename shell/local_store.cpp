@@ -6,6 +6,8 @@ namespace shell::store {
 namespace {
 
 constexpr char kName[] = "gamedata117";
+// What it writes is a tenth of this. A larger file is damaged, and is not even read.
+constexpr size_t kLargest = 4096;
 
 // Nothing reads these back, so they note only the size of a profession's first picture.
 constexpr std::pair<const char*, Profession> kPictureKeys[] = {
@@ -17,7 +19,7 @@ constexpr std::pair<const char*, Profession> kPictureKeys[] = {
 }  // namespace
 
 std::optional<bool> readTutorial(engine::Host& host) {
-    const auto bytes = host.readFile(kName);
+    const auto bytes = host.readFile(kName, kLargest);
     if (!bytes) return std::nullopt;
     const auto saved =
         nlohmann::json::parse(std::string(bytes->begin(), bytes->end()), nullptr, false);

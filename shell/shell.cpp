@@ -82,7 +82,7 @@ void Shell::loadModule() {
 }
 
 void Shell::onPackRead(Movie movie, const std::optional<engine::Bytes>& bytes) {
-    if (movie != moduleToLoad || loadedObject()) return;
+    if (movie != moduleToLoad || loadedObject() || loadFailed_) return;
     const std::string_view name = entryOf(movie).pack;
     auto pack = bytes ? engine::Pack::open(*bytes, name) : std::nullopt;
     if (!pack) return failLoad();
@@ -91,7 +91,7 @@ void Shell::onPackRead(Movie movie, const std::optional<engine::Bytes>& bytes) {
 
 void Shell::failLoad() {
     loadFailed_ = true;
-    stage().host().report("Cannot load the specified file.");
+    stage().host().report(kLoadFailure);
 }
 
 void Shell::startModule(const engine::Pack& pack) {
@@ -101,8 +101,7 @@ void Shell::startModule(const engine::Pack& pack) {
         loadedObject_ = add(registry_.at(name)(*this, {stage(), pack}));
         loadedObject_->Main();
     } catch (const std::exception& error) {
-        // The code names what the art lacks. During play that is a bug that ends the game; here it
-        // ends only this visit, as a pack that cannot be read does.
+        // The code names what the art lacks: this visit ends, as if the pack could not be read.
         stage().host().report(error.what());
         removeGame();
         return failLoad();
@@ -112,6 +111,18 @@ void Shell::startModule(const engine::Pack& pack) {
     module.setPortal(links::storeCodeOf(links::settings().edition));
     stage().mixer().setGlobalVolume(kModuleVolume);
     module.TRANSITION_IS_PLAYING = false;
+}
+
+// Whatever threw during play ends as a module that cannot be loaded: the loading screen stays, and
+// back leads to the menu, or out if the menu itself or the start screens failed. If that state is
+// what fails, nothing is left to show.
+void Shell::onError(std::string_view what) {
+    stage().host().report(what);
+    if (loadFailed_ && !loadedObject_) return stage().host().fail(kLoadFailure);
+    startScreen_.remove();
+    removeGame();
+    if (!loading2_) loading2_ = add<Loading2>(own_);
+    failLoad();
 }
 
 void Shell::onBackPressed() {

@@ -12,6 +12,9 @@
 
 namespace shell {
 
+// What the child's parent may read when something cannot be shown.
+inline constexpr char kLoadFailure[] = "Cannot load the specified file.";
+
 // Every pack read so far. Nodes, textures and playing sounds point into these, so the library must
 // outlive the stage.
 using PackLibrary = std::map<std::string_view, engine::Pack>;
@@ -62,6 +65,7 @@ public:
     void handleActive() override;
     void handleDeactive() override;
     bool allowsTurn(engine::Orientation from, engine::Orientation to) const override;
+    void onError(std::string_view what) override;
 
 private:
     void initSharedObject();

@@ -57,7 +57,7 @@ void GlesRenderer::setShading(Shading shading) {
 }
 
 Image GlesRenderer::capture(const DrawList& list, Rect view, int width, int height) {
-    if (!device_ || width <= 0 || height <= 0) return whiteImage(width, height);
+    if (!device_ || width <= 0 || height <= 0) return {};
 
     // Drawing at twice the size and halving smooths the edges of masks and lines.
     const int factor = 2 * std::max(width, height) <= largestTexture() ? 2 : 1;

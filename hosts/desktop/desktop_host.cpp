@@ -55,7 +55,7 @@ void DesktopHost::run(engine::Stage& stage) {
             continue;
         }
         for (int i = 0; i < steps && running_; ++i) {
-            pump();
+            stage.shield([this] { pump(); });
             stage.step();
         }
         stage.draw(list);
@@ -123,11 +123,6 @@ void DesktopHost::trace(std::string_view kind, std::string_view what) {
 
 void DesktopHost::report(std::string_view error) {
     std::cerr << "vinka: " << error << '\n';
-}
-
-void DesktopHost::fail(std::string_view error) {
-    failed_ = true;
-    NativeHost::fail(error);
 }
 
 }  // namespace hosts

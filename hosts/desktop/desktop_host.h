@@ -19,8 +19,6 @@ public:
     void ask(const engine::Question& question, std::function<void(bool yes)> answered) override;
     void keepAwake() override { SDL_DisableScreenSaver(); }
     void exit() override { running_ = false; }
-    void fail(std::string_view error) override;
-    bool failed() const { return failed_; }
     void trace(std::string_view kind, std::string_view what) override;
     void report(std::string_view error) override;
 
@@ -34,7 +32,6 @@ private:
     bool tracing_ = SDL_getenv("VINKA_TRACE") != nullptr;
     engine::Stage* stage_ = nullptr;
     bool running_ = true;
-    bool failed_ = false;
     bool asking_ = false;
     bool active_ = true;
 };

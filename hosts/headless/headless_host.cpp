@@ -36,17 +36,13 @@ void HeadlessHost::reset() {
     dropCallbacks();
     answered_ = nullptr;
     renderer_.dropTextures();
-    exited = failed = false;
+    exited = false;
+    forgetFailure();
 }
 
 void HeadlessHost::report(std::string_view error) {
     errors.emplace_back(error);
     if (onReport) onReport(error);
-}
-
-void HeadlessHost::fail(std::string_view error) {
-    failed = true;
-    NativeHost::fail(error);
 }
 
 void HeadlessHost::trace(std::string_view kind, std::string_view what) {

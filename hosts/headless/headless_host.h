@@ -38,7 +38,6 @@ public:
     void ask(const engine::Question& question, std::function<void(bool yes)> answered) override;
     void keepAwake() override { keptAwake = true; }
     void exit() override { exited = true; }
-    void fail(std::string_view error) override;
     void trace(std::string_view kind, std::string_view what) override;
     void report(std::string_view error) override;
 
@@ -61,7 +60,6 @@ public:
     std::vector<std::string> errors;
     bool keptAwake = false;
     bool exited = false;
-    bool failed = false;  // it exited because it could not run
 
 private:
     HeadlessHost(const HeadlessOptions& options, std::unique_ptr<TemporaryFolder> temporary);

@@ -22,10 +22,10 @@ bool writeThrough(const fs::path& file, const engine::Bytes& bytes) {
 
 }  // namespace
 
-std::optional<engine::Bytes> readWhole(const fs::path& file) {
+std::optional<engine::Bytes> readWhole(const fs::path& file, size_t limit) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
+    if (error || size > limit) return std::nullopt;
     engine::Bytes bytes(size);
     std::ifstream in(file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;

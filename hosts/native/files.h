@@ -7,7 +7,8 @@
 
 namespace hosts {
 
-std::optional<engine::Bytes> readWhole(const std::filesystem::path& file);
+// Nothing if the file is larger than `limit` bytes, which are then not read.
+std::optional<engine::Bytes> readWhole(const std::filesystem::path& file, size_t limit = SIZE_MAX);
 
 // Writes beside the file and then renames, so that a failure leaves the earlier file as it was.
 // Makes the folder if need be.

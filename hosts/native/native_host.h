@@ -18,20 +18,26 @@ public:
 
     void fetch(const std::string& name,
                std::function<void(std::optional<engine::Bytes>)> done) override;
-    std::optional<engine::Bytes> readFile(const std::string& name) override;
+    using Host::readFile;
+    std::optional<engine::Bytes> readFile(const std::string& name, size_t limit) override;
     bool writeFile(const std::string& name, const engine::Bytes& bytes) override;
     void requestStorage(std::function<void(bool granted)> done) override;
+    void fail(std::string_view error) override;
 
     const std::filesystem::path& dataFolder() const { return data_; }
+    // It exited because it could not run.
+    bool failed() const { return failed_; }
 
 protected:
     void post(std::function<void()> callback) { due_.push_back(std::move(callback)); }
     void dropCallbacks() { due_.clear(); }
+    void forgetFailure() { failed_ = false; }
 
 private:
     std::filesystem::path packs_;
     std::filesystem::path data_;
     std::vector<std::function<void()>> due_;
+    bool failed_ = false;
 };
 
 }  // namespace hosts

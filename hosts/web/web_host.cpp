@@ -55,8 +55,8 @@ void WebHost::fetch(const std::string& name,
     device_.call<void>("fetch", expect([done](const val& array) { done(bytesOf(array)); }), name);
 }
 
-std::optional<engine::Bytes> WebHost::readFile(const std::string& name) {
-    return bytesOf(device_.call<val>("readFile", name));
+std::optional<engine::Bytes> WebHost::readFile(const std::string& name, size_t limit) {
+    return bytesOf(device_.call<val>("readFile", name, static_cast<double>(limit)));
 }
 
 bool WebHost::writeFile(const std::string& name, const engine::Bytes& bytes) {

@@ -23,7 +23,8 @@ public:
     engine::gles::GlesRenderer& renderer() override;
     void fetch(const std::string& name,
                std::function<void(std::optional<engine::Bytes>)> done) override;
-    std::optional<engine::Bytes> readFile(const std::string& name) override;
+    using Host::readFile;
+    std::optional<engine::Bytes> readFile(const std::string& name, size_t limit) override;
     bool writeFile(const std::string& name, const engine::Bytes& bytes) override;
     void requestStorage(std::function<void(bool granted)> done) override;
     bool openLink(const std::string& url, const std::string& window) override;

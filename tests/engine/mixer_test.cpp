@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "damaged_ogg.h"
 #include "hosts/native/files.h"
 
 namespace engine {
@@ -11,11 +12,27 @@ struct Mixing : testing::Test {
                  .ogg = hosts::readWhole(ASSETS "/shell/sound/SOUND_ORVANTA.ogg").value()};
     Mixer mixer;
 
-    float peakOver(int seconds) {
+    float peakOver(int seconds) { return peakOf(mixer, seconds); }
+
+    static float peakOf(Mixer& mixer, int seconds) {
         std::vector<float> out(seconds * kSampleRate);
         mixer.render(out);
         float peak = 0;
         for (const float sample : out) peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
+    // Played once and as a loop, a damaged sound neither crashes nor leaks, as the sanitizers
+    // see, and never sounds louder than the limit.
+    float peakOfDamaged(const std::vector<uint8_t>& ogg) {
+        const Sound damaged{.samples = jingle.samples, .ogg = ogg};
+        float peak = 0;
+        for (const bool loop : {false, true}) {
+            Mixer mixer;
+            mixer.play(damaged, 1, loop);
+            peak = std::max(peak, peakOf(mixer, 6));
+            EXPECT_LE(peak, 1);
+        }
         return peak;
     }
 };
@@ -47,6 +64,26 @@ TEST_F(Mixing, ALineLastsByTheStepsAndMovesOnlyItsSpeakersMouth) {
     for (int step = 3; step < kStepsPerSecond; ++step) mixer.step();
     EXPECT_FALSE(mixer.isPlaying(channel));
     EXPECT_EQ(mixer.loudnessOf("vinka"), 0);
+}
+
+TEST_F(Mixing, ADamagedSoundIsSilentOrEnds) {
+    ASSERT_GT(peakOfDamaged(jingle.ogg), 0.1f);
+    for (const DamagedOgg& damaged : damagedOggs(jingle.ogg)) {
+        SCOPED_TRACE(damaged.kind);
+        const float peak = peakOfDamaged(damaged.bytes);
+        if (damaged.silent) {
+            EXPECT_EQ(peak, 0);
+        }
+    }
+}
+
+TEST_F(Mixing, SoundsDamagedAtRandomNeitherCrashNorLeak) {
+    const auto line = hosts::readWhole(ASSETS "/doctor/sound/SOUND_AWESOME.ogg").value();
+    for (uint32_t seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        peakOfDamaged(damagedAtRandom(jingle.ogg, seed));
+        peakOfDamaged(damagedAtRandom(line, seed));
+    }
 }
 
 }  // namespace

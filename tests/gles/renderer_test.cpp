@@ -179,8 +179,7 @@ TEST_F(Gles, TexturesGoWithTheirImageOrContextAndComeBack) {
     EXPECT_TRUE(shows(5, 1, kRed));
 
     renderer.gles().setContextLost(true);
-    draw(list);
-    EXPECT_TRUE(shows(5, 5, kWhite));
+    EXPECT_TRUE(renderer.capture(list, {0, 0, 40, 40}, 40, 40).pixels.empty());
     renderer.gles().setContextLost(false);
     draw({list.back()});
     EXPECT_TRUE(shows(5, 5, kGreen));

@@ -2,14 +2,15 @@
 # Plays the real window, stretched and with no sound device, from launch through the start button.
 set -eu
 # SDL unloads system libraries as it quits, and what they kept then looks leaked.
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 folder=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill -KILL "$game"; cat "$folder/trace"; rm -rf "$folder"' EXIT
 
+# The third argument is a library to load into the game.
 launch() {
     XDG_DATA_HOME=$folder VINKA_TRACE=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=$2 LP_NUM_THREADS=2 \
-        "$1" >"$folder/trace" 2>&1 &
+        LD_PRELOAD=${3:-} "$1" >"$folder/trace" 2>&1 &
     game=$!
     await traced "screen SplashScreen"
     window=$(xdotool search --sync --onlyvisible --name '^Vinka$')
@@ -40,7 +41,7 @@ ends_cleanly() {
     wait "$ending"
 }
 
-# The start button is at (240, 620) on the stage.
+# The start button is at (240, 620) on the stage, here stretched to half its size.
 started() {
     xdotool mousemove --window "$window" 300 310 click 1
     traced "module Welcome_Plumdash\|Cannot load the specified file"
@@ -82,6 +83,28 @@ never traced "module Welcome_Plumdash"
 xdotool windowfocus --sync "$window" key Escape
 await dialog_focused
 xdotool key Return
+ends_cleanly
+
+# A disk that fails by throwing, as the map first notes that its tutorial was seen: the map ends as
+# a failed load, and back leads to the menu, from which it can be played again.
+launch "$1" dummy "$2"
+xdotool windowmove --sync "$window" 0 0
+begun() {
+    xdotool mousemove --window "$window" 240 620 click 1
+    traced "module Welcome_Plumdash"
+}
+await begun
+played() {
+    xdotool mousemove --window "$window" 240 720 click 1
+    traced "module Selection_Plumdash"
+}
+await played
+await traced "Cannot load the specified file"
+traced "the disk is gone"
+welcomed() { [ "$(grep -c "module Welcome_Plumdash" "$folder/trace")" -ge "$1" ]; }
+xdotool windowfocus --sync "$window" key Escape
+await welcomed 2
+kill -TERM "$game"
 ends_cleanly
 
 # Without a shell pack that it can use there is nothing to show, and the game fails.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "engine/graphics.h"
 #include "hosts/headless/headless_host.h"
 #include "kit/module_root.h"
 
@@ -184,6 +185,87 @@ TEST_F(TheShell, AModuleThatCannotBeMadeIsAFailedLoadAndTheBackKeyLeadsToTheMenu
     EXPECT_TRUE(shell().loadedObject());
 }
 
+// Throws from the place that the shell's memory names, once it is there.
+enum class Fault { none, frame, timer, click, back, deactivation, drawing };
+
+class Faulty : public Spy {
+public:
+    Faulty(Shell& shell, engine::Assets assets) : Spy(shell, assets) {
+        onFrame([this] { raise(Fault::frame); });
+        every(0.1f, [this] { raise(Fault::timer); });
+        auto& button = add<engine::Shape>(stage(), "button");
+        button.fillRect(engine::kStage, {1, 1, 1});
+        button.onClick([this](auto&) { raise(Fault::click); });
+    }
+    void onBackPressed_Game() override { raise(Fault::back); }
+    void handleDeactive() override { raise(Fault::deactivation); }
+    void drawOwn(const engine::Brush&) const override { raise(Fault::drawing); }
+
+private:
+    void raise(Fault here) const {
+        if (shell().memory<Fault>() == here) throw std::runtime_error("broken");
+    }
+};
+
+TEST_F(TheShell, AnErrorDuringPlayEndsTheModuleAsAFailedLoadAndTheGameGoesOn) {
+    const struct {
+        Fault fault;
+        std::function<void()> meet;
+    } faults[] = {
+        {Fault::frame, [&] { frames(1); }},
+        {Fault::timer, [&] { frames(3); }},
+        {Fault::click, [&] { tapStart(); }},
+        {Fault::back, [&] { game->stage().backKey(); }},
+        {Fault::deactivation, [&] { game->stage().setActive(false); }},
+        {Fault::drawing,
+         [&] {
+             engine::DrawList list;
+             game->stage().draw(list);
+             EXPECT_FALSE(list.empty());  // the loading screen, drawn in its place
+         }},
+    };
+    for (const auto& [fault, meet] : faults) {
+        const auto row = testing::Message() << "fault " << static_cast<int>(fault);
+        launch({{"ChefDressup", create<Faulty>}});
+        host.errors.clear();
+        load(Movie::chef);
+        shell().gameState = GameState::play;  // so that the back key reaches the module
+        shell().memory<Fault>() = fault;
+        log().clear();
+        meet();
+        frames(1);
+        EXPECT_THAT(host.errors, ElementsAre("broken", "Cannot load the specified file.")) << row;
+        EXPECT_THAT(log(), ElementsAre("listeners", "graphics", "sounds")) << row;
+        EXPECT_FALSE(shell().loadedObject()) << row;
+        EXPECT_TRUE(shell().find("mc")) << row;
+        EXPECT_FALSE(host.failed()) << row;
+
+        game->stage().setActive(true);
+        game->stage().backKey();
+        frames(1);
+        EXPECT_EQ(shell().moduleToLoad, Movie::menu) << row;
+        EXPECT_TRUE(shell().loadedObject()) << row;
+        EXPECT_FALSE(shell().find("mc")) << row;
+        shell().memory<Fault>() = Fault::none;
+    }
+}
+
+TEST_F(TheShell, WhenTheMenuOrTheStartScreensFailBackAsksToLeaveAndAFailingLoadingScreenEndsIt) {
+    launch({{"Welcome_Plumdash", create<Faulty>}});
+    shell().memory<Fault>() = Fault::frame;
+    load(Movie::menu);
+    EXPECT_FALSE(shell().loadedObject());
+    game->stage().backKey();
+    EXPECT_TRUE(host.asking());
+    EXPECT_FALSE(host.failed());
+
+    // A throw from the failed state itself leaves nothing to show.
+    shell().child("mc").onFrame([] { throw std::logic_error("worse"); });
+    frames(1);
+    EXPECT_TRUE(host.failed());
+    EXPECT_EQ(host.errors.back(), "Cannot load the specified file.");
+}
+
 TEST_F(TheShell, EndsInFailureWithoutAShellPackOfItsOwnBuild) {
     auto otherBuild = *engine::Pack::decode(*hosts::readWhole(packs.path() / "shell.pack"));
     otherBuild.build = "another";
@@ -194,7 +276,7 @@ TEST_F(TheShell, EndsInFailureWithoutAShellPackOfItsOwnBuild) {
         host.reset();
         host.errors.clear();
         launch();
-        EXPECT_TRUE(host.failed) << &bytes - unusable;
+        EXPECT_TRUE(host.failed()) << &bytes - unusable;
         EXPECT_FALSE(game->shell());
         EXPECT_THAT(host.errors, ElementsAre("Cannot load the specified file."));
     }
@@ -225,6 +307,16 @@ TEST_F(TheShell, OnlyTheTutorialFlagSurvivesARestartAndADamagedStoreIsAFirstRun)
         launch();
         EXPECT_TRUE(shell().showTutorial) << damaged;
     }
+
+    // Far larger than it ever writes, and too large to be read at all.
+    std::string large = "{\"tutorial\":false}";
+    large.resize(5000, ' ');
+    host.writeFile("gamedata117", {large.begin(), large.end()});
+    launch();
+    EXPECT_TRUE(shell().showTutorial);
+    std::filesystem::resize_file(host.dataFolder() / "gamedata117", uintmax_t{1} << 40);
+    launch();
+    EXPECT_TRUE(shell().showTutorial);
 }
 
 }  // namespace

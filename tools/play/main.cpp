@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         const std::string script = readScript(arguments->script);
         play::Player player(play::wholeGame, arguments->options);
         player.run(script);
-        return player.host().failed ? 1 : 0;
+        return player.host().failed() ? 1 : 0;
     } catch (const std::exception& error) {
         std::cerr << arguments->script << ": " << error.what() << '\n';
         return 1;

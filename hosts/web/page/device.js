@@ -21,10 +21,12 @@ export class Device {
     if (!this.exited) this.#settle(request, bytes);
   }
 
-  readFile(name) {
+  // Null if there are more than `limit` bytes, which are then not decoded.
+  readFile(name, limit) {
     try {
       const text = localStorage.getItem(STORAGE_PREFIX + name);
-      return text === null ? null : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+      if (text === null || text.length > Math.ceil(limit / 3) * 4) return null;
+      return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     } catch {
       return null;
     }

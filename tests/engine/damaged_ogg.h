@@ -1,0 +1,212 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+// An Ogg file as pages and packets, to damage a sound where a decoder looks and then seal its pages
+// again, so that each still passes its checksum and the damage reaches the decoder.
+struct OggFile {
+    struct Page {
+        size_t start, data, end;
+    };
+
+    std::vector<uint8_t> bytes;
+    std::vector<Page> pages;
+    std::vector<std::vector<size_t>> packets;  // each packet's bytes, as offsets into the file
+
+    explicit OggFile(std::vector<uint8_t> file) : bytes(std::move(file)) { parse(); }
+
+    // Where byte `at` of a packet is in the file; past its end, the packet's last byte.
+    size_t offset(size_t packet, size_t at) const {
+        const auto& where = packets.at(packet);
+        return where.at(std::min(at, where.size() - 1));
+    }
+    uint8_t& at(size_t packet, size_t index) { return bytes[offset(packet, index)]; }
+    void put32(size_t packet, size_t index, uint32_t value) {
+        for (int i = 0; i < 4; ++i) at(packet, index + i) = static_cast<uint8_t>(value >> 8 * i);
+    }
+
+    // The checksum of every page that still has its whole header and data.
+    void seal() {
+        for (const Page& page : pages) {
+            if (page.end > bytes.size()) continue;
+            std::memset(&bytes[page.start + 22], 0, 4);
+            uint32_t crc = 0;
+            for (size_t i = page.start; i < page.end; ++i) {
+                crc ^= static_cast<uint32_t>(bytes[i]) << 24;
+                for (int bit = 0; bit < 8; ++bit) {
+                    crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
+                }
+            }
+            for (int i = 0; i < 4; ++i)
+                bytes[page.start + 22 + i] = static_cast<uint8_t>(crc >> 8 * i);
+        }
+    }
+
+private:
+    void parse() {
+        std::vector<size_t> open;
+        size_t start = 0;
+        while (start + 27 <= bytes.size() && std::memcmp(&bytes[start], "OggS", 4) == 0) {
+            const size_t segments = bytes[start + 26];
+            size_t data = start + 27 + segments;
+            if (data > bytes.size()) break;
+            size_t end = data;
+            for (size_t i = 0; i < segments; ++i) end += bytes[start + 27 + i];
+            pages.push_back({start, data, end});
+            size_t cursor = data;
+            for (size_t i = 0; i < segments && cursor <= bytes.size(); ++i) {
+                const size_t lace = bytes[start + 27 + i];
+                for (size_t b = 0; b < lace && cursor + b < bytes.size(); ++b) {
+                    open.push_back(cursor + b);
+                }
+                cursor += lace;
+                if (lace < 255) packets.push_back(std::exchange(open, {}));
+            }
+            start = end;
+        }
+    }
+};
+
+// One kind of damage a row: the sound as damaged, and whether nothing of it can be heard.
+struct DamagedOgg {
+    std::string kind;
+    std::vector<uint8_t> bytes;
+    bool silent = true;
+};
+
+// The kinds of damage done to a sound whose packets are the usual three headers and then audio.
+inline std::vector<DamagedOgg> damagedOggs(const std::vector<uint8_t>& ogg) {
+    const OggFile whole(ogg);
+    const auto cut = [&](size_t size) {
+        return std::vector<uint8_t>(ogg.begin(), ogg.begin() + std::min(size, ogg.size()));
+    };
+    const auto sealed = [&](auto damage) {
+        OggFile file(ogg);
+        damage(file);
+        file.seal();
+        return file.bytes;
+    };
+    const auto& setup = whole.packets.at(2);
+    const size_t vendor = whole.bytes[whole.offset(1, 7)];
+    const auto field = [&](size_t page, size_t at, std::initializer_list<uint8_t> values) {
+        return sealed([=](OggFile& file) {
+            size_t i = file.pages.at(page).start + at;
+            for (const uint8_t value : values) file.bytes[i++] = value;
+        });
+    };
+    std::mt19937 random(7);
+    std::vector<uint8_t> garbage(4000);
+    for (auto& byte : garbage) byte = static_cast<uint8_t>(random());
+    std::vector<uint8_t> chained = ogg;
+    chained.insert(chained.end(), ogg.begin(), ogg.end());
+    std::vector<uint8_t> chainedDamaged = ogg;
+    const auto second = sealed([&](OggFile& file) {
+        for (size_t i = 0; i < setup.size(); i += 7) file.at(2, i) ^= 0xa5;
+    });
+    chainedDamaged.insert(chainedDamaged.end(), second.begin(), second.end());
+    std::vector<uint8_t> swapped = ogg;
+    const auto& page2 = whole.pages.at(2);
+    const auto& page3 = whole.pages.at(3);
+    std::rotate(swapped.begin() + page2.start, swapped.begin() + page3.start,
+                swapped.begin() + page3.end);
+
+    return {
+        {"empty", {}},
+        {"garbage", garbage},
+        {"the capture pattern alone", {'O', 'g', 'g', 'S'}},
+        {"cut in the first page's header", cut(20)},
+        {"cut after the identification", cut(whole.pages.at(0).end)},
+        {"cut in the comments", cut(whole.offset(1, 10))},
+        {"cut in the codebooks", cut(whole.offset(2, 40))},
+        {"cut in the setup's end", cut(setup.back() - 20)},
+        {"cut before the audio", cut(setup.back() + 1)},
+        {"cut in the audio", cut(ogg.size() / 2), false},
+        {"one byte short", cut(ogg.size() - 1), false},
+        {"not Vorbis", sealed([](OggFile& f) { std::memcpy(&f.at(0, 0), "\x80theora", 7); })},
+        {"a later version", sealed([](OggFile& f) { f.put32(0, 7, 1); })},
+        {"no channels", sealed([](OggFile& f) { f.at(0, 11) = 0; })},
+        {"two channels claimed", sealed([](OggFile& f) { f.at(0, 11) = 2; })},
+        {"255 channels claimed", sealed([](OggFile& f) { f.at(0, 11) = 255; })},
+        {"rate 0", sealed([](OggFile& f) { f.put32(0, 12, 0); })},
+        {"rate 44100", sealed([](OggFile& f) { f.put32(0, 12, 44100); })},
+        {"rate 4294967295", sealed([](OggFile& f) { f.put32(0, 12, 0xffffffff); })},
+        {"block sizes 0", sealed([](OggFile& f) { f.at(0, 28) = 0; })},
+        {"block sizes 2^15", sealed([](OggFile& f) { f.at(0, 28) = 0xff; })},
+        {"block sizes reversed", sealed([](OggFile& f) { f.at(0, 28) = 0x8b; })},
+        {"no framing bit", sealed([](OggFile& f) { f.at(0, 29) = 0; })},
+        {"vendor longer than the file", sealed([](OggFile& f) { f.put32(1, 7, 0xfffffff0); })},
+        {"2^31 comments", sealed([&](OggFile& f) { f.put32(1, 11 + vendor, 0x7fffffff); })},
+        {"256 codebooks", sealed([](OggFile& f) { f.at(2, 7) = 255; })},
+        {"codebook without its sync", sealed([](OggFile& f) { f.at(2, 8) ^= 0xff; })},
+        {"codebook of 65535 dimensions",
+         sealed([](OggFile& f) { f.at(2, 11) = f.at(2, 12) = 0xff; })},
+        {"codebook of 2^24 entries",
+         sealed([](OggFile& f) { f.at(2, 13) = f.at(2, 14) = f.at(2, 15) = 0xff; })},
+        {"codebook lengths flipped", sealed([](OggFile& f) {
+             for (size_t i = 17; i < 60; i += 3) f.at(2, i) ^= 0x5a;
+         })},
+        {"floors, residues, mappings flipped", sealed([&](OggFile& f) {
+             for (size_t i = setup.size() / 2; i < setup.size(); i += 11) f.at(2, i) ^= 0x5a;
+         })},
+        {"setup's end zeroed", sealed([&](OggFile& f) {
+             for (size_t i = setup.size() - 64; i < setup.size(); ++i) f.at(2, i) = 0;
+         })},
+        {"setup flipped, pages not sealed",
+         [&] {
+             OggFile f(ogg);
+             for (size_t i = 0; i < setup.size(); i += 5) f.at(2, i) ^= 0xff;
+             return f.bytes;
+         }()},
+        {"audio flipped throughout", sealed([](OggFile& f) {
+             for (size_t p = 3; p < f.packets.size(); ++p) {
+                 for (size_t i = 0; i < f.packets[p].size(); i += 13) f.at(p, i) ^= 0x81;
+             }
+         }),
+         false},
+        {"audio zeroed", sealed([](OggFile& f) {
+             for (size_t p = 3; p < f.packets.size(); ++p) {
+                 for (size_t i = 0; i < f.packets[p].size(); ++i) f.at(p, i) = 0;
+             }
+         }),
+         false},
+        {"last page longer than the file", field(whole.pages.size() - 1, 27, {255, 255}), false},
+        {"last granule 2^63 - 1",
+         field(whole.pages.size() - 1, 6, {255, 255, 255, 255, 255, 255, 255, 127}), false},
+        {"last granule -1",
+         field(whole.pages.size() - 1, 6, {255, 255, 255, 255, 255, 255, 255, 255}), false},
+        {"pages out of order", swapped, false},
+        {"a second start of stream", field(3, 5, {2}), false},
+        {"another stream's serial", field(3, 14, {1, 2, 3, 4}), false},
+        {"two sounds chained", chained, false},
+        {"chained to a damaged sound", chainedDamaged, false},
+    };
+}
+
+// Seeded damage at random: bytes flipped in a page's header or data, then sealed, or a cut.
+inline std::vector<uint8_t> damagedAtRandom(const std::vector<uint8_t>& ogg, uint32_t seed) {
+    std::mt19937 random(seed);
+    OggFile file(ogg);
+    const auto below = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    switch (below(4)) {
+        case 0: file.bytes.resize(below(ogg.size())); return file.bytes;
+        case 1: {
+            const auto& page = file.pages[below(file.pages.size())];
+            file.bytes[page.start + 4 + below(18)] ^= static_cast<uint8_t>(1 + below(255));
+            break;
+        }
+        default:
+            for (size_t flips = 1 + below(4); flips > 0; --flips) {
+                const size_t packet = below(std::min<size_t>(file.packets.size(), 4));
+                file.at(packet, below(file.packets[packet].size())) ^=
+                    static_cast<uint8_t>(1 << below(8));
+            }
+    }
+    file.seal();
+    return file.bytes;
+}
