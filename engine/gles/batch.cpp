@@ -1,123 +1,38 @@
 #include "engine/gles/batch.h"
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
-#include <string>
 #include <utility>
+
+#include "engine/gles/stencil.h"
 
 namespace engine::gles {
 namespace {
 
 constexpr int kAttributes = 6;
+// Draw calls in a frame that split quads by what they need, so that none pays for what another
+// needs. Past them a call takes whatever shades the same there; each call costs the driver too.
 constexpr int kSplitDrawCalls = 16;
-// Up to this spread, in texels, two samples along a diagonal look as four do, at half the cost.
+// Up to this spread, in texels, two samples along a diagonal stand in for four, at half the cost:
+// they smooth along that diagonal only.
 constexpr float kNarrowSpread = 0.6f;
-
-constexpr char kVertexShader[] = R"(
-attribute vec4 aPlace, aLimits, aStyle, aRed, aGreen, aBlue;
-varying vec2 uv;
-varying vec4 limits, style, red, green, blue;
-void main() {
-    gl_Position = vec4(aPlace.xy, 0.0, 1.0);
-    uv = aPlace.zw;
-    limits = aLimits;
-    style = aStyle;
-    red = aRed;
-    green = aGreen;
-    blue = aBlue;
-})";
-
-// Clamping each sample keeps a picture's neighbours in the atlas out of it, where its border of
-// copied edge texels does not reach as far as the sample.
-constexpr char kSampling[] = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D images[2];
-varying vec2 uv;
-varying vec4 limits, style, red, green, blue;
-vec4 tap(vec2 offset) {
-#ifdef CLAMP
-    vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
-#else
-    vec2 place = uv + offset * style.xy;
-#endif
-#ifdef PAGES
-    if (style.w < -0.5) return texture2D(images[1], place);
-#endif
-    return texture2D(images[0], place);
-}
-)";
-
-// Drivers run every branch for every fragment, so what a quad needs is chosen by the program.
-constexpr char kPaint[] = R"(
-void main() {
-#if defined(WIDE)
-    vec4 c = (tap(vec2(-1.0, -1.0)) + tap(vec2(1.0, -1.0)) + tap(vec2(-1.0, 1.0)) +
-              tap(vec2(1.0, 1.0))) / 4.0;
-#elif defined(SPREAD)
-    vec4 c = (tap(vec2(-1.0, -1.0)) + tap(vec2(1.0, 1.0))) / 2.0;
-#else
-    vec4 c = tap(vec2(0.0));
-#endif
-#ifdef COLOUR
-    c.a = max(c.a, style.w);
-    vec3 rgb = vec3(dot(red, c), dot(green, c), dot(blue, c));
-    c = vec4(clamp(rgb, 0.0, c.a), c.a);
-#endif
-    gl_FragColor = c * style.z;
-})";
-
-constexpr char kBare[] = R"(
-void main() {
-    gl_FragColor = texture2D(images[0], uv) * style.z;
-})";
-
-constexpr char kMask[] = R"(
-void main() {
-    if (max(tap(vec2(0.0)).a, style.w) < 0.5) discard;
-    gl_FragColor = vec4(0.0);
-})";
-
-constexpr char kSmear[] = R"(
-void main() {
-    vec4 sum = vec4(0.0);
-    for (int i = -10; i <= 10; ++i) sum += tap(vec2(float(i) / 10.0));
-    gl_FragColor = sum / 21.0;
-})";
-
-constexpr char kClamping[] = "#define CLAMP\n";
-
-std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
-    auto program =
-        std::make_unique<Program>(kVertexShader, (defines + kSampling + main).c_str(),
-                                  std::initializer_list<const char*>{"aPlace", "aLimits", "aStyle",
-                                                                     "aRed", "aGreen", "aBlue"});
-    program->use();
-    constexpr GLint kUnits[] = {0, 1};
-    glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);
-    return program;
-}
 
 bool plain(const ColorMatrix& color) {
     return color.m == ColorMatrix{}.m;
 }
 
-}  // namespace
-
-Corners cornersOf(const Rect& rect, const Matrix& matrix) {
-    return {matrix * Point{rect.x, rect.y}, matrix * Point{rect.right(), rect.y},
-            matrix * Point{rect.right(), rect.bottom()}, matrix * Point{rect.x, rect.bottom()}};
+// From texels to the place in the texture that a shader samples.
+Matrix toUvOf(const Texture& texture) {
+    return {1.f / texture.width(), 0, 0, 1.f / texture.height()};
 }
 
-Batch::Batch()
-    // Masks are cut from pictures on either page.
-    : mask_(programFor(kMask, std::string("#define PAGES\n") + kClamping)),
-      smear_(programFor(kSmear, kClamping)),
-      bare_(programFor(kBare)) {
+// From the corner `from` towards `to`, and onto `to` itself at 1.
+Point along(Point from, Point to, float share) {
+    return share == 1 ? to : from + (to - from) * share;
+}
+
+}  // namespace
+
+Batch::Batch() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
     constexpr size_t kAttributeSize = 4 * sizeof(float);
     static_assert(sizeof(Vertex) == kAttributes * kAttributeSize);
@@ -152,93 +67,120 @@ void Batch::setShading(Shading shading) {
     shading_ = shading;
 }
 
-const Program& Batch::program() {
-    if (shader_ == Shader::mask) return *mask_;
-    if (shading_ == Shading::bare) return *bare_;
-    if (shader_ == Shader::smear) return *smear_;
-    std::unique_ptr<Program>& paint = paints_[needs_];
-    if (!paint) {
-        paint = programFor(kPaint, std::string(needs_ & kSpread ? "#define SPREAD\n" : "") +
-                                       (needs_ & kWide ? "#define WIDE\n" : "") +
-                                       (needs_ & kColour ? "#define COLOUR\n" : "") +
-                                       (needs_ & kPages ? "#define PAGES\n" : "") +
-                                       (needs_ & kClamp ? kClamping : ""));
-    }
-    return *paint;
+Shader Batch::shader() const {
+    return shader_ == Shader::paint && shading_ == Shading::bare ? Shader::bare : shader_;
 }
 
-std::string Batch::programName() const {
-    if (shader_ == Shader::mask) return "mask";
-    if (shading_ == Shading::bare) return "bare";
-    if (shader_ == Shader::smear) return "smear";
-    return std::string("paint") + (needs_ & kSpread ? " spread" : "") +
-           (needs_ & kWide ? " wide" : "") + (needs_ & kColour ? " colour" : "") +
-           (needs_ & kPages ? " pages" : "") + (needs_ & kClamp ? " clamp" : "");
+// The one rule that ends a draw call: a quad joins it only where there is room for its vertices,
+// a unit for its texture, and a program that shades every quad of the call as its own would. While
+// the frame has its share of draw calls to spare, that program must be the quad's own.
+bool Batch::joins(const Texture* texture, Look& look, size_t vertices) const {
+    if (vertices_.empty() || vertices_.size() + vertices > kMostVertices) return false;
+    const bool splitting = drawCalls_ < kSplitDrawCalls;
+    if (texture) {
+        // Each page a draw call samples costs each of its fragments a sample.
+        const size_t units = splitting ? 1 : textures_.size();
+        const auto unit =
+            std::find_if(textures_.begin(), textures_.begin() + units,
+                         [&](const Texture* each) { return !each || each == texture; });
+        if (unit == textures_.begin() + units) return false;
+        look.unit = static_cast<int>(unit - textures_.begin());
+    }
+    if (splitting) return needs(look) == switches_;
+    const Switches wanted = switches_ | needs(look);
+    return (wanted & tolerated_ & tolerates(look)) == wanted;
+}
+
+int Batch::join(const Texture* texture, Look look, size_t vertices) {
+    if (!joins(texture, look, vertices)) {
+        flush();
+        look.unit = 0;
+        switches_ = 0;
+        tolerated_ = ~Switches{0};
+    }
+    if (texture) textures_[look.unit] = texture;
+    switches_ |= needs(look);
+    tolerated_ &= tolerates(look);
+    return look.unit;
+}
+
+Batch::Vertex Batch::start(const Region& region, const draw::Paint& paint, Point spread,
+                           size_t vertices) {
+    const float widest = std::max(spread.x, spread.y);
+    // A sample reads the texels less than one from it: half a texel of the border is its own.
+    const Look look{.samples = widest > kNarrowSpread ? 4
+                               : widest > 0           ? 2
+                                                      : 1,
+                    .plain = plain(paint.color),
+                    .pastBorder = widest + 0.5f > region.border};
+    const int unit = join(region.texture, look, vertices);
+    const Matrix toUv = toUvOf(*region.texture);
+    const Rect& area = region.area;
+    return {.lowest = toUv * Point{area.x + 0.5f, area.y + 0.5f},
+            .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
+            .spread = toUv * spread,
+            .alpha = std::clamp(paint.alpha, 0.f, 1.f),
+            .source = static_cast<float>(-unit),
+            .color = paint.color};
 }
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
-                Point spread, const Outline* outline) {
-    makeRoom(outline ? outline->points.size() : 4);
-    const float widest = std::max(spread.x, spread.y);
-    // A sample reads the texels less than one from it: half a texel of the border is its own.
-    need((widest > 0 ? kSpread : 0) | (widest > kNarrowSpread ? kWide : 0) |
-         (plain(paint.color) ? 0 : kColour) | (widest + 0.5f > region.border ? kClamp : 0));
-    const int unit = unitFor(*region.texture);
-    const Matrix toUv{1.f / region.texture->width(), 0, 0, 1.f / region.texture->height()};
+                Point spread) {
+    const Vertex vertex = start(region, paint, spread, 4);
+    const Matrix toUv = toUvOf(*region.texture);
+    push(corners, cornersOf(region.area, toUv), vertex);
+}
+
+// A point of the outline is placed the same way wherever it appears, so that the triangles of
+// neighbouring bands meet without a crack; and one on the quad's edge lies exactly on it where
+// that edge is upright.
+void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
+                Point spread, const Outline& outline) {
+    Vertex vertex = start(region, paint, spread, outline.points.size());
+    const auto first = static_cast<uint16_t>(vertices_.size());
     const Rect& area = region.area;
-    const Vertex vertex{.lowest = toUv * Point{area.x + 0.5f, area.y + 0.5f},
-                        .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
-                        .spread = toUv * spread,
-                        .alpha = std::clamp(paint.alpha, 0.f, 1.f),
-                        .source = static_cast<float>(-unit),
-                        .color = paint.color};
-    if (outline) return push(*outline, corners, area, toUv, vertex);
-    push(corners, cornersOf(area, toUv), vertex);
+    const Matrix toUv = toUvOf(*region.texture);
+    for (const Point& point : outline.points) {
+        const float across = point.x / area.width, down = point.y / area.height;
+        const Point place = along(along(corners[0], corners[1], across),
+                                  along(corners[3], corners[2], across), down);
+        vertex.position = toClip_ * place;
+        vertex.uv = toUv * Point{area.x + point.x, area.y + point.y};
+        vertices_.push_back(vertex);
+    }
+    for (uint16_t index : outline.triangles) indices_.push_back(first + index);
 }
 
-// A quad that needs other than the quads before it starts a draw call of its own, so that neither
-// pays for what the other needs, until a frame has had its share of draw calls: each costs the
-// driver too. Then quads join whatever draw call is open.
-void Batch::need(unsigned needs) {
-    if (vertices_.empty()) {
-        needs_ = needs;
-    } else if (needs != needs_) {
-        if (drawCalls_ < kSplitDrawCalls) {
-            flush();
-            needs_ = needs;
-        } else {
-            needs_ |= needs;
-        }
+// As a fan over the polygon's corners, each where it is given.
+void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
+                Point spread, const Polygon& shown) {
+    Vertex vertex = start(region, paint, spread, shown.size());
+    const auto first = static_cast<uint16_t>(vertices_.size());
+    const Rect& area = region.area;
+    const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
+    const Matrix toTexels =
+        Matrix{across.x / area.width, across.y / area.width, down.x / area.height,
+               down.y / area.height,  corners[0].x,          corners[0].y}
+            .inverse();
+    const Matrix toUv = toUvOf(*region.texture);
+    for (const Point& point : shown) {
+        const Point texel = toTexels * point;
+        vertex.position = toClip_ * point;
+        vertex.uv = toUv * Point{area.x + texel.x, area.y + texel.y};
+        vertices_.push_back(vertex);
     }
-}
-
-// Each page a draw call samples costs each of its fragments a sample: a second one is taken only
-// once the frame has had its share of draw calls.
-int Batch::unitFor(const Texture& texture) {
-    const size_t units = drawCalls_ < kSplitDrawCalls ? 1 : textures_.size();
-    for (size_t unit = 0; unit < units; ++unit) {
-        if (!textures_[unit]) textures_[unit] = &texture;
-        if (textures_[unit] != &texture) continue;
-        if (unit > 0) needs_ |= kPages;
-        return static_cast<int>(unit);
+    for (size_t i = 2; i < shown.size(); ++i) {
+        indices_.insert(indices_.end(), {first, static_cast<uint16_t>(first + i - 1),
+                                         static_cast<uint16_t>(first + i)});
     }
-    flush();
-    needs_ &= ~kPages;
-    return unitFor(texture);
 }
 
 void Batch::fill(const Corners& corners, Color color, float alpha) {
-    makeRoom(4);
-    need(kColour | (needs_ & kClamp));  // a solid colour is the same either way
+    join(nullptr, {.plain = false, .solid = true}, 4);
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
           .source = 1,
           .color = ColorMatrix::tinting(color, 1)});
-}
-
-// Before a quad takes its page and program: a flush forgets both.
-void Batch::makeRoom(size_t vertices) {
-    if (vertices_.size() + vertices > kMostVertices) flush();
 }
 
 void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
@@ -251,24 +193,9 @@ void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
     for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
-// A point of the outline is placed the same way wherever it appears, so that the triangles of
-// neighbouring bands meet without a crack.
-void Batch::push(const Outline& outline, const Corners& corners, const Rect& area,
-                 const Matrix& toUv, Vertex vertex) {
-    const auto first = static_cast<uint16_t>(vertices_.size());
-    const Point across = (corners[1] - corners[0]) * (1 / area.width);
-    const Point down = (corners[3] - corners[0]) * (1 / area.height);
-    for (const Point& point : outline.points) {
-        vertex.position = toClip_ * (corners[0] + across * point.x + down * point.y);
-        vertex.uv = toUv * Point{area.x + point.x, area.y + point.y};
-        vertices_.push_back(vertex);
-    }
-    for (uint16_t index : outline.triangles) indices_.push_back(first + index);
-}
-
 void Batch::flush() {
     if (vertices_.empty()) return;
-    program().use();
+    programs_.of(shader(), switches_).use();
     for (size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, (textures_[unit] ? *textures_[unit] : blank_).id());
@@ -279,7 +206,8 @@ void Batch::flush() {
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, indices_.size(), GL_UNSIGNED_SHORT, nullptr);
     if (calls_) {
-        DrawnCall& call = calls_->emplace_back(DrawnCall{programName(), {}});
+        DrawnCall& call =
+            calls_->emplace_back(DrawnCall{Programs::nameOf(shader(), switches_), {}});
         const Matrix toPixels = toClip_.inverse();
         for (size_t i = 0; i < indices_.size(); i += 3) {
             std::array<Point, 3>& triangle = call.triangles.emplace_back();
@@ -298,70 +226,27 @@ int Batch::takeDrawCalls() {
     return std::exchange(drawCalls_, 0);
 }
 
-// The commonest first. Drivers make code for the kind of texture sampled too: a page's sides are
-// powers of two, a whole picture's and a surface's seldom are, and these need no clamping. And for
-// the stencil's state: the first mask and what it holds are the common ones.
-const std::vector<Batch::Preparation>& Batch::everyProgram() {
-    static const std::vector<Preparation> programs = [] {
-        std::vector<Preparation> programs;
-        for (unsigned extra : {0u, kClamp, kPages, kPages | kClamp}) {
-            for (unsigned spread : {0u, kSpread, kSpread | kWide}) {
-                for (unsigned colour : {0u, kColour}) {
-                    programs.push_back({Shader::paint, extra | spread | colour, true});
-                    if (extra != 0) continue;
-                    programs.push_back({Shader::paint, spread | colour, false});
-                    programs.push_back({Shader::paint, spread | colour, true, true});
-                }
-            }
-            if (extra == 0) {
-                programs.push_back({Shader::mask, 0, true});
-                programs.push_back({Shader::smear, 0, false});
-                programs.push_back({Shader::smear, 0, false, true});
-            }
-        }
-        return programs;
-    }();
-    return programs;
-}
-
-int Batch::programs() const {
-    // The mask, smear and bare programs, and the paints made so far.
-    return 3 + static_cast<int>(std::count_if(paints_.begin(), paints_.end(),
-                                              [](const auto& paint) { return paint != nullptr; }));
-}
-
 bool Batch::preparing() const {
-    return prepared_ < everyProgram().size();
+    return prepared_ < Programs::everyProgram().size();
 }
 
 void Batch::prepareNext() {
     if (!preparing() || shading_ != Shading::real) return;
     flush();
-    const Preparation& next = everyProgram()[prepared_++];
-    const Shader shader = std::exchange(shader_, next.shader);
-    const unsigned needs = std::exchange(needs_, next.needs);
-    program().use();
+    const Programs::Ahead& next = Programs::everyProgram()[prepared_++];
+    programs_.of(next.shader, next.switches).use();
     for (size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, (next.page ? blank_ : unevenBlank_).id());
     }
     // The code is made for the state it is drawn in: the first mask's as it is drawn, and what
     // it holds as it is used.
-    if (shader_ == Shader::mask) setStencil(0, 1);
+    if (next.shader == Shader::mask) setStencil(0, 1);
     if (next.masked) setStencil(1, 0);
     const std::array<Vertex, 3> nothing{};  // a triangle without area
     glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, nothing.size());
     glDisable(GL_STENCIL_TEST);
-    shader_ = shader;
-    needs_ = needs;
-}
-
-void setStencil(GLuint required, GLuint written) {
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0xff, required);
-    glStencilMask(written);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 }  // namespace engine::gles

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "engine/gles/measuring.h"
 #include "engine/renderer.h"
 
 namespace engine::gles {
 
 class Surface;
-
-// For finding what a frame costs: a draw call's program and the triangles it shaded, in pixels.
-struct DrawnCall {
-    std::string program;
-    std::vector<std::array<Point, 3>> triangles;
-};
-
-// How pictures are painted. The plainer ways are for measuring what the real one saves.
-enum class Shading {
-    real,   // each picture where it has ink, by the program that its quads need
-    whole,  // each picture's whole quad, by that program
-    bare,   // each picture's whole quad, by one plain sample: the least drawing can cost
-};
 
 // Draws with OpenGL ES 2 or WebGL 1. The host keeps a context current around every call, the
 // destructor too; the screen needs an 8-bit stencil.

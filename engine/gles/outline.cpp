@@ -47,8 +47,9 @@ std::vector<Span> joined(std::vector<Span> spans) {
     return joined;
 }
 
-// The columns that have ink within kMargin of the rows, widened by kMargin.
-std::vector<Span> spansOf(const Image& image, int top, int bottom) {
+// The columns that have ink within kMargin of the rows, widened by kMargin, and kept `inset`
+// columns from either side.
+std::vector<Span> spansOf(const Image& image, int top, int bottom, int inset) {
     std::vector<uint8_t> inked(image.width);
     for (int y = std::max(0, top - kMargin); y < std::min(image.height, bottom + kMargin); ++y) {
         const uint8_t* alpha = &image.pixels[4 * size_t(y) * image.width + 3];
@@ -59,16 +60,17 @@ std::vector<Span> spansOf(const Image& image, int top, int bottom) {
         if (!inked[x]) continue;
         const int from = x;
         while (x < image.width && inked[x]) ++x;
-        spans.push_back({std::max(0, from - kMargin), std::min(image.width, x + kMargin)});
+        spans.push_back(
+            {std::max(inset, from - kMargin), std::min(image.width - inset, x + kMargin)});
     }
     return joined(std::move(spans));
 }
 
-std::vector<Band> bandsOf(const Image& image) {
+std::vector<Band> bandsOf(const Image& image, int inset) {
     std::vector<Band> bands;
-    for (int top = 0; top < image.height; top += kBand) {
-        const int bottom = std::min(image.height, top + kBand);
-        Band band{top, bottom, spansOf(image, top, bottom)};
+    for (int top = inset; top < image.height - inset; top += kBand) {
+        const int bottom = std::min(image.height - inset, top + kBand);
+        Band band{top, bottom, spansOf(image, top, bottom, inset)};
         if (band.spans.empty()) continue;
         if (!bands.empty() && bands.back().bottom == top) {
             std::vector<Span> both = bands.back().spans;
@@ -139,13 +141,56 @@ void findSolidRows(const Image& image, Outline& outline) {
     }
 }
 
-}  // namespace
+// The frame between the picture's edges and the rectangle a texel inside them, as triangles that
+// end on each edge only at its corners. Along the rectangle they meet the outline's points there.
+void frame(Outline& outline, int width, int height) {
+    const float right = float(width - 1), bottom = float(height - 1);
+    const Point outer[] = {
+        {0, 0}, {float(width), 0}, {float(width), float(height)}, {0, float(height)}};
+    const Point inner[] = {{1, 1}, {right, 1}, {right, bottom}, {1, bottom}};
+    // Each side of the rectangle, clockwise: the points on it, in turn.
+    std::vector<Point> sides[4];
+    const auto onSides = [&](Point p) {
+        if (p.y == 1 && p.x >= 1 && p.x <= right) sides[0].push_back(p);
+        if (p.x == right && p.y >= 1 && p.y <= bottom) sides[1].push_back(p);
+        if (p.y == bottom && p.x >= 1 && p.x <= right) sides[2].push_back(p);
+        if (p.x == 1 && p.y >= 1 && p.y <= bottom) sides[3].push_back(p);
+    };
+    for (const Point& p : outline.points) onSides(p);
+    for (const Point& p : inner) onSides(p);
+    const auto before = [](int side) {
+        return [side](Point a, Point b) {
+            switch (side) {
+                case 0: return a.x < b.x;
+                case 1: return a.y < b.y;
+                case 2: return a.x > b.x;
+                default: return a.y > b.y;
+            }
+        };
+    };
+    const auto add = [&](Point p) {
+        outline.points.push_back(p);
+        return static_cast<uint16_t>(outline.points.size() - 1);
+    };
+    for (int side = 0; side < 4; ++side) {
+        std::vector<Point>& path = sides[side];
+        std::sort(path.begin(), path.end(), before(side));
+        path.erase(std::unique(path.begin(), path.end()), path.end());
+        // A fan from the side's first corner, then the triangle on the edge itself.
+        const uint16_t corner = add(outer[side]);
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            outline.triangles.insert(outline.triangles.end(),
+                                     {corner, add(path[i]), add(path[i + 1])});
+        }
+        outline.triangles.insert(outline.triangles.end(),
+                                 {corner, add(outer[(side + 1) % 4]), add(path.back())});
+    }
+}
 
-Outline outlineOf(const Image& image) {
+Outline outlined(const Image& image, int inset) {
     Outline outline;
-    findSolidRows(image, outline);
-    const std::vector<Band> bands = bandsOf(image);
-    long area = 0;
+    const std::vector<Band> bands = bandsOf(image, inset);
+    long area = inset ? 2L * (image.width + image.height) - 4 : 0;
     for (const Band& band : bands) area += band.area();
     if (area > kWorthTrimming * image.width * image.height) return outline;
 
@@ -160,14 +205,30 @@ Outline outlineOf(const Image& image) {
         for (const Span& span : band.spans) {
             zip(outline, span, band.top, topCuts, band.bottom, bottomCuts);
         }
-        if (outline.points.size() > kMostPoints) {
-            outline.points.clear();
-            outline.triangles.clear();
-            outline.inked = 1;
-            return outline;
-        }
     }
+    if (inset) frame(outline, image.width, image.height);
+    if (outline.points.size() > kMostPoints) return {};
     return outline;
+}
+
+}  // namespace
+
+// Where ink comes near an edge, the turned outline keeps a texel inside, and a frame of triangles
+// that end on the edges only at their corners fills the rest.
+Outlines outlinesOf(const Image& image) {
+    Outlines outlines{outlined(image, 0), {}};
+    const std::vector<Point>& points = outlines.upright.points;
+    const bool toEdge = std::any_of(points.begin(), points.end(), [&](Point p) {
+        return p.x == 0 || p.y == 0 || p.x == image.width || p.y == image.height;
+    });
+    if (!toEdge) {
+        outlines.turned = outlines.upright;
+    } else if (image.width > 2 && image.height > 2) {
+        outlines.turned = outlined(image, 1);
+    }
+    findSolidRows(image, outlines.upright);
+    findSolidRows(image, outlines.turned);
+    return outlines;
 }
 
 bool Outline::pays(float pixels) const {

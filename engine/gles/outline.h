@@ -10,7 +10,7 @@ namespace engine::gles {
 
 // Where a picture has ink, as triangles over its texels that meet edge to edge. Shading them
 // leaves every pixel as shading the whole picture would, as long as no sample is taken further
-// than kOutlineReach texels from its fragment: what it leaves out is clear that far around.
+// than kOutlineReach texels from its fragment: what they leave out is clear that far around.
 struct Outline {
     std::vector<Point> points;        // in texels, from the top left of the picture
     std::vector<uint16_t> triangles;  // three indices into `points` a triangle
@@ -23,7 +23,15 @@ struct Outline {
 
 constexpr float kOutlineReach = 2;
 
+// A triangle's edge along the picture's edge, from a corner to some point short of the next, is
+// exactly the quad's only where that edge runs along the target's rows or columns: once a driver
+// snaps both ends to its grid, a pixel on a turned edge may fall on the other side.
+struct Outlines {
+    Outline upright;
+    Outline turned;  // ends on the picture's edges only at its corners
+};
+
 // Without triangles where leaving out the clear parts would not pay for them.
-Outline outlineOf(const Image& image);
+Outlines outlinesOf(const Image& image);
 
 }  // namespace engine::gles

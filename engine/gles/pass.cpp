@@ -1,23 +1,14 @@
 #include "engine/gles/pass.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
+
+#include "engine/gles/stencil.h"
 
 namespace engine::gles {
 namespace {
 
 constexpr size_t kStencilBits = 8;
-// Art baked at twice the stage's scale comes to just this on the smallest screens, where one sample
-// still does.
-constexpr float kLeastShrunk = 2.025f;
-
-// One linear sample covers two texels; art that is shrunk further needs four, or it shimmers.
-float spreadFor(float texels, Point edge) {
-    const float density = texels / std::max(edge.length(), 1.f);
-    if (density < kLeastShrunk) return 0;
-    return std::clamp((density - 1.5f) * 0.4f, 0.f, density / 4);
-}
 
 }  // namespace
 
@@ -33,7 +24,8 @@ Pass::Pass(Batch& batch, Textures& textures, std::unique_ptr<Surface>& layer, Ta
 
 void Pass::run(const DrawList& list) {
     textures_.dropDeadImages();
-    findCovers(list);
+    occlusion_.clear();
+    if (batch_.shading() == Shading::real) occlusion_.find(list, toPixels_, screen_, textures_);
     start(target_.framebuffer, 1);
     for (command_ = 0; command_ < list.size(); ++command_) {
         std::visit([this](const auto& each) { perform(each); }, list[command_]);
@@ -41,87 +33,10 @@ void Pass::run(const DrawList& list) {
     batch_.flush();
 }
 
-// Only pictures drawn straight onto the target cover, and only what is drawn straight onto it is
-// left out: a mask or a blur may reach past what it holds.
-void Pass::findCovers(const DrawList& list) {
-    covers_.clear();
-    if (batch_.shading() != Shading::real) return;
-    int depth = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const DrawCommand& command = list[i];
-        if (std::holds_alternative<draw::BeginMask>(command) ||
-            std::holds_alternative<draw::BeginBlur>(command)) {
-            ++depth;
-        } else if (std::holds_alternative<draw::EndMask>(command) ||
-                   std::holds_alternative<draw::EndBlur>(command)) {
-            --depth;
-        } else if (const auto* sprite = std::get_if<draw::Sprite>(&command); sprite && !depth) {
-            if (const auto cover = coverOf(*sprite, i)) covers_.push_back(*cover);
-        }
-    }
-}
-
-// An upright picture across the whole width, opaque, hides the rows where it is solid, less what
-// its samples reach beyond them.
-std::optional<Pass::Cover> Pass::coverOf(const draw::Sprite& sprite, size_t command) {
-    const Picture& picture = *sprite.picture;
-    const Matrix m = toPixels_ * sprite.matrix;
-    if (picture.tiles.empty() || sprite.paint.alpha < 1 || m.b != 0 || m.c != 0 || m.d <= 0) {
-        return std::nullopt;
-    }
-    const Corners corners = cornersOf(picture.bounds, m);
-    if (std::min(corners[0].x, corners[1].x) > 0 ||
-        std::max(corners[0].x, corners[1].x) < screen_.width || corners[3].y <= 0 ||
-        corners[0].y >= screen_.height) {
-        return std::nullopt;
-    }
-    const Uploaded& uploaded = textures_.of(picture);
-    const Outline& outline = uploaded.outline;
-    const float rows = uploaded.region.area.height, height = corners[3].y - corners[0].y;
-    // A row of the picture as a row of the target, moved into the solid rows past what samples
-    // reach. At the picture's own edge they read the edge again, and only a pixel on it is in
-    // doubt, as far as a driver snaps corners.
-    const float reach = spreadFor(rows, corners[3] - corners[0]) + 1;
-    const auto inward = [&](int row, float direction) {
-        const float margin = row == 0 || row == rows ? 1.f / 8 : reach * height / rows;
-        return corners[0].y + row * height / rows + direction * margin;
-    };
-    const float top = inward(outline.solidFrom, 1), bottom = inward(outline.solidTo, -1);
-    if (bottom <= top) return std::nullopt;
-    // No pixel lies past the last row's centre.
-    constexpr float kFar = std::numeric_limits<float>::infinity();
-    return Cover{command, top < 0.5f ? -kFar : top, bottom > screen_.height - 0.5f ? kFar : bottom};
-}
-
-// Whether any of the quad shows past what covers it later, and the polygon that does.
-bool Pass::uncovered(const Corners& corners, std::vector<Point>& seen) const {
-    seen.assign(corners.begin(), corners.end());
-    bool cut = false;
-    for (const Cover& cover : covers_) {
-        if (cover.from <= command_) continue;
-        const auto [highest, lowest] = std::minmax_element(
-            seen.begin(), seen.end(), [](Point a, Point b) { return a.y < b.y; });
-        const float top = highest->y, bottom = lowest->y;
-        if (cover.top <= top && cover.bottom >= bottom) return false;
-        // A cover across the middle would leave two pieces: the quad is drawn whole.
-        const bool fromAbove = cover.top <= top && cover.bottom > top;
-        const bool fromBelow = cover.bottom >= bottom && cover.top < bottom;
-        if (!fromAbove && !fromBelow) continue;
-        const float line = fromAbove ? cover.bottom : cover.top;
-        const auto kept = [&](Point p) { return fromAbove ? p.y >= line : p.y <= line; };
-        std::vector<Point> piece;
-        for (size_t i = 0; i < seen.size(); ++i) {
-            const Point a = seen[i], b = seen[(i + 1) % seen.size()];
-            if (kept(a)) piece.push_back(a);
-            if (kept(a) != kept(b)) {
-                piece.push_back({a.x + (b.x - a.x) * (line - a.y) / (b.y - a.y), line});
-            }
-        }
-        seen = std::move(piece);
-        cut = true;
-    }
-    if (!cut) seen.clear();
-    return !cut || seen.size() >= 3;
+// What covers it, where that changes no pixel: only what is drawn straight onto the target.
+Occlusion::Sight Pass::sight(const Corners& corners) const {
+    if (!masks_.empty() || blur_) return Occlusion::Whole{};
+    return occlusion_.of(corners, command_);
 }
 
 void Pass::start(GLuint framebuffer, float brightness) {
@@ -136,7 +51,9 @@ void Pass::perform(const draw::Sprite& sprite) {
     const Corners corners = cornersOf(picture.bounds, toPixels_ * sprite.matrix);
     if (picture.tiles.empty() || !reaches(corners)) return;
     const Uploaded& uploaded = textures_.of(picture);
-    paint(corners, uploaded.region, sprite.paint, &uploaded.outline);
+    const Outlines& outlines = uploaded.outlines;
+    paint(corners, uploaded.region, sprite.paint,
+          upright(corners) ? &outlines.upright : &outlines.turned);
 }
 
 void Pass::perform(const draw::Bitmap& bitmap) {
@@ -148,8 +65,7 @@ void Pass::perform(const draw::Bitmap& bitmap) {
 void Pass::perform(const draw::Quad& quad) {
     Corners corners = quad.corners;
     for (Point& corner : corners) corner = toPixels_ * corner;
-    std::vector<Point> seen;
-    if (!reaches(corners) || (masks_.empty() && !blur_ && !uncovered(corners, seen))) return;
+    if (!reaches(corners) || std::holds_alternative<Occlusion::Hidden>(sight(corners))) return;
     batch_.fill(corners, quad.color, quad.alpha);
 }
 
@@ -157,30 +73,18 @@ void Pass::paint(const Corners& corners, const Region& region, const draw::Paint
                  const Outline* outline) {
     const Point spread{spreadFor(region.area.width, corners[1] - corners[0]),
                        spreadFor(region.area.height, corners[3] - corners[0])};
-    const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
-    std::vector<Point> seen;
-    if (masks_.empty() && !blur_ && !uncovered(corners, seen)) return;
-    if (!seen.empty()) {
-        // What shows, as a fan over its corners in the picture's texels.
-        const Matrix toTexels = Matrix{across.x / region.area.width,
-                                       across.y / region.area.width,
-                                       down.x / region.area.height,
-                                       down.y / region.area.height,
-                                       corners[0].x,
-                                       corners[0].y}
-                                    .inverse();
-        Outline shown;
-        for (const Point& point : seen) shown.points.push_back(toTexels * point);
-        for (size_t i = 2; i < seen.size(); ++i) {
-            shown.triangles.insert(shown.triangles.end(),
-                                   {0, static_cast<uint16_t>(i - 1), static_cast<uint16_t>(i)});
-        }
-        return batch_.add(corners, region, paint, spread, &shown);
+    const Occlusion::Sight seen = sight(corners);
+    if (std::holds_alternative<Occlusion::Hidden>(seen)) return;
+    if (const auto* shown = std::get_if<Polygon>(&seen)) {
+        return batch_.add(corners, region, paint, spread, *shown);
     }
-    const bool trimmed = outline && batch_.shading() == Shading::real &&
-                         std::max(spread.x, spread.y) <= kOutlineReach &&
-                         outline->pays(std::abs(across.x * down.y - across.y * down.x));
-    batch_.add(corners, region, paint, spread, trimmed ? outline : nullptr);
+    const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
+    if (outline && batch_.shading() == Shading::real &&
+        std::max(spread.x, spread.y) <= kOutlineReach &&
+        outline->pays(std::abs(across.x * down.y - across.y * down.x))) {
+        return batch_.add(corners, region, paint, spread, *outline);
+    }
+    batch_.add(corners, region, paint, spread);
 }
 
 // Whether any of the quad is on the target. If so, a blur under way takes note of it.
@@ -216,7 +120,7 @@ const Pass::Mask* Pass::maskBeingDrawn() const {
 
 void Pass::applyMasks() {
     const Mask* drawn = maskBeingDrawn();
-    batch_.use(drawn ? Batch::Shader::mask : Batch::Shader::paint);
+    batch_.use(drawn ? Shader::mask : Shader::paint);
     if (masks_.empty()) return glDisable(GL_STENCIL_TEST);
 
     GLuint required = 0;
@@ -248,9 +152,9 @@ void Pass::perform(const draw::EndBlur& blur) {
     const Rect area =
         screen_.intersected({covered.x - margin.x, covered.y - margin.y,
                              covered.width + 2 * margin.x, covered.height + 2 * margin.y});
-    batch_.use(Batch::Shader::smear);
+    batch_.use(Shader::smear);
     batch_.add(cornersOf(area), {&layer_->texture(), area}, {}, reach);
-    batch_.use(Batch::Shader::paint);
+    batch_.use(Shader::paint);
 }
 
 }  // namespace engine::gles

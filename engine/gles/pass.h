@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gles/batch.h"
+#include "engine/gles/occlusion.h"
 
 namespace engine::gles {
 
@@ -33,13 +34,6 @@ private:
         std::vector<Mask> outerMasks;
         Rect covered;
     };
-    // Rows of the target that a picture drawn later hides edge to edge: what the commands before
-    // it would draw there is left out.
-    struct Cover {
-        size_t from;  // the command of the picture
-        float top;
-        float bottom;
-    };
 
     void perform(const draw::Sprite& sprite);
     void perform(const draw::Bitmap& bitmap);
@@ -52,9 +46,7 @@ private:
 
     void paint(const Corners& corners, const Region& region, const draw::Paint& paint,
                const Outline* outline = nullptr);
-    void findCovers(const DrawList& list);
-    std::optional<Cover> coverOf(const draw::Sprite& sprite, size_t command);
-    bool uncovered(const Corners& corners, std::vector<Point>& seen) const;
+    Occlusion::Sight sight(const Corners& corners) const;
     bool reaches(const Corners& corners);
     void start(GLuint framebuffer, float brightness);
     void applyMasks();
@@ -68,7 +60,7 @@ private:
     Matrix toPixels_;
     std::vector<Mask> masks_;
     std::optional<Blur> blur_;
-    std::vector<Cover> covers_;
+    Occlusion occlusion_;
     size_t command_ = 0;  // the one being performed
 };
 

@@ -86,7 +86,7 @@ const Uploaded& Textures::of(const Picture& picture) {
     Uploaded& uploaded = pictures_[&picture];
     if (!uploaded.region.texture) {
         const Image image = prepared(picture.decode());
-        uploaded = {place(image), outlineOf(image)};
+        uploaded = {place(image), outlinesOf(image)};
     }
     return uploaded;
 }

@@ -23,7 +23,7 @@ struct Region {
 // A picture as uploaded: where it lies, and where in it there is ink.
 struct Uploaded {
     Region region;
-    Outline outline;
+    Outlines outlines;
 };
 
 // Uploads what is drawn, when it is first drawn. Pictures that appear together so come to share an

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/gles/objects.h"
+#include "engine/gles/polygon.h"
+
 #include "engine/gles/outline.h"
 #include "hosts/headless/offscreen_renderer.h"
 
@@ -270,9 +275,10 @@ TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
 }
 
 // A soft disc and a thin bar with clear space between and around them, `scale` texels a unit.
-Image islands(int scale = 1) {
+// The disc's centre is `left` units from the left edge.
+Image islands(int scale = 1, float left = 40) {
     return imageOf(200 * scale, 120 * scale, [=](int x, int y) -> uint32_t {
-        const float from = std::hypot(float(x) / scale - 40, float(y) / scale - 60);
+        const float from = std::hypot(float(x) / scale - left, float(y) / scale - 60);
         const int disc = std::clamp(int((30 - from) * 64), 0, 255);
         if (disc > 0) return 0xff800000u | disc;
         return x >= 150 * scale && x < 154 * scale && y >= 10 * scale && y < 110 * scale
@@ -282,44 +288,58 @@ Image islands(int scale = 1) {
 }
 
 // What an outline leaves out is clear as far as a sample reaches, and that is most of the clear
-// space; a picture inked all over is drawn whole.
+// space, whether the ink keeps off the picture's edges or not; the turned outline ends on them
+// only at their corners. A picture inked all over is drawn whole.
 TEST(Outline, LeavesOutOnlyWhatIsClearAroundTheInk) {
-    const Image image = islands();
-    const gles::Outline outline = gles::outlineOf(image);
-    ASSERT_FALSE(outline.triangles.empty());
-    const auto inside = [&](Point p) {
-        for (size_t i = 0; i < outline.triangles.size(); i += 3) {
-            const Point a = outline.points[outline.triangles[i]],
-                        b = outline.points[outline.triangles[i + 1]],
-                        c = outline.points[outline.triangles[i + 2]];
-            const auto side = [&](Point from, Point to) {
-                return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+    for (const Image& image : {islands(), islands(1, 10)}) {
+        const gles::Outlines outlines = gles::outlinesOf(image);
+        for (const gles::Outline* outline : {&outlines.upright, &outlines.turned}) {
+            ASSERT_FALSE(outline->triangles.empty());
+            const auto inside = [&](Point p) {
+                for (size_t i = 0; i < outline->triangles.size(); i += 3) {
+                    const Point a = outline->points[outline->triangles[i]],
+                                b = outline->points[outline->triangles[i + 1]],
+                                c = outline->points[outline->triangles[i + 2]];
+                    const auto side = [&](Point from, Point to) {
+                        return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+                    };
+                    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+                    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+                        return true;
+                    }
+                }
+                return false;
             };
-            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
-            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
-        }
-        return false;
-    };
-    const int reach = int(std::ceil(gles::kOutlineReach + 1));
-    int covered = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (inside({x + 0.5f, y + 0.5f})) {
-                ++covered;
-                continue;
-            }
-            for (int v = std::max(0, y - reach); v <= std::min(image.height - 1, y + reach); ++v) {
-                for (int u = std::max(0, x - reach); u <= std::min(image.width - 1, x + reach);
-                     ++u) {
-                    ASSERT_EQ(image.pixels[4 * (v * image.width + u) + 3], 0)
-                        << "ink at " << u << "," << v << " beside " << x << "," << y;
+            const int reach = int(std::ceil(gles::kOutlineReach + 1));
+            int covered = 0;
+            for (int y = 0; y < image.height; ++y) {
+                for (int x = 0; x < image.width; ++x) {
+                    if (inside({x + 0.5f, y + 0.5f})) {
+                        ++covered;
+                        continue;
+                    }
+                    for (int v = std::max(0, y - reach); v <= std::min(image.height - 1, y + reach);
+                         ++v) {
+                        for (int u = std::max(0, x - reach);
+                             u <= std::min(image.width - 1, x + reach); ++u) {
+                            ASSERT_EQ(image.pixels[4 * (v * image.width + u) + 3], 0)
+                                << "ink at " << u << "," << v << " beside " << x << "," << y;
+                        }
+                    }
                 }
             }
+            EXPECT_LT(covered, image.width * image.height / 2);
+        }
+        for (const Point& p : outlines.turned.points) {
+            const bool across = p.x == 0 || p.x == image.width,
+                       down = p.y == 0 || p.y == image.height;
+            EXPECT_EQ(across, down) << p.x << "," << p.y;
         }
     }
-    EXPECT_LT(covered, image.width * image.height / 2);
-    EXPECT_TRUE(
-        gles::outlineOf(imageOf(64, 64, [](int, int) { return 0xff0000ffu; })).points.empty());
+    const gles::Outlines solid =
+        gles::outlinesOf(imageOf(64, 64, [](int, int) { return 0xff0000ffu; }));
+    EXPECT_TRUE(solid.upright.points.empty());
+    EXPECT_TRUE(solid.turned.points.empty());
 }
 
 // Shading a picture only where it has ink leaves every pixel as shading it whole, upright, turned,
@@ -407,6 +427,118 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
             most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
         }
         EXPECT_LE(most, 1) << ground_.placing.a;
+    }
+}
+
+// The list as a target of that many pixels shows it, a unit a pixel. Adds the pixels that its
+// triangles cover to `shaded`.
+Image drawnOn(gles::GlesRenderer& renderer, const DrawList& list, int side,
+              gles::Shading shading = gles::Shading::real, double* shaded = nullptr) {
+    std::vector<gles::DrawnCall> calls;
+    renderer.setShading(shading);
+    renderer.keepCalls(&calls);
+    const gles::Surface target(side, side);
+    renderer.draw(list, {0, 0, float(side), float(side)}, target);
+    renderer.keepCalls(nullptr);
+    renderer.setShading(gles::Shading::real);
+    for (const gles::DrawnCall& call : calls) {
+        for (const auto& triangle : call.triangles) {
+            const gles::Polygon within =
+                gles::clipped({triangle.begin(), triangle.end()}, {0, 0, float(side), float(side)});
+            if (shaded) *shaded += gles::areaOf(within);
+        }
+    }
+    return target.read();
+}
+
+// A still picture looks the same whatever else the frame draws: after a few draw calls it has one
+// of its own, and past the frame's share of them it joins the call that is open, which may shade
+// what needs more samples, a colour, another page, or a solid colour.
+TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
+    const Image stripes =
+        imageOf(64, 64, [](int x, int y) { return (x + y) % 6 < 3 ? 0x102080ffu : 0xf0e040ffu; });
+    const Picture picture = pictureOf(stripes, {0, 0, 1, 1});
+    // Four of these fill the first page, so that the fifth is on the second.
+    const std::vector<Picture> large(5, plain(kGreen, {0, 0, 1, 1}, 700));
+    const draw::Paint tint{ColorMatrix::tinting(Color::hex(kBlue), 0.5f)};
+    const Matrix tiny{0.001f, 0, 0, 0.001f, 63, 63};
+    const struct {
+        const char* before;
+        DrawList open;  // what the call that is open has taken
+    } opens[] = {
+        {"nothing", {}},
+        {"four samples", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}}}},
+        {"two samples", {draw::Sprite{&picture, {25, 0, 0, 25, 2, 36}}}},
+        {"one sample", {draw::Sprite{&picture, {64, 0, 0, 64, -60, 40}}}},
+        {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}},
+        {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
+        {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
+    };
+    for (float side : {64.f, 25.f, 12.f}) {  // sampled once, twice and four times
+        for (const auto& open : opens) {
+            const auto after = [&](int calls) {
+                DrawList list;
+                for (const Picture& each : large) list.push_back(draw::Sprite{&each, tiny});
+                // The first page's four share a call, the fifth has one; then tinted and plain
+                // in turn, each a draw call of its own.
+                for (int i = 0; i < calls - 2; ++i) {
+                    list.push_back(draw::Sprite{&picture, tiny, i % 2 ? tint : draw::Paint{}});
+                }
+                list.insert(list.end(), open.open.begin(), open.open.end());
+                list.push_back(draw::Sprite{&picture, {side, 0, 0, side, 30, 2}});
+                const Image image = drawnOn(renderer.gles(), list, 64);
+                EXPECT_EQ(renderer.gles().drawCalls() > 16, calls > 16);  // a frame's share
+                return image;
+            };
+            EXPECT_EQ(after(4).pixels, after(20).pixels) << side << " after " << open.before;
+        }
+    }
+}
+
+// Pictures inked to their edges and clear elsewhere, turned, shrunk and covered at random: shaded
+// where they have ink and cut where covered, they look as shaded whole, but for a level where
+// the driver interpolates texture places over other triangles.
+TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
+    const Picture edged = pictureOf(imageOf(96, 96,
+                                            [](int x, int y) -> uint32_t {
+                                                if (std::hypot(x, y - 48) < 30) return 0xc02040ffu;
+                                                if (y < 6) return 0x2080ffffu;
+                                                if (x > 80 && y > 70) return 0x10a030ffu;
+                                                return 0;
+                                            }),
+                                    {0, 0, 48, 48});
+    const Picture islanded = pictureOf(islands(2), {0, 0, 80, 48});
+    const Picture ground = pictureOf(
+        imageOf(64, 64,
+                [](int x, int y) { return y < 16 ? 0u : (x * 4) << 24 | (y * 4) << 8 | 255u; }),
+        {0, 0, 200, 100});
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        const auto uniform = [&](float from, float to) {
+            return from + (to - from) * float(random() >> 8) / float(1 << 24);
+        };
+        int worst = 0;
+        double trimmed = 0, whole = 0;
+        for (int i = 0; i < 50; ++i) {
+            DrawList list;
+            for (int i = 0; i < 6; ++i) {
+                const float turns[] = {0, kPi / 2, uniform(0, 2 * kPi)};
+                const float turn = turns[random() % 3], scale = uniform(0.6f, 2.5f);
+                const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;
+                const Matrix placing{c, s, -s, c, uniform(-20, 200), uniform(-20, 200)};
+                list.push_back(draw::Sprite{random() % 3 ? &edged : &islanded, placing});
+                if (random() % 4 == 0) {
+                    list.push_back(draw::Sprite{&ground, {1, 0, 0, 1, 0, uniform(0, 150)}});
+                }
+            }
+            const Image a = drawnOn(renderer.gles(), list, 200, gles::Shading::real, &trimmed);
+            const Image b = drawnOn(renderer.gles(), list, 200, gles::Shading::whole, &whole);
+            for (size_t i = 0; i < a.pixels.size(); ++i) {
+                worst = std::max(worst, std::abs(a.pixels[i] - b.pixels[i]));
+            }
+        }
+        EXPECT_LE(worst, 1) << "seed " << seed;
+        EXPECT_LT(trimmed, 0.8 * whole) << "seed " << seed;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "engine/gles/objects.h"
+#include "engine/gles/polygon.h"
 #include "tools/play/whole_game.h"
 
 namespace bench {
@@ -15,6 +16,11 @@ namespace {
 using engine::DrawList;
 using engine::Point;
 using engine::Rect;
+using engine::gles::areaOf;
+using engine::gles::clipped;
+using engine::gles::Corners;
+using engine::gles::cornersOf;
+using engine::gles::Polygon;
 
 constexpr double kFillBudget = 1.3;  // times the cost of a bare textured pass
 constexpr int kDrawCallBudget = 40;
@@ -29,56 +35,14 @@ double milliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The part of a convex polygon that lies within the rectangle.
-std::vector<Point> clipped(std::vector<Point> polygon, Rect within) {
-    const auto cut = [&](auto inside, auto cross) {
-        std::vector<Point> kept;
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-            if (inside(a)) kept.push_back(a);
-            if (inside(a) != inside(b)) kept.push_back(cross(a, b));
-        }
-        polygon = std::move(kept);
-    };
-    const auto atX = [](float x) {
-        return [x](Point a, Point b) {
-            return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
-        };
-    };
-    const auto atY = [](float y) {
-        return [y](Point a, Point b) {
-            return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
-        };
-    };
-    cut([&](Point p) { return p.x >= within.x; }, atX(within.x));
-    cut([&](Point p) { return p.x <= within.right(); }, atX(within.right()));
-    cut([&](Point p) { return p.y >= within.y; }, atY(within.y));
-    cut([&](Point p) { return p.y <= within.bottom(); }, atY(within.bottom()));
-    return polygon;
-}
-
-double areaOf(const std::vector<Point>& polygon) {
-    double twice = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        twice += double(a.x) * b.y - double(b.x) * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-std::vector<Point> cornersOf(Rect r, const engine::Matrix& m) {
-    return {m * Point{r.x, r.y}, m * Point{r.right(), r.y}, m * Point{r.right(), r.bottom()},
-            m * Point{r.x, r.bottom()}};
-}
-
 // Fragments shaded for the list on a target of the stage's size, over that size: each quad once,
 // and a blur once more over what it smears.
 double overdraw(const DrawList& list) {
     const Rect stage = engine::kStage;
     double fragments = 0;
-    std::optional<std::vector<Point>> blurred;  // the corners of what a blur under way holds
-    const auto add = [&](std::vector<Point> corners) {
-        const std::vector<Point> seen = clipped(std::move(corners), stage);
+    std::optional<Polygon> blurred;  // the corners of what a blur under way holds
+    const auto add = [&](const Corners& corners) {
+        const Polygon seen = clipped({corners.begin(), corners.end()}, stage);
         if (seen.size() < 3) return;
         fragments += areaOf(seen);
         if (!blurred) return;
@@ -93,7 +57,7 @@ double overdraw(const DrawList& list) {
             const auto& image = *bitmap->image;
             add(cornersOf({0, 0, float(image.width), float(image.height)}, bitmap->matrix));
         } else if (const auto* quad = std::get_if<engine::draw::Quad>(&command)) {
-            add({quad->corners.begin(), quad->corners.end()});
+            add(quad->corners);
         } else if (std::holds_alternative<engine::draw::BeginBlur>(command)) {
             blurred.emplace();
         } else if (const auto* end = std::get_if<engine::draw::EndBlur>(&command)) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine::gles {
+
+// Top left, top right, bottom right, bottom left, in the pixels of the target.
+using Corners = std::array<Point, 4>;
+// Convex, its corners in turn.
+using Polygon = std::vector<Point>;
+
+Corners cornersOf(const Rect& rect, const Matrix& matrix = {});
+
+// Whether the quad's edges run along the target's rows and columns, each exactly.
+bool upright(const Corners& corners);
+
+// The part of the polygon on one side of a row or column, that line included.
+enum class Keep { left, right, above, below };
+Polygon cut(const Polygon& polygon, Keep keep, float line);
+Polygon clipped(Polygon polygon, const Rect& within);
+
+double areaOf(const Polygon& polygon);
+
+}  // namespace engine::gles

@@ -1,0 +1,225 @@
+#include "engine/gles/programs.h"
+
+#include <algorithm>
+
+namespace engine::gles {
+namespace {
+
+struct Switch {
+    const char* define;  // in the GLSL
+    const char* name;    // in a program's name
+    bool (*needed)(const Look&);
+    bool (*harmless)(const Look&);  // to a quad that does not need it
+    Switches with = 0;              // on only together with these
+    // Made ahead for whole textures and within the first mask too, else only for atlas pages.
+    bool everywhere = true;
+};
+
+// Art baked at twice the stage's scale comes to just under this on the smallest screens. It is
+// sampled once there, at half the cost of more: a little sharper than that shrinking needs.
+constexpr float kLeastShrunk = 2.025f;
+
+constexpr Switches bitOf(size_t row) {
+    return Switches{1} << row;
+}
+
+// A solid colour reads its texture and ignores it. A colour matrix that changes nothing, a second
+// page that a quad does not use and clamping where no sample reaches past the border leave every
+// sample as it is.
+const Switch kSwitches[] = {
+    {"SPREAD", "spread", [](const Look& l) { return l.samples > 1; },
+     [](const Look& l) { return l.solid; }},
+    {"WIDE", "wide", [](const Look& l) { return l.samples > 2; },
+     [](const Look& l) { return l.solid; }, bitOf(0)},
+    {"COLOUR", "colour", [](const Look& l) { return !l.plain; }, [](const Look&) { return true; }},
+    {"PAGES", "pages", [](const Look& l) { return l.unit > 0; }, [](const Look&) { return true; },
+     0, false},
+    {"CLAMP", "clamp", [](const Look& l) { return l.pastBorder; }, [](const Look&) { return true; },
+     0, false},
+};
+
+constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
+
+constexpr char kVertexShader[] = R"(
+attribute vec4 aPlace, aLimits, aStyle, aRed, aGreen, aBlue;
+varying vec2 uv;
+varying vec4 limits, style, red, green, blue;
+void main() {
+    gl_Position = vec4(aPlace.xy, 0.0, 1.0);
+    uv = aPlace.zw;
+    limits = aLimits;
+    style = aStyle;
+    red = aRed;
+    green = aGreen;
+    blue = aBlue;
+})";
+
+// Clamping each sample keeps a picture's neighbours in the atlas out of it, where its border of
+// copied edge texels does not reach as far as the sample.
+constexpr char kSampling[] = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D images[2];
+varying vec2 uv;
+varying vec4 limits, style, red, green, blue;
+vec4 tap(vec2 offset) {
+#ifdef CLAMP
+    vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
+#else
+    vec2 place = uv + offset * style.xy;
+#endif
+#ifdef PAGES
+    if (style.w < -0.5) return texture2D(images[1], place);
+#endif
+    return texture2D(images[0], place);
+}
+)";
+
+// Drivers run every branch for every fragment, so what a quad needs is chosen by the program.
+constexpr char kPaint[] = R"(
+void main() {
+#if defined(WIDE)
+    vec4 c = (tap(vec2(-1.0, -1.0)) + tap(vec2(1.0, -1.0)) + tap(vec2(-1.0, 1.0)) +
+              tap(vec2(1.0, 1.0))) / 4.0;
+#elif defined(SPREAD)
+    vec4 c = (tap(vec2(-1.0, -1.0)) + tap(vec2(1.0, 1.0))) / 2.0;
+#else
+    vec4 c = tap(vec2(0.0));
+#endif
+#ifdef COLOUR
+    c.a = max(c.a, style.w);
+    vec3 rgb = vec3(dot(red, c), dot(green, c), dot(blue, c));
+    c = vec4(clamp(rgb, 0.0, c.a), c.a);
+#endif
+    gl_FragColor = c * style.z;
+})";
+
+constexpr char kBare[] = R"(
+void main() {
+    gl_FragColor = texture2D(images[0], uv) * style.z;
+})";
+
+constexpr char kMask[] = R"(
+void main() {
+    if (max(tap(vec2(0.0)).a, style.w) < 0.5) discard;
+    gl_FragColor = vec4(0.0);
+})";
+
+constexpr char kSmear[] = R"(
+void main() {
+    vec4 sum = vec4(0.0);
+    for (int i = -10; i <= 10; ++i) sum += tap(vec2(float(i) / 10.0));
+    gl_FragColor = sum / 21.0;
+})";
+
+std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
+    auto program =
+        std::make_unique<Program>(kVertexShader, (defines + kSampling + main).c_str(),
+                                  std::initializer_list<const char*>{"aPlace", "aLimits", "aStyle",
+                                                                     "aRed", "aGreen", "aBlue"});
+    program->use();
+    constexpr GLint kUnits[] = {0, 1};
+    glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);
+    return program;
+}
+
+template <class Test>
+Switches those(Test test) {
+    Switches switches = 0;
+    for (size_t row = 0; row < std::size(kSwitches); ++row) {
+        if (test(kSwitches[row])) switches |= bitOf(row);
+    }
+    return switches;
+}
+
+bool possible(Switches switches) {
+    for (size_t row = 0; row < std::size(kSwitches); ++row) {
+        const Switches required = kSwitches[row].with;
+        if (switches & bitOf(row) && (switches & required) != required) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// One linear sample covers two texels; art that is shrunk further needs more, or it shimmers.
+float spreadFor(float texels, Point edge) {
+    const float density = texels / std::max(edge.length(), 1.f);
+    if (density < kLeastShrunk) return 0;
+    return std::clamp((density - 1.5f) * 0.4f, 0.f, density / 4);
+}
+
+Switches needs(const Look& look) {
+    return those([&](const Switch& each) { return each.needed(look); });
+}
+
+Switches tolerates(const Look& look) {
+    return those([&](const Switch& each) { return each.needed(look) || each.harmless(look); });
+}
+
+// Masks are cut from pictures on either page.
+Programs::Programs()
+    : mask_(programFor(kMask, "#define PAGES\n#define CLAMP\n")),
+      smear_(programFor(kSmear, "#define CLAMP\n")),
+      bare_(programFor(kBare)) {}
+
+const Program& Programs::of(Shader shader, Switches switches) {
+    if (shader == Shader::mask) return *mask_;
+    if (shader == Shader::smear) return *smear_;
+    if (shader == Shader::bare) return *bare_;
+    std::unique_ptr<Program>& paint = paints_[switches];
+    if (!paint) {
+        std::string defines;
+        for (size_t row = 0; row < std::size(kSwitches); ++row) {
+            if (switches & bitOf(row))
+                defines += std::string("#define ") + kSwitches[row].define + "\n";
+        }
+        paint = programFor(kPaint, defines);
+    }
+    return *paint;
+}
+
+std::string Programs::nameOf(Shader shader, Switches switches) {
+    if (shader == Shader::mask) return "mask";
+    if (shader == Shader::smear) return "smear";
+    if (shader == Shader::bare) return "bare";
+    std::string name = "paint";
+    for (size_t row = 0; row < std::size(kSwitches); ++row) {
+        if (switches & bitOf(row)) name += std::string(" ") + kSwitches[row].name;
+    }
+    return name;
+}
+
+int Programs::made() const {
+    return 3 + static_cast<int>(paints_.size());
+}
+
+// The switches made everywhere within each set of the others, those sets fewest first.
+const std::vector<Programs::Ahead>& Programs::everyProgram() {
+    static const std::vector<Ahead> programs = [] {
+        const Switches everywhere = those([](const Switch& each) { return each.everywhere; });
+        std::vector<Ahead> programs;
+        for (Switches extra = 0; extra <= kEvery; ++extra) {
+            if (extra & everywhere) continue;
+            for (Switches common = 0; common <= everywhere; ++common) {
+                if ((common & ~everywhere) || !possible(extra | common)) continue;
+                programs.push_back({Shader::paint, extra | common, true});
+                if (extra != 0) continue;
+                programs.push_back({Shader::paint, common, false});
+                programs.push_back({Shader::paint, common, true, true});
+            }
+            if (extra == 0) {
+                programs.push_back({Shader::mask, 0, true});
+                programs.push_back({Shader::smear, 0, false});
+                programs.push_back({Shader::smear, 0, false, true});
+            }
+        }
+        return programs;
+    }();
+    return programs;
+}
+
+}  // namespace engine::gles

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/gles/objects.h"
+
+namespace engine::gles {
+
+// What a quad asks of the program that shades it.
+struct Look {
+    int samples = 1;          // 1, 2 along a diagonal, or 4
+    bool plain = true;        // its colour matrix changes nothing
+    bool solid = false;       // a colour of its own, whatever the texture holds
+    bool pastBorder = false;  // its samples may read past the border around its region
+    int unit = 0;             // the texture unit that holds its texture
+};
+
+// How far from its point a sample reaches, in texels, where that many texels span that edge of
+// the quad.
+float spreadFor(float texels, Point edge);
+
+// What the paint program does beyond one plain sample, a bit a switch. The switches are a table
+// in programs.cpp, beside their GLSL.
+using Switches = unsigned;
+
+Switches needs(const Look& look);
+// What the quad needs, and what shades it the same, pixel for pixel, though it needs it not.
+Switches tolerates(const Look& look);
+
+enum class Shader {
+    paint,
+    mask,   // keeps only what is at least half opaque
+    smear,  // averages along the `spread`
+    bare,   // one plain sample, for measuring
+};
+
+// The programs, each made when first needed. Every one shares the vertex layout of `Vertex` in
+// batch.h.
+class Programs {
+public:
+    Programs();
+
+    // The switches are the paint program's; the other shaders have none.
+    const Program& of(Shader shader, Switches switches);
+    static std::string nameOf(Shader shader, Switches switches);
+    int made() const;
+
+    // Every program that a frame may need, the commonest first. Drivers make code for the kind of
+    // texture sampled too, and for the stencil's state.
+    struct Ahead {
+        Shader shader;
+        Switches switches;
+        bool page;            // sampling an atlas page, else a texture of its own
+        bool masked = false;  // within the first mask
+    };
+    static const std::vector<Ahead>& everyProgram();
+
+private:
+    std::unique_ptr<Program> mask_, smear_, bare_;
+    std::unordered_map<Switches, std::unique_ptr<Program>> paints_;
+};
+
+}  // namespace engine::gles
