@@ -2,6 +2,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/stage.h"
@@ -15,6 +16,12 @@ constexpr float kCeiling = 0.97f;
 constexpr float kLimiterRelease = 1.f / 4000;
 constexpr size_t kBlock = 512;
 constexpr int kHolesBeforeGivingUp = 64;
+// Far above any volume or level the game sets; a pack may hold any number.
+constexpr float kLoudest = 16;
+
+float bounded(float gain) {
+    return gain >= 0 ? std::min(gain, kLoudest) : 0;
+}  // NaN too
 
 // A sound's bytes as the decoder reads them.
 struct Source {
@@ -47,8 +54,9 @@ bool playable(const vorbis_info* info) {
     return info && info->channels == 1 && info->rate == kSampleRate;
 }
 
-// A pack may be damaged anywhere, so sounds are decoded by one that holds against any input: what
-// it cannot read ends the voice.
+// A pack may be damaged anywhere: what the decoder cannot read ends the voice. The checked build
+// decodes with the same sources as the web, so the damaged sounds' table runs under the
+// sanitizers against the code every host uses.
 class Decoder {
 public:
     explicit Decoder(const Bytes& ogg) : source_{ogg} {
@@ -73,7 +81,11 @@ public:
             if (got == OV_HOLE) continue;
             if (got == 0) return 0;
             if (got < 0 || !playable(ov_info(&file_, link))) break;
-            std::copy_n(channels[0], got, samples);
+            // Damaged audio may decode to anything; past this the limiter would put out NaN.
+            for (long i = 0; i < got; ++i) {
+                samples[i] =
+                    std::isfinite(channels[0][i]) ? std::clamp(channels[0][i], -2.f, 2.f) : 0;
+            }
             return static_cast<size_t>(got);
         }
         close();
@@ -106,13 +118,20 @@ struct Mixer::Voice {
     bool stopped = false;
     int lingered = 0;
 
-    // The device's side. A sound is decoded as it plays.
+    // The device's side. A sound is decoded as it plays, and its decoder closed when it ends.
     std::unique_ptr<Decoder> decoder;
     bool drained = false;
+    int64_t decoded = 0;
     float gain = 0;
 
     int64_t position() const { return steps * kSampleRate / kStepsPerSecond; }
-    bool playing() const { return !stopped && (loops || position() < sound.samples); }
+    // A sound ends at its table's length, or where its stream ends if that comes first. Either way
+    // by the steps, so a device that decodes ahead does not end it sooner than a game without one.
+    bool playing() const {
+        if (stopped) return false;
+        if (loops) return !drained;
+        return position() < (drained ? std::min<int64_t>(decoded, sound.samples) : sound.samples);
+    }
 
     size_t decode(float* samples, size_t count) {
         const size_t got = decoder->read(samples, count);
@@ -120,7 +139,7 @@ struct Mixer::Voice {
     }
 
     void mixInto(std::span<float> out, float master) {
-        const float wanted = stopped ? 0 : volume * sound.trim * master;
+        const float wanted = stopped ? 0 : bounded(volume * bounded(sound.trim) * master);
         if (!decoder && !drained) {
             decoder = std::make_unique<Decoder>(sound.ogg);
             drained = !decoder->open();
@@ -134,8 +153,10 @@ struct Mixer::Voice {
                 out[i] += samples[i] * gain;
             }
             out = out.subspan(count);
+            decoded += static_cast<int64_t>(count);
             drained = count == 0 || (stopped && gain == 0);
         }
+        if (drained) decoder.reset();
     }
 };
 
@@ -143,7 +164,7 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 Mixer::Channel Mixer::play(const Sound& sound, float volume, bool loop) {
-    voices_.emplace_back(new Voice{++lastChannel_, sound, volume, loop});
+    voices_.emplace_back(new Voice{++lastChannel_, sound, bounded(volume), loop});
     return lastChannel_;
 }
 
@@ -163,7 +184,11 @@ void Mixer::stopAll() {
 }
 
 void Mixer::setVolume(Channel channel, float volume) {
-    if (Voice* voice = find(channel)) voice->volume = volume;
+    if (Voice* voice = find(channel)) voice->volume = bounded(volume);
+}
+
+void Mixer::setGlobalVolume(float volume) {
+    globalVolume_ = bounded(volume);
 }
 
 std::vector<Mixer::Playing> Mixer::playing() const {
@@ -206,7 +231,8 @@ void Mixer::render(std::span<float> out) {
     limit(out);
 }
 
-// Ducks at once for a peak and recovers slowly.
+// Ducks at once for a peak and recovers slowly. Every gain is bounded and every sample finite, so
+// the sum is finite too.
 void Mixer::limit(std::span<float> out) {
     for (float& sample : out) {
         limiterGain_ += (1 - limiterGain_) * kLimiterRelease;

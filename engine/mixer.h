@@ -21,7 +21,7 @@ public:
     void stop(Channel channel);
     void stopAll();
     void setVolume(Channel channel, float volume);
-    void setGlobalVolume(float volume) { globalVolume_ = volume; }
+    void setGlobalVolume(float volume);
     void setMuted(bool muted) { muted_ = muted; }
 
     struct Playing {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "bench.h"
 #include "damaged_ogg.h"
 #include "hosts/native/files.h"
@@ -22,18 +24,41 @@ struct Mixing : testing::Test {
         return peak;
     }
 
-    // Played once and as a loop, a damaged sound neither crashes nor leaks, as the sanitizers
-    // see, and never sounds louder than the limit.
-    float peakOfDamaged(const std::vector<uint8_t>& ogg) {
-        const Sound damaged{.samples = jingle.samples, .ogg = ogg};
+    // Played as a device would play it, step by step, for at most `seconds`; its loudest sample.
+    static float heardOf(Mixer& mixer, int seconds) {
+        std::vector<float> out(kSampleRate / kStepsPerSecond);
         float peak = 0;
+        for (int step = 0; step < seconds * kStepsPerSecond && !mixer.playing().empty(); ++step) {
+            mixer.render(out);
+            for (const float sample : out) peak = std::max(peak, std::abs(sample));
+            mixer.step();
+        }
+        return peak;
+    }
+
+    struct Heard {
+        float peak = 0;
+        bool loopPlaysOn = false;
+    };
+
+    // A damaged sound, whose table claims far more than any stream holds, played once and as a
+    // loop: it neither crashes nor leaks, as the sanitizers see, never sounds louder than the
+    // limit, and played once it ends with its stream.
+    Heard heardOfDamaged(const std::vector<uint8_t>& ogg) {
+        const Sound damaged{.samples = std::numeric_limits<int>::max(), .ogg = ogg};
+        Heard heard;
         for (const bool loop : {false, true}) {
             Mixer mixer;
             mixer.play(damaged, 1, loop);
-            peak = std::max(peak, peakOf(mixer, 6));
-            EXPECT_LE(peak, 1);
+            heard.peak = std::max(heard.peak, heardOf(mixer, 10));
+            EXPECT_LE(heard.peak, 1);
+            if (loop) {
+                heard.loopPlaysOn = !mixer.playing().empty();
+            } else {
+                EXPECT_THAT(mixer.playing(), testing::IsEmpty()) << "still playing after 10 s";
+            }
         }
-        return peak;
+        return heard;
     }
 };
 
@@ -58,6 +83,7 @@ TEST_F(Mixing, ALoopGoesOnUntilItIsStopped) {
 
 TEST_F(Mixing, ALineLastsByTheStepsAndMovesOnlyItsSpeakersMouth) {
     const auto channel = mixer.play(jingle, 0, false);
+    peakOver(6);  // a device far ahead of the game, past the stream's end
     for (int step = 0; step < 3; ++step) mixer.step();
     EXPECT_EQ(mixer.loudnessOf("vinka"), 200);
     EXPECT_EQ(mixer.loudnessOf("mother"), 0);
@@ -66,13 +92,37 @@ TEST_F(Mixing, ALineLastsByTheStepsAndMovesOnlyItsSpeakersMouth) {
     EXPECT_EQ(mixer.loudnessOf("vinka"), 0);
 }
 
+TEST_F(Mixing, NoVolumeOrLevelPutsOutMoreThanTheLimit) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float most = std::numeric_limits<float>::max();
+    const struct {
+        float trim, volume, global;
+    } rows[] = {{1e30f, 1, 1}, {inf, 1, 1}, {nan, 1, 1}, {-1, 1, 1},        {1, inf, 1},
+                {1, nan, 1},   {1, 1, inf}, {1, 1, nan}, {most, most, most}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.trim << " " << row.volume << " " << row.global);
+        Sound loud = jingle;
+        loud.trim = row.trim;
+        Mixer mixer;
+        mixer.setGlobalVolume(row.global);
+        for (int i = 0; i < 3; ++i) mixer.setVolume(mixer.play(loud, 1, false), row.volume);
+        std::vector<float> out(2 * kSampleRate);
+        mixer.render(out);
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return std::abs(s) <= 1; }));
+    }
+}
+
 TEST_F(Mixing, ADamagedSoundIsSilentOrEnds) {
-    ASSERT_GT(peakOfDamaged(jingle.ogg), 0.1f);
+    const Heard whole = heardOfDamaged(jingle.ogg);
+    ASSERT_GT(whole.peak, 0.1f);
+    ASSERT_TRUE(whole.loopPlaysOn);
     for (const DamagedOgg& damaged : damagedOggs(jingle.ogg)) {
         SCOPED_TRACE(damaged.kind);
-        const float peak = peakOfDamaged(damaged.bytes);
+        const Heard heard = heardOfDamaged(damaged.bytes);
         if (damaged.silent) {
-            EXPECT_EQ(peak, 0);
+            EXPECT_EQ(heard.peak, 0);
+            EXPECT_FALSE(heard.loopPlaysOn);
         }
     }
 }
@@ -81,8 +131,8 @@ TEST_F(Mixing, SoundsDamagedAtRandomNeitherCrashNorLeak) {
     const auto line = hosts::readWhole(ASSETS "/doctor/sound/SOUND_AWESOME.ogg").value();
     for (uint32_t seed = 0; seed < 300; ++seed) {
         SCOPED_TRACE(seed);
-        peakOfDamaged(damagedAtRandom(jingle.ogg, seed));
-        peakOfDamaged(damagedAtRandom(line, seed));
+        heardOfDamaged(damagedAtRandom(jingle.ogg, seed));
+        heardOfDamaged(damagedAtRandom(line, seed));
     }
 }
 
