@@ -54,9 +54,9 @@ bool playable(const vorbis_info* info) {
     return info && info->channels == 1 && info->rate == kSampleRate;
 }
 
-// A pack may be damaged anywhere: what the decoder cannot read ends the voice. The checked build
-// decodes with the same sources as the web, so the damaged sounds' table runs under the
-// sanitizers against the code every host uses.
+// A pack may be damaged anywhere: what the decoder cannot read ends the voice. Debian's libvorbis
+// has held against the damaged sounds' table under the sanitizers, in the checked build, which
+// compiles the same sources as the web and the version the desktop links.
 class Decoder {
 public:
     explicit Decoder(const Bytes& ogg) : source_{ogg} {
