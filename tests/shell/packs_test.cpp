@@ -231,6 +231,13 @@ std::vector<Damage> damages(const std::string& module) {
                             }
                         }),
                         {"no clip named KXChefProffession", kFailure}});
+        rows.push_back({"no clip of its last screen",
+                        by([](Pack& pack) {
+                            for (engine::Timeline& clip : pack.clips) {
+                                if (clip.name == "Step4_Chef") clip.name = "Renamed";
+                            }
+                        }),
+                        {"no clip named Step4_Chef", kFailure}});
         rows.push_back({"a level-up button that is a picture first",
                         by([](Pack& pack) {
                             laterLevelUp(pack, [](Layer& button) {
