@@ -18,38 +18,69 @@ const Showing* showingAt(const Layer& layer, int frame) {
     return current;
 }
 
-// What `Node::find` would come to in a built clip, found in its timeline: the same child first.
-struct Finder {
-    const Pack& pack;
-    std::string_view name;
+// What `Node::find` would come to in a clip just built on a frame, found in its timeline: the same
+// child first, and a clip inside on the frame that it is sent to.
+class Finder {
+public:
+    // A layer, on the frame of the clip whose timeline it is on.
+    struct Found {
+        const Layer* layer = nullptr;
+        int frame = 1;
+    };
 
-    const Timeline* shownBy(const Layer& layer) const {
-        for (const Showing& showing : layer.showings) {
-            if (showing.kind == Showing::Kind::clip) return &pack.clips[showing.index];
-        }
-        return nullptr;
+    const Pack& pack;
+
+    // A path, as `Node::find` takes it: `a.b` is a `b` anywhere inside an `a`.
+    Found find(const std::vector<Layer>& layers, int frame, std::string_view path) const {
+        const size_t dot = path.find('.');
+        const Found found = in(layers, frame, path.substr(0, dot));
+        if (!found.layer || dot == path.npos) return found;
+        const Timeline* shown = shownBy(found);
+        return shown ? find(shown->layers, startOf(found), path.substr(dot + 1))
+                     : find(found.layer->layers, found.frame, path.substr(dot + 1));
     }
-    const Layer* onTimeline(const std::vector<Layer>& layers) const {
-        for (const Layer& layer : layers) {
-            if (layer.name == name) return &layer;
-        }
-        for (const Layer& layer : layers) {
-            const Layer* found = shownBy(layer) ? nullptr : onTimeline(layer.layers);
-            if (found) return found;
-        }
-        return nullptr;
+
+    const Timeline* shownBy(Found found) const {
+        const Showing* showing = showingAt(*found.layer, found.frame);
+        if (!showing || showing->kind != Showing::Kind::clip) return nullptr;
+        return &pack.clips[showing->index];
     }
-    const Layer* inClips(const std::vector<Layer>& layers) const {
+
+private:
+    static bool exists(const Layer& layer, int frame) {
+        return layer.from <= frame && frame <= layer.to;
+    }
+    // The frame that a shown clip is on once built.
+    static int startOf(Found found) {
+        const int start = showingAt(*found.layer, found.frame)->startFrame;
+        return start > 0 ? start : 1;
+    }
+
+    Found onTimeline(const std::vector<Layer>& layers, int frame, std::string_view name) const {
         for (const Layer& layer : layers) {
-            const Timeline* shown = shownBy(layer);
-            if (const Layer* found = shown ? in(shown->layers) : inClips(layer.layers))
+            if (exists(layer, frame) && layer.name == name) return {&layer, frame};
+        }
+        for (const Layer& layer : layers) {
+            if (!exists(layer, frame) || shownBy({&layer, frame})) continue;
+            if (const Found found = onTimeline(layer.layers, frame, name); found.layer)
                 return found;
         }
-        return nullptr;
+        return {};
     }
-    const Layer* in(const std::vector<Layer>& layers) const {
-        const Layer* found = onTimeline(layers);
-        return found ? found : inClips(layers);
+    Found inClips(const std::vector<Layer>& layers, int frame, std::string_view name) const {
+        for (const Layer& layer : layers) {
+            if (!exists(layer, frame)) continue;
+            const Found here{&layer, frame};
+            const Timeline* shown = shownBy(here);
+            const Found found =
+                shown ? in(shown->layers, startOf(here), name) : inClips(layer.layers, frame, name);
+            if (found.layer) return found;
+        }
+        return {};
+    }
+    Found in(const std::vector<Layer>& layers, int frame, std::string_view name) const {
+        const Found found = onTimeline(layers, frame, name);
+        return found.layer ? found : inClips(layers, frame, name);
     }
 };
 
@@ -69,11 +100,12 @@ const Picture& Assets::picture(std::string_view name) const {
     throw std::logic_error("no picture named " + std::string(name));
 }
 
-const Timeline& Assets::timeline(const Timeline& outer, std::string_view child) const {
-    const Finder finder{pack, child};
-    const Layer* found = finder.in(outer.layers);
-    if (const Timeline* shown = found ? finder.shownBy(*found) : nullptr) return *shown;
-    throw std::logic_error(outer.name + " shows no clip named " + std::string(child));
+const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, int frame) const {
+    const Finder finder{pack};
+    const Finder::Found found = finder.find(outer.layers, frame, child);
+    if (const Timeline* shown = found.layer ? finder.shownBy(found) : nullptr) return *shown;
+    throw std::logic_error(outer.name + " shows no clip named " + std::string(child) +
+                           " on frame " + std::to_string(frame));
 }
 
 int Frame::in(const Timeline& timeline) const {

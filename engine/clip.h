@@ -12,9 +12,9 @@ struct Assets {
     // It is an error to ask for what the pack lacks.
     const Timeline& timeline(std::string_view name) const;
     const Picture& picture(std::string_view name) const;
-    // The clip shown under that instance name inside the timeline, as `Node::clip` finds it once
-    // built.
-    const Timeline& timeline(const Timeline& outer, std::string_view child) const;
+    // The clip shown under that instance name or path inside the timeline, as `Node::clip` finds
+    // it in a clip of that timeline just built on that frame.
+    const Timeline& timeline(const Timeline& outer, std::string_view child, int frame = 1) const;
 };
 
 // A frame by its number or its label.

@@ -9,12 +9,15 @@ namespace {
 
 constexpr uint32_t kMagic = 0x324b4150;  // "PAK2"
 
-// Far beyond any pack the baker writes, and near enough that reading and building stay shallow and
-// small: past these a pack is damaged.
-constexpr int kDeepestTree = 256;                 // nodes inside nodes, as a clip builds them
+// A few times what the baker writes, and near enough that reading, building and drawing stay
+// shallow and small: past these a pack is damaged.
+constexpr int kDeepestTree = 64;                  // nodes inside nodes, as a clip builds them
 constexpr int kDeepestRecord = kDeepestTree + 8;  // records inside records, as they are read
-constexpr uint64_t kMostNodes = 1 << 16;          // that a clip builds, all its layers at once
+constexpr uint64_t kMostNodes = 1 << 14;          // that a clip builds, all its layers at once
 constexpr float kFarthest = 1e6f;                 // units from the pivot that a picture may reach
+constexpr uint64_t kMostPixels = 64 << 20;        // of all the pack's pictures, decoded
+constexpr float kLoudest = 16;                    // factor or trim of a sound
+constexpr size_t kMostReserved = 256;             // records made room for before they are read
 
 struct Header {
     uint32_t magic;
@@ -84,9 +87,10 @@ struct Archive : Stream {
                     for (const Element element : value) this->expect(std::isfinite(element));
                 }
             } else {
-                // One by one, so that a count far beyond what follows costs no more than that.
+                // One by one, so that a count far beyond what follows costs no more than that,
+                // however deep records nest.
                 const size_t total = this->limit(count, 1);
-                value.reserve(std::min(total, this->room(sizeof(Element))));
+                value.reserve(std::min(total, kMostReserved));
                 for (size_t index = 0; index < total && this->ok(); ++index) {
                     transfer(index < value.size() ? value[index] : value.emplace_back());
                 }
@@ -107,7 +111,6 @@ struct Writer {
     size_t limit(size_t count, size_t) const { return count; }
     void expect(bool) const {}
     bool ok() const { return true; }
-    size_t room(size_t) const { return 0; }
     void raw(const void* data, size_t size) {
         bytes.resize(bytes.size() + size);
         std::memcpy(bytes.data() + bytes.size() - size, data, size);
@@ -125,8 +128,6 @@ struct Reader {
     }
     void expect(bool holds) { failed = failed || !holds; }
     bool ok() const { return !failed; }
-    // How many of that size the bytes left could hold, as plain memory.
-    size_t room(size_t size) const { return rest.size() / size; }
     void raw(void* data, size_t size) {
         if (limit(size, 1) == 0) return;
         std::memcpy(data, rest.data(), size);
@@ -141,9 +142,12 @@ public:
     explicit Check(const Pack& pack) : pack_(pack) {}
 
     bool operator()() {
+        uint64_t pixels = 0;
         for (const Picture& picture : pack_.pictures) {
             if (!holds(picture)) return false;
+            pixels += uint64_t(picture.width) * picture.height;
         }
+        if (pixels > kMostPixels) return false;
         for (const Timeline& clip : pack_.clips) {
             if (!holds(clip)) return false;
         }
@@ -266,8 +270,30 @@ private:
     static bool holds(const Sound& sound) {
         constexpr int kPerLevel = kSampleRate / kLoudnessRate;
         const auto levels = (static_cast<int64_t>(sound.samples) + kPerLevel - 1) / kPerLevel;
-        return sound.samples >= 0 && sound.factor > 0 && sound.trim >= 0 &&
-               (sound.loudness.empty() || std::cmp_equal(sound.loudness.size(), levels));
+        return sound.samples >= 0 && sound.factor > 0 && sound.factor <= kLoudest &&
+               within(sound.trim, 0.f, kLoudest) &&
+               (sound.loudness.empty() || std::cmp_equal(sound.loudness.size(), levels)) &&
+               std::cmp_equal(lengthOf(sound.ogg).value_or(-1), sound.samples);
+    }
+
+    // The samples that an Ogg stream says it holds: the position of its last page. Nothing unless
+    // its pages run exactly to its end.
+    static std::optional<uint64_t> lengthOf(std::span<const uint8_t> ogg) {
+        constexpr size_t kHeader = 27;  // before the page's table of segment lengths
+        std::optional<uint64_t> length;
+        while (!ogg.empty()) {
+            if (ogg.size() < kHeader || std::memcmp(ogg.data(), "OggS", 4) != 0) return {};
+            const size_t segments = ogg[26];
+            if (ogg.size() < kHeader + segments) return {};
+            size_t size = kHeader + segments;
+            for (size_t segment = 0; segment < segments; ++segment) size += ogg[kHeader + segment];
+            if (ogg.size() < size) return {};
+            uint64_t position = 0;
+            for (int byte = 7; byte >= 0; --byte) position = position << 8 | ogg[6 + byte];
+            length = position;
+            ogg = ogg.subspan(size);
+        }
+        return length;
     }
 
     const Pack& pack_;

@@ -20,7 +20,7 @@ struct Picture {
         Bytes png;
     };
     static constexpr float kHitCell = 2;       // units to the side of one bit of the hit mask
-    static constexpr int kLongestSide = 8192;  // pixels
+    static constexpr int kLongestSide = 4096;  // pixels
 
     std::string name;
     Rect bounds;  // what the pixels cover, about the pivot

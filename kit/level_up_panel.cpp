@@ -24,12 +24,19 @@ std::string panelOf(const Panel& row) {
     return std::string("LevelUp_").append(row.suffix);
 }
 
+// What the panel's code asks of it, named once for the need list and for the code.
+constexpr char kText[] = "txtMC";
+constexpr int kTextFrame = 2;
+constexpr char kButton[] = "btnNextLevelup";
+constexpr char kButtonLive[] = "live";
+
 }  // namespace
 
 std::vector<Need> levelUpNeeds(shell::Profession profession) {
     const Panel& row = kPanels[static_cast<size_t>(profession)];
-    return {
-        {patchOf(row)}, {panelOf(row), "txtMC", {2}}, {panelOf(row), "btnNextLevelup", {"live"}}};
+    return {{patchOf(row)},
+            {panelOf(row), kText, {kTextFrame}},
+            {panelOf(row), kButton, {kButtonLive}}};
 }
 
 void showLevelUp(ProfessionRoot& root, Screen& screen) {
@@ -44,10 +51,10 @@ void showLevelUp(ProfessionRoot& root, Screen& screen) {
 
     Clip& panel = screen.addClip(panelOf(row), row.start);
     panel.name = "levelUp";
-    panel.clip("txtMC").gotoAndStop(2);
+    panel.clip(kText).gotoAndStop(kTextFrame);
 
-    Clip& button = panel.clip("btnNextLevelup");
-    button.gotoAndStop("live");
+    Clip& button = panel.clip(kButton);
+    button.gotoAndStop(kButtonLive);
     button.takesInput = false;
     const auto leave = [&screen](const PointerEvent&) { screen.leaveFor(Movie::selection); };
     row.actsOnPress ? button.onPress(leave) : button.onClick(leave);

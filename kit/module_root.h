@@ -12,6 +12,12 @@ struct Need {
     std::vector<engine::Frame> frames;
 };
 
+// The clips of those screens, each of which names its own as `kSymbol`.
+template <class... Screens>
+std::vector<Need> clipsOf() {
+    return {Need{Screens::kSymbol}...};
+}
+
 // What the roots of all modules do alike: the sound controller with the child's mute switches, the
 // store code, and the way out. A root adds its screens as its children.
 class ModuleRoot : public shell::ModuleContract {

@@ -10,7 +10,10 @@
 namespace architect {
 
 Vivadara_Plumdash::Vivadara_Plumdash(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::architect) {}
+    : ProfessionRoot(shell, assets, shell::Profession::architect) {
+    need(kit::clipsOf<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
+                      ADStep4>());
+}
 
 void Vivadara_Plumdash::startGame() {
     changeScreen<IntroScreen_Vivadara>({.music = MUSIC_INTRO}, *this);

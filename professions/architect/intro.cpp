@@ -12,7 +12,7 @@ std::string named(std::string_view clip) {
 }  // namespace
 
 IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
-    : Screen(root, "IntroScreen_Vivadara"),
+    : Screen(root, kSymbol),
       architect_(root),
       vinka_(*this, "vinkaMC"),
       dog_(*this, "dogMC"),

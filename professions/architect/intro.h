@@ -9,6 +9,8 @@ namespace architect {
 // Vinka finds the pets in the ruins of her model, and calls for help until the door is pressed.
 class IntroScreen_Vivadara : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "IntroScreen_Vivadara";
+
     explicit IntroScreen_Vivadara(Vivadara_Plumdash& root);
 
 private:

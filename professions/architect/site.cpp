@@ -20,7 +20,7 @@ std::string pose(std::string_view name) {
 }  // namespace
 
 ADStep3::ADStep3(Vivadara_Plumdash& root)
-    : Screen(root, "ADStep3"), architect_(root), vinka_(*this, "vinkaMC") {
+    : Screen(root, kSymbol), architect_(root), vinka_(*this, "vinkaMC") {
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
     defineClips();
     kit::direct(*this, clip("cIcon"),

@@ -9,6 +9,8 @@ namespace architect {
 // At the building site Vinka plays the scene of the chosen tool; then an icon leads to her desk.
 class ADStep3 : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "ADStep3";
+
     explicit ADStep3(Vivadara_Plumdash& root);
 
 private:

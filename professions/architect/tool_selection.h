@@ -8,9 +8,10 @@ namespace architect {
 
 class ToolSelection_Architect : public kit::ChoiceScreen {
 public:
+    static constexpr char kSymbol[] = "ToolSelection_Architect";
+
     explicit ToolSelection_Architect(Vivadara_Plumdash& root)
-        : ChoiceScreen(root, "ToolSelection_Architect", {.option = "tool", .go = "btnGo"}),
-          architect_(root) {}
+        : ChoiceScreen(root, kSymbol, {.option = "tool", .go = "btnGo"}), architect_(root) {}
 
     // A door that parts in front of the tools. The story comes in by the circle instead.
     void openTheDoor() {

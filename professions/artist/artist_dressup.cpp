@@ -10,7 +10,9 @@
 namespace artist {
 
 ArtistDressup::ArtistDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::artist) {}
+    : ProfessionRoot(shell, assets, shell::Profession::artist) {
+    need(kit::clipsOf<ArtistProfession, ToolSelection_Artist, Step3_Artist>());
+}
 
 void ArtistDressup::startGame() {
     changeScreen<Intro1_Artist>({.music = MUSIC_INGAME1}, *this);

@@ -56,7 +56,7 @@ constexpr char kDogNormal[] = "DogNormal_Dressup_Artist";
 }  // namespace
 
 ArtistProfession::ArtistProfession(ArtistDressup& root)
-    : DressUpScreen(root, "ArtistProfession", setup()), artist_(root), dog_(*this, "dogMC") {
+    : DressUpScreen(root, kSymbol, setup()), artist_(root), dog_(*this, "dogMC") {
     defineClips();
     defineClosingScene();
     vinka.show(pose("Normal"));

@@ -9,6 +9,8 @@ namespace artist {
 // The dress-up. At Done the dog runs in, and the two set off for the beach.
 class ArtistProfession : public kit::DressUpScreen {
 public:
+    static constexpr char kSymbol[] = "ArtistProfession";
+
     explicit ArtistProfession(ArtistDressup& root);
 
 private:

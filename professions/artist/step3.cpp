@@ -27,7 +27,7 @@ std::string toolLabel(const ArtistDressup& root) {
 }  // namespace
 
 Step3_Artist::Step3_Artist(ArtistDressup& root)
-    : Screen(root, "Step3_Artist"),
+    : Screen(root, kSymbol),
       artist_(root),
       outfit_(root.outfit),
       vinka_(*this, "vinkaMC"),

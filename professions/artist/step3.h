@@ -13,6 +13,8 @@ namespace artist {
 // The beach. Vinka tries her tool and paints a picture; from then on the child plays freely.
 class Step3_Artist : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step3_Artist";
+
     explicit Step3_Artist(ArtistDressup& root);
 
 private:

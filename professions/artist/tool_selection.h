@@ -7,9 +7,10 @@ namespace artist {
 
 class ToolSelection_Artist : public kit::ChoiceScreen {
 public:
+    static constexpr char kSymbol[] = "ToolSelection_Artist";
+
     explicit ToolSelection_Artist(ArtistDressup& root)
-        : ChoiceScreen(root, "ToolSelection_Artist", {.option = "tool", .go = "btnGo"}),
-          artist_(root) {}
+        : ChoiceScreen(root, kSymbol, {.option = "tool", .go = "btnGo"}), artist_(root) {}
 
 private:
     void onChosen(int option) override { artist_.currentTool_Artist = option; }

@@ -10,7 +10,9 @@
 namespace chef {
 
 ChefDressup::ChefDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::chef) {}
+    : ProfessionRoot(shell, assets, shell::Profession::chef) {
+    need(kit::clipsOf<KXChefProffession, Step2_Chef, TrapSelection_Chef, Step3_Chef, Step4_Chef>());
+}
 
 void ChefDressup::startGame() {
     changeScreen<KXChefProffession>({.music = MUSIC_SCREEN_1}, *this);

@@ -43,7 +43,7 @@ std::string poseOf(auto tool, const char* suffix) {
 }  // namespace
 
 Step2_Doctor::Step2_Doctor(DoctorDressup& root)
-    : Screen(root, "Step2_Doctor"),
+    : Screen(root, kSymbol),
       doctor_(root),
       vinkaWaitArr_{{kKnock}, {kTalking, SOUND_HURRY_UP}, {kTalking, SOUND_LETS_VISIT_CLINIC}} {
     vinkaWaitArr_.startWith({{kKnock}, {kTalking, SOUND_HURRY_UP}});

@@ -10,6 +10,8 @@ namespace doctor {
 // At home: the child picks one tool, and Vinka treats Dolly with it.
 class Step2_Doctor : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step2_Doctor";
+
     explicit Step2_Doctor(DoctorDressup& root);
 
 private:

@@ -16,7 +16,9 @@ struct OutfitState {
 }  // namespace
 
 DoctorDressup::DoctorDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::doctor) {}
+    : ProfessionRoot(shell, assets, shell::Profession::doctor) {
+    need(kit::clipsOf<Step1_Doctor, KXDoctorProffession, Step2_Doctor, Step3_Doctor>());
+}
 
 kit::Outfit& DoctorDressup::outfit() const {
     return shell().memory<OutfitState>().outfit;

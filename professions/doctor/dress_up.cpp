@@ -39,7 +39,7 @@ kit::DressUpScreen::Setup setup() {
 }  // namespace
 
 KXDoctorProffession::KXDoctorProffession(DoctorDressup& root)
-    : DressUpScreen(root, "KXDoctorProffession", setup()), doctor_(root) {
+    : DressUpScreen(root, kSymbol, setup()), doctor_(root) {
     for (const kit::Category& category : strip.categories())
         outfit[category.slot].hue = root.outfit()[category.slot].hue;
     defineClips();

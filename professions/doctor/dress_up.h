@@ -11,6 +11,8 @@ namespace doctor {
 // The dress-up. Vinka answers a garment only while she is doing nothing else.
 class KXDoctorProffession : public kit::DressUpScreen {
 public:
+    static constexpr char kSymbol[] = "KXDoctorProffession";
+
     explicit KXDoctorProffession(DoctorDressup& root);
 
 private:

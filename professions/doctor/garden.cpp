@@ -13,7 +13,7 @@ constexpr kit::Point kLap{368, 668};
 
 }  // namespace
 
-Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, "Step1_Doctor"), doctor_(root) {
+Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_(root) {
     directVinka();
     directAnimals();
     directSpareClips();

@@ -8,6 +8,8 @@ namespace doctor {
 // The garden: Rorir startles the birds, Vinka falls off her swing, and Dolly is hurt.
 class Step1_Doctor : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step1_Doctor";
+
     explicit Step1_Doctor(DoctorDressup& root);
 
 private:

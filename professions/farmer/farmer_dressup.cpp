@@ -17,7 +17,10 @@ struct Score {
 }  // namespace
 
 FarmerDressup::FarmerDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::farmer) {}
+    : ProfessionRoot(shell, assets, shell::Profession::farmer) {
+    need(kit::clipsOf<Intro1_Farmer, KXFarmerProffession, PetSelection, Intro2_Farmer,
+                      Step3_Farmer>());
+}
 
 unsigned& FarmerDressup::gameScore() {
     return shell().memory<Score>().points;

@@ -7,8 +7,10 @@ namespace farmer {
 
 class PetSelection : public kit::ChoiceScreen {
 public:
+    static constexpr char kSymbol[] = "PetSelection";
+
     explicit PetSelection(FarmerDressup& root)
-        : ChoiceScreen(root, "PetSelection", {.option = "btn", .go = "btnFarm"}), farmer_(root) {}
+        : ChoiceScreen(root, kSymbol, {.option = "btn", .go = "btnFarm"}), farmer_(root) {}
 
 private:
     void onChosen(int option) override { farmer_.currentPet = option; }

@@ -9,7 +9,9 @@ namespace police {
 
 Police_Plumdash::Police_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::police),
-      signatureMC(engine::make<engine::Shape>(assets.stage)) {}
+      signatureMC(engine::make<engine::Shape>(assets.stage)) {
+    need(kit::clipsOf<KXPoliceProffession, ThiefSelection, PoliceOutsideScreen, JailScreen>());
+}
 
 void Police_Plumdash::startGame() {
     signatureMC->clear();

@@ -7,6 +7,15 @@ namespace {
 
 using testing::ElementsAre;
 
+// An Ogg stream of one page, as long as its header says: all that a pack checks of its sounds.
+Bytes oggOf(int64_t samples) {
+    Bytes page = {'O', 'g', 'g', 'S', 0, 4};
+    for (int byte = 0; byte < 8; ++byte) page.push_back(static_cast<uint8_t>(samples >> 8 * byte));
+    page.resize(26);
+    page.insert(page.end(), {1, 3, 7, 7, 7});  // one segment, of three bytes
+    return page;
+}
+
 struct Clips : Bench {
     Clips() {
         pack.clips.push_back({.name = "Inner", .frames = 4});
@@ -149,6 +158,40 @@ TEST_F(Clips, AChildIsFoundInTheTimelineAsInTheBuiltClip) {
     for (const char* child : {"frame", "back", "missing"}) {
         EXPECT_THROW(assets.timeline(framed, child), std::logic_error) << child;
     }
+
+    // Layers that come late, or show a clip only later, and sent to a frame where more is there.
+    pack.clips.push_back(
+        {.name = "Later",
+         .frames = 4,
+         .layers = {
+             {.name = "late",
+              .from = 3,
+              .to = 4,
+              .showings = {{.kind = Showing::Kind::clip, .index = 1}}},
+             {.name = "swap",
+              .to = 4,
+              .showings = {
+                  {.frame = 1},
+                  {.frame = 3, .kind = Showing::Kind::clip, .index = 1, .startFrame = 8}}}}});
+    const Timeline& later = pack.clips.back();
+    for (int frame = 1; frame <= later.frames; ++frame) {
+        Clip built(assets, later);
+        built.gotoAndStop(frame);
+        for (const char* child :
+             {"late", "swap", "kid", "back", "swap.back", "swap.kid", "late.kid"}) {
+            const Clip* clip = built.findClip(child);
+            std::string found;
+            try {
+                found = assets.timeline(later, child, frame).name;
+            } catch (const std::logic_error&) {
+            }
+            EXPECT_EQ(found, clip ? clip->symbol() : "") << child << " on frame " << frame;
+        }
+    }
+    EXPECT_THROW(assets.timeline(later, "swap"), std::logic_error);  // nothing there yet
+    EXPECT_EQ(&assets.timeline(later, "swap", 3), &pack.clips[1]);
+    EXPECT_EQ(&assets.timeline(later, "late.kid", 4), &pack.clips[0]);
+    EXPECT_THROW(assets.timeline(later, "swap.kid", 4), std::logic_error);  // sent past its end
 }
 
 // Every index, count and size is checked against what it points into or sizes.
@@ -160,8 +203,11 @@ TEST_F(Clips, APackThatPointsOrReachesTooFarIsNoPack) {
                              .height = 4,
                              .tiles = {{0, 0, encodePng(dot)}},
                              .hitMask = {15}});
-    pack.sounds.push_back(
-        {.name = "LINE", .speaker = "vinka", .samples = 3201, .loudness = {1, 2, 3}});
+    pack.sounds.push_back({.name = "LINE",
+                           .speaker = "vinka",
+                           .samples = 3201,
+                           .loudness = {1, 2, 3},
+                           .ogg = oggOf(3201)});
     Layer& kid = pack.clips[1].layers[1];
     kid.talk = {"vinka", {0}};
     kid.sways = {{Property::alpha, 0.1f, 20}};
@@ -181,6 +227,10 @@ TEST_F(Clips, APackThatPointsOrReachesTooFarIsNoPack) {
     const auto picture = [](Pack& pack) -> Picture& { return pack.pictures[0]; };
     const auto outer = [](Pack& pack) -> Timeline& { return pack.clips[1]; };
     const auto kidOf = [](Pack& pack) -> Layer& { return pack.clips[1].layers[1]; };
+    const auto lasting = [](Pack& pack, int samples) {
+        pack.sounds[0].samples = samples;
+        pack.sounds[0].ogg = oggOf(samples);
+    };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* kind;
@@ -232,10 +282,25 @@ TEST_F(Clips, APackThatPointsOrReachesTooFarIsNoPack) {
         {"a pose that is no number", [&](Pack& p) { kidOf(p).pose.rotation = nan; }},
         {"a track that is no number",
          [&](Pack& p) { kidOf(p).tracks[0].values[3] = std::numeric_limits<float>::infinity(); }},
-        {"fewer samples than loudness", [&](Pack& p) { p.sounds[0].samples = 3200; }},
-        {"more samples than loudness", [&](Pack& p) { p.sounds[0].samples = 4801; }},
-        {"a sound of no samples", [&](Pack& p) { p.sounds[0] = {.samples = -1}; }},
+        {"fewer samples than loudness", [&](Pack& p) { lasting(p, 3200); }},
+        {"more samples than loudness", [&](Pack& p) { lasting(p, 4801); }},
+        {"a sound of no samples", [&](Pack& p) { lasting(p, -1); }},
+        {"more samples than its Ogg holds", [&](Pack& p) { p.sounds[0].samples = 4800; }},
+        {"an Ogg cut inside its last page", [&](Pack& p) { p.sounds[0].ogg.pop_back(); }},
+        {"an Ogg with more after its last page", [&](Pack& p) { p.sounds[0].ogg.push_back(0); }},
+        {"an Ogg that is no Ogg", [&](Pack& p) { p.sounds[0].ogg[0] = 'X'; }},
         {"a sound at no volume", [&](Pack& p) { p.sounds[0].factor = 0; }},
+        {"a sound too loud", [&](Pack& p) { p.sounds[0].factor = 17; }},
+        {"a recording trimmed too loud", [&](Pack& p) { p.sounds[0].trim = 1e30f; }},
+        {"a picture 4097 wide", [&](Pack& p) { picture(p).width = 4097; }},
+        {"pictures of more than 64 Mpx in all",
+         [&](Pack& p) {
+             Picture large = picture(p);
+             large.width = large.height = Picture::kLongestSide;
+             large.tiles.clear();
+             p.pictures.insert(p.pictures.end(), 4, large);
+         }},
+        {"clips nested one past the cap", [&](Pack& p) { chain(p, 64, 1); }},
         {"clips nested 300 deep", [&](Pack& p) { chain(p, 300, 1); }},
         {"layers nested 300 deep",
          [&](Pack& p) {
@@ -250,9 +315,14 @@ TEST_F(Clips, APackThatPointsOrReachesTooFarIsNoPack) {
         row.spoil(spoiled);
         EXPECT_FALSE(Pack::decode(spoiled.encode())) << row.kind;
     }
-    Pack deepEnough = pack;  // real packs are nowhere near this
-    chain(deepEnough, 100, 1);
-    EXPECT_TRUE(Pack::decode(deepEnough.encode()));
+    Pack atTheCaps = pack;  // real packs are a few times below each
+    chain(atTheCaps, 63, 1);
+    atTheCaps.pictures.insert(atTheCaps.pictures.end(), 3, atTheCaps.pictures[0]);
+    for (int side = 1; side < 4; ++side) {
+        atTheCaps.pictures[side].width = atTheCaps.pictures[side].height = Picture::kLongestSide;
+    }
+    atTheCaps.sounds[0].factor = atTheCaps.sounds[0].trim = 16;
+    EXPECT_TRUE(Pack::decode(atTheCaps.encode()));
 }
 
 }  // namespace

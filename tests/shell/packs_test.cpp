@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "damaged_ogg.h"
 #include "game_test.h"
 
 namespace shell {
@@ -72,6 +73,28 @@ engine::Picture& tiledPicture(Pack& pack) {
         if (!picture->tiles.empty()) return *picture;
     }
     throw std::logic_error("no tiled picture");
+}
+
+// The chef's level-up with a second frame, on which `spoil` may let its button come.
+void laterLevelUp(Pack& pack, const std::function<void(Layer&)>& spoil) {
+    for (engine::Timeline& clip : pack.clips) {
+        if (clip.name != "LevelUp_Chef") continue;
+        clip.frames = 2;
+        visitLayers(clip.layers, [&](Layer& layer) {
+            for (engine::Track& track : layer.tracks) track.values.push_back(track.values.back());
+            if (layer.name == "btnNextLevelup") spoil(layer);
+            return false;
+        });
+    }
+}
+
+// The chef's sounds that have no speaker, whose lengths alone a spoilt Ogg need not match.
+std::vector<engine::Sound*> unspoken(Pack& pack) {
+    std::vector<engine::Sound*> sounds;
+    for (engine::Sound& sound : pack.sounds) {
+        if (sound.speaker.empty()) sounds.push_back(&sound);
+    }
+    return sounds;
 }
 
 engine::Track& firstTrack(Pack& pack) {
@@ -208,6 +231,39 @@ std::vector<Damage> damages(const std::string& module) {
                             }
                         }),
                         {"no clip named KXChefProffession", kFailure}});
+        rows.push_back({"no clip of its last screen",
+                        by([](Pack& pack) {
+                            for (engine::Timeline& clip : pack.clips) {
+                                if (clip.name == "Step4_Chef") clip.name = "Renamed";
+                            }
+                        }),
+                        {"no clip named Step4_Chef", kFailure}});
+        rows.push_back({"a level-up button that is a picture first",
+                        by([](Pack& pack) {
+                            laterLevelUp(pack, [](Layer& button) {
+                                button.showings.insert(button.showings.begin(),
+                                                       {.kind = engine::Showing::Kind::picture});
+                                button.showings[1].frame = 2;
+                            });
+                        }),
+                        {"LevelUp_Chef shows no clip named btnNextLevelup on frame 1", kFailure}});
+        rows.push_back({"a level-up button that comes later",
+                        by([](Pack& pack) {
+                            laterLevelUp(pack, [](Layer& button) { button.from = button.to = 2; });
+                        }),
+                        {"LevelUp_Chef shows no clip named btnNextLevelup on frame 1", kFailure}});
+        rows.push_back({"a sound longer than its Ogg",
+                        by([](Pack& pack) { unspoken(pack).at(0)->samples += 1; })});
+        rows.push_back({"a sound shorter than its Ogg",
+                        by([](Pack& pack) { unspoken(pack).at(0)->samples -= 1; })});
+        rows.push_back({"a sound played 1e30 times as loud",
+                        by([](Pack& pack) { pack.sounds.at(0).factor = 1e30f; })});
+        rows.push_back({"pictures of more than 64 Mpx in all", by([](Pack& pack) {
+                            for (int large = 0; large < 4; ++large) {
+                                engine::Picture& picture = pack.pictures.at(large);
+                                picture.width = picture.height = engine::Picture::kLongestSide;
+                            }
+                        })});
     }
     return rows;
 }
@@ -247,6 +303,40 @@ TEST_F(DamagedPacks, OfTheShellEndTheGameAtItsStart) {
         EXPECT_EQ(player->host().errors, row.errors);
         EXPECT_FALSE(player->find("shell"));
     }
+}
+
+// Each kind of damage done to every sound of the chef's, each page sealed again: where a length no
+// longer shows, a failed load, or else the chef's music and sounds as far as they can be heard.
+TEST_F(DamagedPacks, OfItsSoundsAreFailedLoadsOrPlayAsFarAsTheyCanBeRead) {
+    const Pack shipped = packOf("chef");
+    std::vector<std::vector<DamagedOgg>> damaged;
+    for (const engine::Sound& sound : shipped.sounds) {
+        // The shortest have too few pages for every kind, and are left whole.
+        const bool long_ = OggFile(sound.ogg).pages.size() > 3;
+        damaged.push_back(long_ ? damagedOggs(sound.ogg) : std::vector<DamagedOgg>{});
+    }
+    const auto kinds = damagedOggs(shipped.sounds.at(0).ogg);
+    int played = 0;
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        SCOPED_TRACE(kinds[kind].kind);
+        Pack pack = shipped;
+        for (size_t sound = 0; sound < pack.sounds.size(); ++sound) {
+            if (!damaged[sound].empty()) pack.sounds[sound].ogg = damaged[sound][kind].bytes;
+        }
+        hosts::replaceWhole(folder.path() / "chef.pack", pack.encode());
+        launch();
+        play::shellOf(*player).loadGame(Movie::chef);
+        std::vector<float> out(engine::kSampleRate / 20);
+        for (int frame = 0; frame < 60; ++frame) {
+            player->wait(1);
+            player->stage().mixer().render(out);
+        }
+        const bool loaded = play::shellOf(*player).loadedObject() != nullptr;
+        played += loaded;
+        EXPECT_EQ(player->host().errors,
+                  loaded ? std::vector<std::string>{} : std::vector<std::string>{kFailure});
+    }
+    EXPECT_GT(played, 10);  // the decoder had its turn
 }
 
 }  // namespace

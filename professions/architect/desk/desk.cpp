@@ -14,7 +14,7 @@ constexpr std::string_view kProps[] = {"coffee", "lappy", "map",    "camera",
 }  // namespace
 
 ADStep4::ADStep4(Vivadara_Plumdash& root)
-    : Screen(root, "ADStep4"),
+    : Screen(root, kSymbol),
       architect_(root),
       vinka_(*this, "vinkaMC"),
       carrier_(*this),

@@ -14,6 +14,8 @@ namespace architect {
 // to her drawing.
 class ADStep4 : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "ADStep4";
+
     explicit ADStep4(Vivadara_Plumdash& root);
 
 private:

@@ -40,7 +40,7 @@ kit::DressUpScreen::Setup setup() {
 }  // namespace
 
 VivadaraProfession::VivadaraProfession(Vivadara_Plumdash& root)
-    : DressUpScreen(root, "VivadaraProfession", setup()),
+    : DressUpScreen(root, kSymbol, setup()),
       architect_(root),
       toys_(*this),
       scenes_(*this, toys_, idle_.wait, rest_) {

@@ -9,6 +9,8 @@ namespace architect {
 // The dressing room, with its toys, its lamp and its visitors.
 class VivadaraProfession : public kit::DressUpScreen {
 public:
+    static constexpr char kSymbol[] = "VivadaraProfession";
+
     explicit VivadaraProfession(Vivadara_Plumdash& root);
 
 private:

@@ -36,7 +36,7 @@ kit::DressUpScreen::Setup setup() {
 }  // namespace
 
 KXChefProffession::KXChefProffession(ChefDressup& root)
-    : DressUpScreen(root, "KXChefProffession", setup()),
+    : DressUpScreen(root, kSymbol, setup()),
       chef_(root),
       score_(child("scoreTxt").add<engine::Number>(assets())),
       reactions_(*this, waiting_),

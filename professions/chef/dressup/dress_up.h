@@ -11,6 +11,8 @@ namespace chef {
 // Vinka comes home, sees by the cuckoo clock that she is late, and is dressed for her restaurant.
 class KXChefProffession : public kit::DressUpScreen {
 public:
+    static constexpr char kSymbol[] = "KXChefProffession";
+
     explicit KXChefProffession(ChefDressup& root);
 
 private:

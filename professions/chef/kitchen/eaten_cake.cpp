@@ -11,7 +11,7 @@ constexpr char kGlove[] = "fr_lhs4";
 }  // namespace
 
 Step2_Chef::Step2_Chef(ChefDressup& root)
-    : Screen(root, "Step2_Chef"),
+    : Screen(root, kSymbol),
       chef_(root),
       vinka_(*this, "vinkaMC"),
       fidgets_(*this, vinka_, [this] { vinkaNormal(); }) {

@@ -8,6 +8,8 @@ namespace chef {
 // Vinka finds her cake eaten, the mice laugh at her, and she asks for a trap.
 class Step2_Chef : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step2_Chef";
+
     explicit Step2_Chef(ChefDressup& root);
 
 private:

@@ -16,7 +16,7 @@ constexpr char kIdlePose[] = "VinkaChefNormalStep3_Chef";
 }  // namespace
 
 Step3_Chef::Step3_Chef(ChefDressup& root)
-    : Screen(root, "Step3_Chef"),
+    : Screen(root, kSymbol),
       chef_(root),
       vinka_(*this, "vinkaMC"),
       fidgets_(*this, vinka_, vinka_.to(kIdlePose)),

@@ -9,6 +9,8 @@ namespace chef {
 // The child carries both mice into the trap.
 class Step3_Chef : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step3_Chef";
+
     explicit Step3_Chef(ChefDressup& root);
 
 private:

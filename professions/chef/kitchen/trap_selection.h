@@ -9,9 +9,10 @@ namespace chef {
 // The trap of an earlier visit still counts as a choice.
 class TrapSelection_Chef : public kit::ChoiceScreen {
 public:
+    static constexpr char kSymbol[] = "TrapSelection_Chef";
+
     explicit TrapSelection_Chef(ChefDressup& root)
-        : ChoiceScreen(root, "TrapSelection_Chef", {.option = "trap", .go = "btnKitchen"}),
-          chef_(root) {}
+        : ChoiceScreen(root, kSymbol, {.option = "trap", .go = "btnKitchen"}), chef_(root) {}
 
 private:
     void onChosen(int option) override {

@@ -24,7 +24,7 @@ constexpr Drop kDrops[] = {
 }  // namespace
 
 Step4_Chef::Step4_Chef(ChefDressup& root)
-    : Screen(root, "Step4_Chef"),
+    : Screen(root, kSymbol),
       carrier_(*this),
       service_(*this, root.outfit, carrier_),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .shootsDuringFlash = true}),

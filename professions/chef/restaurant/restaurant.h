@@ -9,6 +9,8 @@ namespace chef {
 // The child's hands in the restaurant: carrying, the camera, and Next, which ends the service.
 class Step4_Chef : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step4_Chef";
+
     explicit Step4_Chef(ChefDressup& root);
 
 private:

@@ -11,7 +11,7 @@ constexpr int kListeningTaps = 4;
 }  // namespace
 
 Step3_Doctor::Step3_Doctor(DoctorDressup& root)
-    : Screen(root, "Step3_Doctor"),
+    : Screen(root, kSymbol),
       doctor_(root),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .sound = SOUND_CAMERA_EFFECT}),
       cameraButton_(*this, {.appearSound = SOUND_CAMERA_APPEAR, .awayFrames = 200}) {

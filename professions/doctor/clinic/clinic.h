@@ -14,6 +14,8 @@ namespace doctor {
 // The clinic: free play between Vinka's desk and her patient, until the child presses Next.
 class Step3_Doctor : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step3_Doctor";
+
     explicit Step3_Doctor(DoctorDressup& root);
 
     void removePatientPanel();

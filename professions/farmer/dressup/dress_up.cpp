@@ -33,7 +33,7 @@ kit::DressUpScreen::Setup setup() {
 }  // namespace
 
 KXFarmerProffession::KXFarmerProffession(FarmerDressup& root)
-    : DressUpScreen(root, "KXFarmerProffession", setup()),
+    : DressUpScreen(root, kSymbol, setup()),
       reactions(*this),
       pets(*this),
       farmer_(root),

@@ -12,6 +12,8 @@ namespace farmer {
 // The dress-up in the barn, where picks score points and the pets keep running in.
 class KXFarmerProffession : public kit::DressUpScreen {
 public:
+    static constexpr char kSymbol[] = "KXFarmerProffession";
+
     explicit KXFarmerProffession(FarmerDressup& root);
 
     kit::Wait idle{80, true};

@@ -6,7 +6,7 @@
 namespace farmer {
 
 Step3_Farmer::Step3_Farmer(FarmerDressup& root)
-    : Screen(root, "Step3_Farmer"),
+    : Screen(root, kSymbol),
       vinka(*this, "vinkaMC"),
       farmer_(root),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),

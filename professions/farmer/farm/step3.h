@@ -36,6 +36,8 @@ inline constexpr char endLaugh[] = "VinkaEndLaugh2_Farmer";
 // The farm: a plot and five tools, animals to play with, and a panel that explains the tools.
 class Step3_Farmer : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step3_Farmer";
+
     explicit Step3_Farmer(FarmerDressup& root);
 
     kit::CharacterHolder vinka;

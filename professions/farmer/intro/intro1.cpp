@@ -6,7 +6,7 @@
 namespace farmer {
 
 Intro1_Farmer::Intro1_Farmer(FarmerDressup& root)
-    : Screen(root, "Intro1_Farmer"), farmer_(root), vinka_(clip("vinka")) {
+    : Screen(root, kSymbol), farmer_(root), vinka_(clip("vinka")) {
     directStory();
     directWaitingPoses();
     vinka_.onClick([this](auto&) { onVinkaClick(); });

@@ -7,6 +7,8 @@ namespace farmer {
 // Vinka greets her uncle and falls in the mud. Her own timeline carries the script.
 class Intro1_Farmer : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Intro1_Farmer";
+
     explicit Intro1_Farmer(FarmerDressup& root);
 
 private:

@@ -22,7 +22,7 @@ constexpr Companion kCompanions[] = {
 }  // namespace
 
 Intro2_Farmer::Intro2_Farmer(FarmerDressup& root)
-    : Screen(root, "Intro2_Farmer"), farmer_(root), vinka_(clip("vinka")) {
+    : Screen(root, kSymbol), farmer_(root), vinka_(clip("vinka")) {
     setDressup();
     directStory();
     directWaitingPoses();

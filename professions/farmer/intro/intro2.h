@@ -7,6 +7,8 @@ namespace farmer {
 // Her mother admires Vinka's outfit, the chosen pet pops up, and her uncle invites her to the farm.
 class Intro2_Farmer : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Intro2_Farmer";
+
     explicit Intro2_Farmer(FarmerDressup& root);
 
 private:

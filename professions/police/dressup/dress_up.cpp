@@ -33,7 +33,7 @@ DressUpScreen::Setup setup() {
 }  // namespace
 
 KXPoliceProffession::KXPoliceProffession(Police_Plumdash& root)
-    : DressUpScreen(root, "KXPoliceProffession", setup()),
+    : DressUpScreen(root, kSymbol, setup()),
       reactions(*this),
       thief(*this),
       police_(root),

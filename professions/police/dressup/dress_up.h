@@ -10,6 +10,8 @@ namespace police {
 // The child dresses Vinka while a thief sneaks about.
 class KXPoliceProffession : public DressUpScreen {
 public:
+    static constexpr char kSymbol[] = "KXPoliceProffession";
+
     explicit KXPoliceProffession(Police_Plumdash& root);
 
     Reactions reactions;

@@ -6,7 +6,7 @@
 namespace police {
 
 JailScreen::JailScreen(Police_Plumdash& root)
-    : Screen(root, "JailScreen"),
+    : Screen(root, kSymbol),
       police_(root),
       cells_(*this, root.selectedThief),
       desk_(*this, root.outfit),

@@ -9,6 +9,8 @@ namespace police {
 // The police station: free play, until the child goes on or back to the dress-up.
 class JailScreen : public Screen {
 public:
+    static constexpr char kSymbol[] = "JailScreen";
+
     explicit JailScreen(Police_Plumdash& root);
 
     // A way to the map without the level-up panel, which nothing in the game takes.

@@ -20,10 +20,7 @@ std::string standing(int thief) {
 }  // namespace
 
 PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
-    : Screen(root, "PoliceOutsideScreen"),
-      police_(root),
-      outfit_(root.outfit),
-      vinka_(*this, "vinkaMC") {
+    : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this, "vinkaMC") {
     // The thing on the ground stays in the street when she moves.
     clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, "blank"));
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };

@@ -9,6 +9,8 @@ namespace police {
 // Two thieves gloat in the street until Vinka arrives and catches the chosen one.
 class PoliceOutsideScreen : public Screen {
 public:
+    static constexpr char kSymbol[] = "PoliceOutsideScreen";
+
     explicit PoliceOutsideScreen(Police_Plumdash& root);
 
     // Freezes the scene behind a signature pad. Nothing in the game does.

@@ -8,6 +8,8 @@ namespace police {
 // Six thieves in a line-up; the child picks the one to chase.
 class ThiefSelection : public ChoiceScreen {
 public:
+    static constexpr char kSymbol[] = "ThiefSelection";
+
     explicit ThiefSelection(Police_Plumdash& root);
 
     // An opening that the game does not use: the door takes all taps until it is out of the way.
