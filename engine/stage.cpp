@@ -39,7 +39,8 @@ void Stage::shield(const std::function<void()>& work) const {
     --shielding_;
 }
 
-// Still within the shield, so that what the listener does in turn cannot end up here again.
+// Still within the shield, so that what the listener does in turn cannot end up here again. The
+// error's own words are for the report alone: the page that a child sees says only what failed.
 void Stage::fault(std::string_view what) const {
     try {
         if (listener_) return listener_->onError(what);
@@ -48,7 +49,29 @@ void Stage::fault(std::string_view what) const {
     } catch (...) {
     }
     host_.report(what);
-    host_.fail(what);
+    host_.fail(kLoadFailure);
+}
+
+void Stage::show(DrawList& list, const std::function<void(const DrawList&)>& present) const {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt == 1) draw(list);
+        if (attempt == 2) list.clear();
+        bool shown = false;
+        shield([&] {
+            present(list);
+            shown = true;
+        });
+        if (shown) return;
+    }
+}
+
+void Stage::mix(std::span<float> out) {
+    bool mixed = false;
+    shield([&] {
+        mixer_.render(out);
+        mixed = true;
+    });
+    if (!mixed) std::fill(out.begin(), out.end(), 0.f);
 }
 
 // Whatever is made during a display frame takes part from the next one on.
@@ -71,19 +94,19 @@ void Stage::displayFrame() {
 void Stage::startTimer(Node& owner, float seconds, bool repeats, Action action) {
     const int wait = std::max(1, stepsIn(seconds));
     timers_.push_back(
-        {{owner, owner.listening_}, steps_ + wait, repeats ? wait : 0, std::move(action)});
+        {{owner, owner.listening_}, steps_ + wait, repeats ? wait : 0, false, std::move(action)});
 }
 
+// A timer that a throw kept from its step runs in the next one.
 void Stage::runTimers() {
+    std::erase_if(timers_, [](const Timer& timer) { return timer.spent || !timer.lease.valid(); });
     for (size_t i = 0; i < timers_.size(); ++i) {
         Timer& timer = timers_[i];
-        if (timer.due != steps_ || !timer.lease.valid()) continue;
+        if (timer.spent || timer.due > steps_ || !timer.lease.valid()) continue;
+        timer.spent = timer.interval == 0;
         timer.due += timer.interval;
         timer.run();
     }
-    std::erase_if(timers_, [this](const Timer& timer) {
-        return timer.due <= steps_ || !timer.lease.valid();
-    });
 }
 
 void Stage::sweep() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/host.h"
@@ -18,6 +19,9 @@ inline int stepsIn(float seconds) {
     return static_cast<int>(std::lround(seconds * kStepsPerSecond));
 }
 
+// What a child's parent reads when the game cannot show what it should.
+inline constexpr char kLoadFailure[] = "Cannot load the specified file.";
+
 enum class Orientation { upright, upsideDown, rotatedLeft, rotatedRight };
 
 // What the application hears of the device, besides the pointer.
@@ -28,8 +32,8 @@ public:
     virtual void handleActive() = 0;
     virtual void handleDeactive() = 0;
     virtual bool allowsTurn(Orientation from, Orientation to) const = 0;
-    // The game's code threw while it stepped, drew, or heard the device or the host. The listener
-    // ends whatever threw, or has the host fail if nothing is left to end.
+    // The game's code threw while it stepped, drew, sounded, or heard the device or the host. The
+    // listener ends whatever threw, or has the host fail if nothing is left to end.
     virtual void onError(std::string_view what) = 0;
 };
 
@@ -51,6 +55,12 @@ public:
     // Runs the game's code for the host, such as its callbacks. An error out of it goes to the
     // listener, and the game goes on. Within a shielded call it only passes the error on.
     void shield(const std::function<void()>& work) const;
+    // Has `present` put a drawn list on the screen. If that throws, the listener ends what could
+    // not be shown, and the stage is drawn and presented again; if that fails too, an empty list,
+    // so that no frame is left half drawn.
+    void show(DrawList& list, const std::function<void(const DrawList&)>& present) const;
+    // The next samples, or silence where mixing throws.
+    void mix(std::span<float> out);
 
     // For both sides
 
@@ -86,6 +96,7 @@ private:
         Lease lease;
         int64_t due;
         int interval;  // 0 if it fires once
+        bool spent = false;
         Action run;
     };
 

@@ -58,14 +58,27 @@ void Shell::loadGame() {
     loadModule();
 }
 
+// Each step is tried by itself: one that throws must not keep the module, or its sounds, alive.
 void Shell::removeGame() {
     if (ModuleContract* module = loadedObject()) {
-        module->removeListeners();
-        module->clearGraphics();
-        module->stopAllSounds();
+        attempt([module] { module->removeListeners(); });
+        attempt([module] { module->clearGraphics(); });
+        if (!attempt([module] { module->stopAllSounds(); })) stage().mixer().stopAll();
         module->remove();
     }
     stage().host().renderer().dropTextures();
+}
+
+bool Shell::attempt(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        stage().host().report(error.what());
+    } catch (...) {
+        stage().host().report("unknown error");
+    }
+    return false;
 }
 
 void Shell::loadModule() {

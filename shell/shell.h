@@ -12,8 +12,7 @@
 
 namespace shell {
 
-// What the child's parent may read when something cannot be shown.
-inline constexpr char kLoadFailure[] = "Cannot load the specified file.";
+using engine::kLoadFailure;
 
 // Every pack read so far. Nodes, textures and playing sounds point into these, so the library must
 // outlive the stage.
@@ -70,6 +69,8 @@ public:
 private:
     void initSharedObject();
     void removeGame();
+    // False if it threw, which is reported.
+    bool attempt(const std::function<void()>& step);
     void loadModule();
     void onPackRead(Movie movie, const std::optional<engine::Bytes>& bytes);
     void startModule(const engine::Pack& pack);

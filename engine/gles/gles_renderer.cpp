@@ -4,11 +4,41 @@
 
 #include "engine/gles/pass.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace engine::gles {
+namespace {
+
+// Whether the picture just read is what was drawn. A lost context reads zeros without a word.
+bool readWell() {
+#ifdef __EMSCRIPTEN__
+    if (emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context())) return false;
+#endif
+    return glGetError() == GL_NO_ERROR;
+}
+
+// Those of earlier calls would be taken for the capture's own.
+void forgetErrors() {
+    for (int errors = 0; glGetError() != GL_NO_ERROR && errors < 8;) ++errors;
+}
+
+bool complete(const Surface& surface) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer());
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+}  // namespace
 
 struct GlesRenderer::Device {
     void draw(const DrawList& list, Rect view, Target target) {
-        Pass(batch, textures, layer, target, view).run(list);
+        try {
+            Pass(batch, textures, layer, target, view).run(list);
+        } catch (...) {
+            batch.flush();  // while the textures that it names are still there
+            throw;
+        }
     }
 
     Batch batch;
@@ -58,10 +88,12 @@ void GlesRenderer::setShading(Shading shading) {
 
 Image GlesRenderer::capture(const DrawList& list, Rect view, int width, int height) {
     if (!device_ || width <= 0 || height <= 0) return {};
+    forgetErrors();
 
     // Drawing at twice the size and halving smooths the edges of masks and lines.
     const int factor = 2 * std::max(width, height) <= largestTexture() ? 2 : 1;
     const Surface large(factor * width, factor * height), result(width, height);
+    if (!complete(large) || !complete(result)) return {};
     device_->draw(list, view, {large.framebuffer(), factor * width, factor * height});
 
     Batch& batch = device_->batch;
@@ -71,7 +103,9 @@ Image GlesRenderer::capture(const DrawList& list, Rect view, int width, int heig
     batch.add(cornersOf(whole(result.texture()).area), whole(large.texture()), {}, {});
     batch.flush();
     batch.takeDrawCalls();
-    return result.read();
+    Image image = result.read();
+    if (!readWell()) return {};
+    return image;
 }
 
 void GlesRenderer::dropTextures() {

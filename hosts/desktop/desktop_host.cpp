@@ -59,9 +59,10 @@ void DesktopHost::run(engine::Stage& stage) {
             stage.step();
         }
         stage.draw(list);
-        speaker_.feed(stage.mixer(), pacer.soundLead(window_.renderer().missingTexels(list)));
+        speaker_.feed(pacer.soundLead(window_.renderer().missingTexels(list)),
+                      [&stage](std::span<float> out) { stage.mix(out); });
         window_.setCursor(stage.cursor());
-        window_.show(list);
+        stage.show(list, [this](const engine::DrawList& shown) { window_.show(shown); });
     }
 }
 

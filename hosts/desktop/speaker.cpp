@@ -19,13 +19,13 @@ Speaker::~Speaker() {
     if (device_) SDL_CloseAudioDevice(device_);
 }
 
-void Speaker::feed(engine::Mixer& mixer, double lead) {
+void Speaker::feed(double lead, const std::function<void(std::span<float>)>& mix) {
     if (!device_) return;
     const auto wanted = static_cast<size_t>(lead * engine::kSampleRate);
     const size_t queued = SDL_GetQueuedAudioSize(device_) / sizeof(float);
     if (queued >= wanted) return;
     samples_.resize(wanted - queued);
-    mixer.render(samples_);
+    mix(samples_);
     SDL_QueueAudio(device_, samples_.data(), samples_.size() * sizeof(float));
 }
 

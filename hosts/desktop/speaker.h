@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/mixer.h"
@@ -16,8 +18,8 @@ public:
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
-    // Tops the device's queue up to that many seconds.
-    void feed(engine::Mixer& mixer, double lead);
+    // Tops the device's queue up to that many seconds; `mix` gives the samples.
+    void feed(double lead, const std::function<void(std::span<float>)>& mix);
 
 private:
     SDL_AudioDeviceID device_ = 0;

@@ -24,12 +24,14 @@ public:
         return steps > 0;
     }
     void present(int width, int height) {
-        host_.renderer().present(list_, engine::kStage, width, height);
+        stage().show(list_, [&](const engine::DrawList& list) {
+            host_.renderer().present(list, engine::kStage, width, height);
+        });
     }
     double soundLead() { return pacer_.soundLead(host_.renderer().missingTexels(list_)); }
     val mix(size_t count) {
         samples_.resize(count);
-        stage().mixer().render(samples_);
+        stage().mix(samples_);
         return hosts::viewOf(samples_);
     }
     int cursor() { return static_cast<int>(stage().cursor()); }

@@ -107,6 +107,18 @@ await welcomed 2
 kill -TERM "$game"
 ends_cleanly
 
+# The first picture of the splash throws as it is uploaded, in the middle of a frame: the splash
+# ends as a failed load, the loading screen is drawn in its place, and back asks whether to leave.
+launch "$1" dummy "$3"
+xdotool windowmove --sync "$window" 0 0
+await traced "Cannot load the specified file"
+traced "std::bad_alloc"
+sleep 1
+xdotool windowfocus --sync "$window" key Escape
+await dialog_focused
+xdotool key Return
+ends_cleanly
+
 # Without a shell pack that it can use there is nothing to show, and the game fails.
 mkdir -p "$folder/copy/packs"
 cp "$1" "$folder/copy"

@@ -188,12 +188,21 @@ TEST_F(TheShell, AModuleThatCannotBeMadeIsAFailedLoadAndTheBackKeyLeadsToTheMenu
 
 // Throws from the place that the shell's memory names, once it is there.
 enum class Fault { none, frame, timer, click, back, deactivation, drawing };
+// The step of the teardown that throws as well, if any.
+struct Teardown {
+    std::string throws;
+};
+// Counted by a timer of the shell's own that is due in the same steps as the module's.
+struct Ticks {
+    int count = 0;
+};
 
 class Faulty : public Spy {
 public:
     Faulty(Shell& shell, engine::Assets assets) : Spy(shell, assets) {
         onFrame([this] { raise(Fault::frame); });
         every(0.1f, [this] { raise(Fault::timer); });
+        shell.every(0.1f, [&shell] { ++shell.memory<Ticks>().count; });
         auto& button = add<engine::Shape>(stage(), "button");
         button.fillRect(engine::kStage, {1, 1, 1});
         button.onClick([this](auto&) { raise(Fault::click); });
@@ -201,10 +210,16 @@ public:
     void onBackPressed_Game() override { raise(Fault::back); }
     void handleDeactive() override { raise(Fault::deactivation); }
     void drawOwn(const engine::Brush&) const override { raise(Fault::drawing); }
+    void removeListeners() override { Spy::removeListeners(), tearDown("listeners"); }
+    void clearGraphics() override { Spy::clearGraphics(), tearDown("graphics"); }
+    void stopAllSounds() override { Spy::stopAllSounds(), tearDown("sounds"); }
 
 private:
     void raise(Fault here) const {
         if (shell().memory<Fault>() == here) throw std::runtime_error("broken");
+    }
+    void tearDown(const std::string& step) const {
+        if (shell().memory<Teardown>().throws == step) throw std::runtime_error("torn");
     }
 };
 
@@ -240,6 +255,9 @@ TEST_F(TheShell, AnErrorDuringPlayEndsTheModuleAsAFailedLoadAndTheGameGoesOn) {
         EXPECT_FALSE(shell().loadedObject()) << row;
         EXPECT_TRUE(shell().find("mc")) << row;
         EXPECT_FALSE(host.failed()) << row;
+        const int ticks = shell().memory<Ticks>().count;
+        frames(4);
+        EXPECT_GT(shell().memory<Ticks>().count, ticks) << row;
 
         game->stage().setActive(true);
         game->stage().backKey();
@@ -248,6 +266,31 @@ TEST_F(TheShell, AnErrorDuringPlayEndsTheModuleAsAFailedLoadAndTheGameGoesOn) {
         EXPECT_TRUE(shell().loadedObject()) << row;
         EXPECT_FALSE(shell().find("mc")) << row;
         shell().memory<Fault>() = Fault::none;
+    }
+}
+
+TEST_F(TheShell, ATeardownThatThrowsAsWellStillEndsTheModuleAndItsSounds) {
+    for (const char* step : {"listeners", "graphics", "sounds"}) {
+        launch({{"ChefDressup", create<Faulty>}});
+        host.errors.clear();
+        load(Movie::chef);
+        shell().soundController().playSound({"SOUND_ORVANTA"});
+        shell().memory<Teardown>().throws = step;
+        shell().memory<Fault>() = Fault::frame;
+        log().clear();
+        frames(1);
+        EXPECT_THAT(host.errors, ElementsAre("broken", "torn", "Cannot load the specified file."))
+            << step;
+        EXPECT_THAT(log(), ElementsAre("listeners", "graphics", "sounds")) << step;
+        EXPECT_FALSE(shell().loadedObject()) << step;
+        EXPECT_FALSE(host.failed()) << step;
+        // Its own way of stopping them failed, so every voice stops.
+        EXPECT_EQ(game->stage().mixer().playing().empty(), step == std::string("sounds")) << step;
+
+        game->stage().backKey();
+        frames(1);
+        EXPECT_EQ(shell().moduleToLoad, Movie::menu) << step;
+        EXPECT_TRUE(shell().loadedObject()) << step;
     }
 }
 

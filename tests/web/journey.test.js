@@ -56,13 +56,28 @@ test('a child plays by touch, and the browser remembers', async (t) => {
   assert.deepEqual([photo.readUInt32BE(16), photo.readUInt32BE(20)], [480, 800]);
   assert.ok(photo.length > 50_000, 'the photo is blank');
 
-  // One taken while the context is lost keeps the last.
+  // One taken while the context is lost keeps the last, even before the page hears of the loss.
   await phone.page.evaluate(() => {
     const canvas = document.getElementById('stage');
     window.lostContext = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
-    lostContext.loseContext();
   });
-  await phone.tapUntil('btnCamera', 'sound SOUND_CAMERA');
+  await until('a photo as the context is lost', async () => {
+    const camera = await phone.find('btnCamera');
+    const lost = camera && await phone.page.evaluate(({x, y}) => {
+      if (!window.vinka.run.namesAt(x, y).includes('btnCamera')) return false;
+      lostContext.loseContext();
+      window.vinka.run.press(7, x, y);
+      window.vinka.run.release(7, x, y);
+      return true;
+    }, camera);
+    if (!lost) return false;
+    await sleep(1000);
+    if (phone.traced('sound SOUND_CAMERA')) return true;
+    // The camera was not ready for it.
+    await phone.page.evaluate(() => lostContext.restoreContext());
+    await until('a picture', async () => new Set(await phone.pixels()).size > 50);
+    return false;
+  });
   await sleep(1000);
   assert.deepEqual(await phone.stored('imggg.png'), photo);
   await phone.page.evaluate(() => lostContext.restoreContext());

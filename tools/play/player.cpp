@@ -57,9 +57,13 @@ std::optional<Point> Player::touchPoint(std::string_view name) {
 
 engine::Image Player::shot() {
     engine::DrawList list;
+    engine::Image image;
     stage().draw(list);
-    return host_.renderer().gles().capture(list, engine::kStage, engine::kStage.width,
-                                           engine::kStage.height);
+    stage().show(list, [&](const engine::DrawList& shown) {
+        image = host_.renderer().gles().capture(shown, engine::kStage, engine::kStage.width,
+                                                engine::kStage.height);
+    });
+    return image;
 }
 
 void Player::note(std::string_view kind, std::string_view what) {
@@ -91,7 +95,10 @@ void Player::step() {
     if (options_.stepper) return options_.stepper(stage());
     stage().step();
     // Nobody looks, but the sanitizers should see the drawing code run.
-    if (steps_ % kStepsBetweenDrawings == 0) stage().root().drawing();
+    if (steps_ % kStepsBetweenDrawings == 0) {
+        engine::DrawList list;
+        stage().draw(list);
+    }
 }
 
 void Player::wait(int frames) {
