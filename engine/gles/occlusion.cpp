@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/gles/programs.h"
+#include "engine/gles/sampling.h"
 
 namespace engine::gles {
 // Only what is drawn straight onto the target is left out: a mask or a blur may reach past what

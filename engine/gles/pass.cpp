@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/gles/sampling.h"
 #include "engine/gles/stencil.h"
 
 namespace engine::gles {

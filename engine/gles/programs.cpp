@@ -15,10 +15,6 @@ struct Switch {
     bool everywhere = true;
 };
 
-// Art baked at twice the stage's scale comes to just under this on the smallest screens. It is
-// sampled once there, at half the cost of more: a little sharper than that shrinking needs.
-constexpr float kLeastShrunk = 2.025f;
-
 constexpr Switches bitOf(size_t row) {
     return Switches{1} << row;
 }
@@ -144,13 +140,6 @@ bool possible(Switches switches) {
 }
 
 }  // namespace
-
-// One linear sample covers two texels; art that is shrunk further needs more, or it shimmers.
-float spreadFor(float texels, Point edge) {
-    const float density = texels / std::max(edge.length(), 1.f);
-    if (density < kLeastShrunk) return 0;
-    return std::clamp((density - 1.5f) * 0.4f, 0.f, density / 4);
-}
 
 Switches needs(const Look& look) {
     return those([&](const Switch& each) { return each.needed(look); });
