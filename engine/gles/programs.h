@@ -55,7 +55,7 @@ public:
     static const std::vector<Ahead>& everyProgram();
 
 private:
-    std::unique_ptr<Program> mask_, smear_, bare_;
+    std::vector<std::unique_ptr<Program>> fixed_;  // in the order of their table
     std::unordered_map<Switches, std::unique_ptr<Program>> paints_;
 };
 

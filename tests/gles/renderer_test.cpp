@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "engine/gles/objects.h"
-#include "engine/gles/polygon.h"
-
 #include "engine/gles/outline.h"
+#include "engine/gles/polygon.h"
+#include "engine/gles/programs.h"
 #include "hosts/headless/offscreen_renderer.h"
 
 namespace engine {
@@ -264,14 +265,18 @@ TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
     gles.present({}, view, 40, 40);
     EXPECT_EQ(gles.programs(), atOnce + 1);
     for (int frame = 0; frame < 100; ++frame) gles.present({}, view, 40, 40);
-    constexpr int kPaints = 3 * 2 * 2 * 2;  // by spread, colour, second page and clamping
-    EXPECT_EQ(gles.programs(), atOnce + kPaints);
+    std::set<gles::Switches> paints;
+    for (const gles::Programs::Ahead& each : gles::Programs::everyProgram()) {
+        if (each.shader == gles::Shader::paint) paints.insert(each.switches);
+    }
+    const int ahead = static_cast<int>(paints.size());
+    EXPECT_EQ(gles.programs(), atOnce + ahead);
 
     EXPECT_EQ(renderer.capture(paged, view, 40, 40).pixels, expectedPaged.pixels);
     EXPECT_EQ(renderer.capture(varied, view, 40, 40).pixels, expected.pixels);
     gles.present(varied, view, 40, 40);
     gles.present(paged, view, 40, 40);
-    EXPECT_EQ(gles.programs(), atOnce + kPaints);
+    EXPECT_EQ(gles.programs(), atOnce + ahead);
 }
 
 // A soft disc and a thin bar with clear space between and around them, `scale` texels a unit.
