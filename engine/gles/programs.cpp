@@ -11,7 +11,7 @@ struct Switch {
     const char* name;    // in a program's name
     bool (*needed)(const Look&);
     bool (*harmless)(const Look&);  // to a quad that does not need it
-    std::string_view with = {};     // the define of a switch that must be on with it
+    std::string_view with = "";     // the define of a switch that must be on with it, if any
     // Made ahead for whole textures and within the first mask too, else only for atlas pages.
     bool everywhere = true;
 };
@@ -33,18 +33,10 @@ const Switch kSwitches[] = {
     {"WIDE", "wide", [](const Look& l) { return l.samples > 2; },
      [](const Look& l) { return l.solid; }, "SPREAD"},
     {"COLOUR", "colour", [](const Look& l) { return !l.plain; }, [](const Look&) { return true; }},
-    {"PAGES",
-     "pages",
-     [](const Look& l) { return l.unit > 0; },
-     [](const Look&) { return true; },
-     {},
-     false},
-    {"CLAMP",
-     "clamp",
-     [](const Look& l) { return l.pastBorder; },
-     [](const Look&) { return true; },
-     {},
-     false},
+    {"PAGES", "pages", [](const Look& l) { return l.unit > 0; }, [](const Look&) { return true; },
+     "", false},
+    {"CLAMP", "clamp", [](const Look& l) { return l.pastBorder; }, [](const Look&) { return true; },
+     "", false},
 };
 
 constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
