@@ -1,6 +1,7 @@
 #include "engine/gles/batch.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/gles/stencil.h"
@@ -73,31 +74,39 @@ Shader Batch::shader() const {
 
 // The one rule that ends a draw call: a quad joins it only where there is room for its vertices,
 // a unit for its texture, and a program that shades every quad of the call as its own would. While
-// the frame has its share of draw calls to spare, that program must be the quad's own.
-bool Batch::joins(const Texture* texture, Look& look, size_t vertices) const {
-    if (vertices_.empty() || vertices_.size() + vertices > kMostVertices) return false;
+// the frame has its share of draw calls to spare, that program must be the quad's own. Gives the
+// unit that the quad's texture would take.
+std::optional<int> Batch::joins(const Texture* texture, const Look& look, size_t vertices) const {
+    if (vertices_.empty() || vertices_.size() + vertices > kMostVertices) return std::nullopt;
     const bool splitting = drawCalls_ < kSplitDrawCalls;
+    Look placed = look;
     if (texture) {
         // Each page a draw call samples costs each of its fragments a sample.
         const size_t units = splitting ? 1 : textures_.size();
         const auto unit =
             std::find_if(textures_.begin(), textures_.begin() + units,
                          [&](const Texture* each) { return !each || each == texture; });
-        if (unit == textures_.begin() + units) return false;
-        look.unit = static_cast<int>(unit - textures_.begin());
+        if (unit == textures_.begin() + units) return std::nullopt;
+        placed.unit = static_cast<int>(unit - textures_.begin());
     }
-    if (splitting) return needs(look) == switches_;
-    const Switches wanted = switches_ | needs(look);
-    return (wanted & tolerated_ & tolerates(look)) == wanted;
+    if (splitting) {
+        if (needs(placed) != switches_) return std::nullopt;
+    } else {
+        const Switches wanted = switches_ | needs(placed);
+        if ((wanted & tolerated_ & tolerates(placed)) != wanted) return std::nullopt;
+    }
+    return placed.unit;
 }
 
+// A new call starts with the quad's texture on the first unit.
 int Batch::join(const Texture* texture, Look look, size_t vertices) {
-    if (!joins(texture, look, vertices)) {
+    const std::optional<int> unit = joins(texture, look, vertices);
+    if (!unit) {
         flush();
-        look.unit = 0;
         switches_ = 0;
         tolerated_ = ~Switches{0};
     }
+    look.unit = unit.value_or(0);
     if (texture) textures_[look.unit] = texture;
     switches_ |= needs(look);
     tolerated_ &= tolerates(look);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/gles/measuring.h"
@@ -62,7 +63,7 @@ private:
     static constexpr size_t kMostVertices = 8192;
 
     Vertex start(const Region& region, const draw::Paint& paint, Point spread, size_t vertices);
-    bool joins(const Texture* texture, Look& look, size_t vertices) const;
+    std::optional<int> joins(const Texture* texture, const Look& look, size_t vertices) const;
     int join(const Texture* texture, Look look, size_t vertices);
     Shader shader() const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);

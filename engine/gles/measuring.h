@@ -16,8 +16,8 @@ struct DrawnCall {
 
 // How pictures are painted. The plainer ways are for measuring what the real one saves.
 enum class Shading {
-    real,   // each picture where it has ink, by the program that its quads need
-    whole,  // each picture's whole quad, by that program
+    real,   // each picture where it has ink and is not covered, by the program that its quads need
+    whole,  // each picture's whole quad, covered or not, by that program
     bare,   // each picture's whole quad, by one plain sample: the least drawing can cost
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/gles/programs.h"
+#include "engine/gles/sampling.h"
 
 namespace engine::gles {
-// Only what is drawn straight onto the target is left out: a mask or a blur may reach past what
-// it holds.
+// A picture within a mask or a blur covers nothing: the mask may leave some of it undrawn, and the
+// blur softens its edges.
 void Occlusion::find(const DrawList& list, const Matrix& toPixels, Rect screen,
                      Textures& textures) {
     covers_.clear();

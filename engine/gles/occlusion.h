@@ -10,7 +10,8 @@
 namespace engine::gles {
 
 // What pictures drawn later hide edge to edge, so that what is drawn before them there is left
-// out: only where that changes no pixel.
+// out. A quad left out whole changes no pixel; one cut to what shows is shaded over other
+// triangles, and its pixels may move by a level where the driver interpolates the texture place.
 class Occlusion {
 public:
     struct Hidden {};

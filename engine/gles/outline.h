@@ -8,9 +8,11 @@
 
 namespace engine::gles {
 
-// Where a picture has ink, as triangles over its texels that meet edge to edge. Shading them
-// leaves every pixel as shading the whole picture would, as long as no sample is taken further
-// than kOutlineReach texels from its fragment: what they leave out is clear that far around.
+// Where a picture has ink, as triangles over its texels that meet edge to edge. Shading them draws
+// the pixels that shading the whole picture would, each within a level of it, as long as no sample
+// is taken further than kOutlineReach texels from its fragment: what they leave out is clear that
+// far around. The level is the driver's, which interpolates the texture place over other
+// triangles; keeping to the level exactly costs a software driver 15-30% a fragment.
 struct Outline {
     std::vector<Point> points;        // in texels, from the top left of the picture
     std::vector<uint16_t> triangles;  // three indices into `points` a triangle

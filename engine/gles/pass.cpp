@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/gles/sampling.h"
 #include "engine/gles/stencil.h"
 
 namespace engine::gles {
@@ -33,7 +34,8 @@ void Pass::run(const DrawList& list) {
     batch_.flush();
 }
 
-// What covers it, where that changes no pixel: only what is drawn straight onto the target.
+// What covers it. Only a quad drawn straight onto the target, with no mask or blur open, is left
+// out or cut: what a blur holds is spread past where it lies.
 Occlusion::Sight Pass::sight(const Corners& corners) const {
     if (!masks_.empty() || blur_) return Occlusion::Whole{};
     return occlusion_.of(corners, command_);

@@ -1,6 +1,7 @@
 #include "engine/gles/programs.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine::gles {
 namespace {
@@ -10,19 +11,19 @@ struct Switch {
     const char* name;    // in a program's name
     bool (*needed)(const Look&);
     bool (*harmless)(const Look&);  // to a quad that does not need it
-    Switches with = 0;              // on only together with these
+    std::string_view with = "";     // the define of a switch that must be on with it, if any
     // Made ahead for whole textures and within the first mask too, else only for atlas pages.
     bool everywhere = true;
 };
-
-// Art baked at twice the stage's scale comes to just under this on the smallest screens. It is
-// sampled once there, at half the cost of more: a little sharper than that shrinking needs.
-constexpr float kLeastShrunk = 2.025f;
 
 constexpr Switches bitOf(size_t row) {
     return Switches{1} << row;
 }
 
+// A new switch is a row here and its part of the GLSL below; the program's text, its name and the
+// programs made ahead all follow from the rows. One that hangs on a fact of the quad that Look does
+// not hold yet needs that field too, filled in by Batch::start.
+//
 // A solid colour reads its texture and ignores it. A colour matrix that changes nothing, a second
 // page that a quad does not use and clamping where no sample reaches past the border leave every
 // sample as it is.
@@ -30,12 +31,12 @@ const Switch kSwitches[] = {
     {"SPREAD", "spread", [](const Look& l) { return l.samples > 1; },
      [](const Look& l) { return l.solid; }},
     {"WIDE", "wide", [](const Look& l) { return l.samples > 2; },
-     [](const Look& l) { return l.solid; }, bitOf(0)},
+     [](const Look& l) { return l.solid; }, "SPREAD"},
     {"COLOUR", "colour", [](const Look& l) { return !l.plain; }, [](const Look&) { return true; }},
     {"PAGES", "pages", [](const Look& l) { return l.unit > 0; }, [](const Look&) { return true; },
-     0, false},
+     "", false},
     {"CLAMP", "clamp", [](const Look& l) { return l.pastBorder; }, [](const Look&) { return true; },
-     0, false},
+     "", false},
 };
 
 constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
@@ -135,22 +136,52 @@ Switches those(Test test) {
     return switches;
 }
 
+// The switches with these defines.
+Switches named(std::initializer_list<std::string_view> defines) {
+    return those([&](const Switch& each) {
+        return std::find(defines.begin(), defines.end(), each.define) != defines.end();
+    });
+}
+
+std::string definesOf(Switches switches) {
+    std::string defines;
+    for (size_t row = 0; row < std::size(kSwitches); ++row) {
+        if (switches & bitOf(row))
+            defines += std::string("#define ") + kSwitches[row].define + "\n";
+    }
+    return defines;
+}
+
 bool possible(Switches switches) {
     for (size_t row = 0; row < std::size(kSwitches); ++row) {
-        const Switches required = kSwitches[row].with;
+        const Switches required = named({kSwitches[row].with});
         if (switches & bitOf(row) && (switches & required) != required) return false;
     }
     return true;
 }
 
-}  // namespace
+// The shaders without switches of their own, and the paint program's that each samples with.
+// Masks are cut from pictures on either page.
+struct Fixed {
+    Shader shader;
+    const char* name;
+    const char* main;
+    Switches switches;
+};
+const Fixed kFixed[] = {
+    {Shader::mask, "mask", kMask, named({"PAGES", "CLAMP"})},
+    {Shader::smear, "smear", kSmear, named({"CLAMP"})},
+    {Shader::bare, "bare", kBare, 0},
+};
 
-// One linear sample covers two texels; art that is shrunk further needs more, or it shimmers.
-float spreadFor(float texels, Point edge) {
-    const float density = texels / std::max(edge.length(), 1.f);
-    if (density < kLeastShrunk) return 0;
-    return std::clamp((density - 1.5f) * 0.4f, 0.f, density / 4);
+const Fixed* fixedOf(Shader shader) {
+    for (const Fixed& each : kFixed) {
+        if (each.shader == shader) return &each;
+    }
+    return nullptr;
 }
+
+}  // namespace
 
 Switches needs(const Look& look) {
     return those([&](const Switch& each) { return each.needed(look); });
@@ -160,32 +191,20 @@ Switches tolerates(const Look& look) {
     return those([&](const Switch& each) { return each.needed(look) || each.harmless(look); });
 }
 
-// Masks are cut from pictures on either page.
-Programs::Programs()
-    : mask_(programFor(kMask, "#define PAGES\n#define CLAMP\n")),
-      smear_(programFor(kSmear, "#define CLAMP\n")),
-      bare_(programFor(kBare)) {}
+Programs::Programs() {
+    for (const Fixed& each : kFixed)
+        fixed_.push_back(programFor(each.main, definesOf(each.switches)));
+}
 
 const Program& Programs::of(Shader shader, Switches switches) {
-    if (shader == Shader::mask) return *mask_;
-    if (shader == Shader::smear) return *smear_;
-    if (shader == Shader::bare) return *bare_;
+    if (const Fixed* fixed = fixedOf(shader)) return *fixed_[fixed - kFixed];
     std::unique_ptr<Program>& paint = paints_[switches];
-    if (!paint) {
-        std::string defines;
-        for (size_t row = 0; row < std::size(kSwitches); ++row) {
-            if (switches & bitOf(row))
-                defines += std::string("#define ") + kSwitches[row].define + "\n";
-        }
-        paint = programFor(kPaint, defines);
-    }
+    if (!paint) paint = programFor(kPaint, definesOf(switches));
     return *paint;
 }
 
 std::string Programs::nameOf(Shader shader, Switches switches) {
-    if (shader == Shader::mask) return "mask";
-    if (shader == Shader::smear) return "smear";
-    if (shader == Shader::bare) return "bare";
+    if (const Fixed* fixed = fixedOf(shader)) return fixed->name;
     std::string name = "paint";
     for (size_t row = 0; row < std::size(kSwitches); ++row) {
         if (switches & bitOf(row)) name += std::string(" ") + kSwitches[row].name;
@@ -194,7 +213,7 @@ std::string Programs::nameOf(Shader shader, Switches switches) {
 }
 
 int Programs::made() const {
-    return 3 + static_cast<int>(paints_.size());
+    return static_cast<int>(fixed_.size() + paints_.size());
 }
 
 // The switches made everywhere within each set of the others, those sets fewest first.

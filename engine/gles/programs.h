@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/geometry.h"
 #include "engine/gles/objects.h"
 
 namespace engine::gles {
@@ -18,10 +17,6 @@ struct Look {
     bool pastBorder = false;  // its samples may read past the border around its region
     int unit = 0;             // the texture unit that holds its texture
 };
-
-// How far from its point a sample reaches, in texels, where that many texels span that edge of
-// the quad.
-float spreadFor(float texels, Point edge);
 
 // What the paint program does beyond one plain sample, a bit a switch. The switches are a table
 // in programs.cpp, beside their GLSL.
@@ -60,7 +55,7 @@ public:
     static const std::vector<Ahead>& everyProgram();
 
 private:
-    std::unique_ptr<Program> mask_, smear_, bare_;
+    std::vector<std::unique_ptr<Program>> fixed_;  // in the order of their table
     std::unordered_map<Switches, std::unique_ptr<Program>> paints_;
 };
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "engine/gles/objects.h"
-#include "engine/gles/polygon.h"
-
 #include "engine/gles/outline.h"
+#include "engine/gles/polygon.h"
+#include "engine/gles/programs.h"
 #include "hosts/headless/offscreen_renderer.h"
 
 namespace engine {
@@ -30,6 +31,34 @@ Picture pictureOf(const Image& image, Rect bounds) {
 
 Picture plain(uint32_t rgb, Rect bounds, int side = 8) {
     return pictureOf(imageOf(side, side, [&](int, int) { return rgb << 8 | 255; }), bounds);
+}
+
+// How many pixels of two pictures of one size differ, and by how many levels at most.
+struct Difference {
+    int pixels = 0;
+    int most = 0;
+};
+
+Difference differenceOf(const Image& a, const Image& b) {
+    Difference difference;
+    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); i += 4) {
+        int most = 0;
+        for (size_t c = i; c < i + 4; ++c)
+            most = std::max(most, std::abs(a.pixels[c] - b.pixels[c]));
+        difference.pixels += most > 0;
+        difference.most = std::max(difference.most, most);
+    }
+    return difference;
+}
+
+testing::AssertionResult alike(const Image& a, const Image& b, int levels = 0) {
+    if (a.width != b.width || a.height != b.height) {
+        return testing::AssertionFailure() << "of other sizes";
+    }
+    const Difference difference = differenceOf(a, b);
+    if (difference.most <= levels) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << difference.pixels << " pixels differ, by up to " << difference.most << " levels";
 }
 
 draw::Quad box(Rect r, uint32_t rgb = 0) {
@@ -264,14 +293,18 @@ TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
     gles.present({}, view, 40, 40);
     EXPECT_EQ(gles.programs(), atOnce + 1);
     for (int frame = 0; frame < 100; ++frame) gles.present({}, view, 40, 40);
-    constexpr int kPaints = 3 * 2 * 2 * 2;  // by spread, colour, second page and clamping
-    EXPECT_EQ(gles.programs(), atOnce + kPaints);
+    std::set<gles::Switches> paints;
+    for (const gles::Programs::Ahead& each : gles::Programs::everyProgram()) {
+        if (each.shader == gles::Shader::paint) paints.insert(each.switches);
+    }
+    const int ahead = static_cast<int>(paints.size());
+    EXPECT_EQ(gles.programs(), atOnce + ahead);
 
-    EXPECT_EQ(renderer.capture(paged, view, 40, 40).pixels, expectedPaged.pixels);
-    EXPECT_EQ(renderer.capture(varied, view, 40, 40).pixels, expected.pixels);
+    EXPECT_TRUE(alike(renderer.capture(paged, view, 40, 40), expectedPaged));
+    EXPECT_TRUE(alike(renderer.capture(varied, view, 40, 40), expected));
     gles.present(varied, view, 40, 40);
     gles.present(paged, view, 40, 40);
-    EXPECT_EQ(gles.programs(), atOnce + kPaints);
+    EXPECT_EQ(gles.programs(), atOnce + ahead);
 }
 
 // A soft disc and a thin bar with clear space between and around them, `scale` texels a unit.
@@ -342,8 +375,8 @@ TEST(Outline, LeavesOutOnlyWhatIsClearAroundTheInk) {
     EXPECT_TRUE(solid.turned.points.empty());
 }
 
-// Shading a picture only where it has ink leaves every pixel as shading it whole, upright, turned,
-// shrunk, tinted and in a mask.
+// Shading a picture only where it has ink leaves each pixel within a level of shading it whole,
+// upright, turned, shrunk, tinted and in a mask, and shades more triangles.
 TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
     const Picture picture = pictureOf(islands(8), {0, 0, 40, 24});
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kGreen), 0.5f)};
@@ -373,11 +406,7 @@ TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
         const Image real = drawn(view, gles::Shading::real, trimmed);
         const Image whole = drawn(view, gles::Shading::whole, quads);
         EXPECT_GT(trimmed, quads) << scale;
-        int most = 0;
-        for (size_t i = 0; i < real.pixels.size(); ++i) {
-            most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
-        }
-        EXPECT_LE(most, 1) << scale;
+        EXPECT_TRUE(alike(real, whole, 1)) << scale;
     }
 }
 
@@ -422,11 +451,7 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
         const double left = shaded(list, gles::Shading::real, real);
         const double all = shaded(list, gles::Shading::whole, whole);
         EXPECT_EQ(left < all * 0.8, ground_.hides) << ground_.placing.a;
-        int most = 0;
-        for (size_t i = 0; i < real.pixels.size(); ++i) {
-            most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
-        }
-        EXPECT_LE(most, 1) << ground_.placing.a;
+        EXPECT_TRUE(alike(real, whole, 1)) << ground_.placing.a;
     }
 }
 
@@ -490,7 +515,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
                 EXPECT_EQ(renderer.gles().drawCalls() > 16, calls > 16);  // a frame's share
                 return image;
             };
-            EXPECT_EQ(after(4).pixels, after(20).pixels) << side << " after " << open.before;
+            EXPECT_TRUE(alike(after(4), after(20))) << side << " after " << open.before;
         }
     }
 }
@@ -517,7 +542,7 @@ TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
         const auto uniform = [&](float from, float to) {
             return from + (to - from) * float(random() >> 8) / float(1 << 24);
         };
-        int worst = 0;
+        Difference worst;
         double trimmed = 0, whole = 0;
         for (int i = 0; i < 50; ++i) {
             DrawList list;
@@ -533,11 +558,11 @@ TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
             }
             const Image a = drawnOn(renderer.gles(), list, 200, gles::Shading::real, &trimmed);
             const Image b = drawnOn(renderer.gles(), list, 200, gles::Shading::whole, &whole);
-            for (size_t i = 0; i < a.pixels.size(); ++i) {
-                worst = std::max(worst, std::abs(a.pixels[i] - b.pixels[i]));
-            }
+            const Difference difference = differenceOf(a, b);
+            if (difference.most > worst.most) worst = difference;
         }
-        EXPECT_LE(worst, 1) << "seed " << seed;
+        EXPECT_LE(worst.most, 1) << "seed " << seed << ": " << worst.pixels
+                                 << " pixels differ in the list that differs most";
         EXPECT_LT(trimmed, 0.8 * whole) << "seed " << seed;
     }
 }

@@ -66,7 +66,8 @@ TEST_P(Module, FirstScreenLooksAsBefore) {
     EXPECT_TRUE(looksAsBefore(screen, std::string(GetParam())));
 }
 
-// Leaving out what is clear around the art changes no pixel anywhere on the screen.
+// Leaving out what is clear around the art, and what is covered, moves no pixel of the screen by
+// more than a level.
 TEST_P(Module, FirstScreenShadedWhereItHasInkLooksAsShadedWhole) {
     run("open " + std::string(GetParam()) + "\nwait 85");
     DrawList list;
