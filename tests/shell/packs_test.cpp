@@ -169,6 +169,17 @@ std::function<Bytes(Pack)> by(std::function<void(Pack&)> spoil) {
     };
 }
 
+// A pack that lacks the clip of that name.
+Damage lacking(const std::string& kind, const std::string& clipName) {
+    return {kind,
+            by([clipName](Pack& pack) {
+                for (engine::Timeline& clip : pack.clips) {
+                    if (clip.name == clipName) clip.name = "Renamed";
+                }
+            }),
+            {"no clip named " + clipName, kFailure}};
+}
+
 // Each kind, shown on the pack of this module.
 std::vector<Damage> damages(const std::string& module) {
     using Kind = engine::Showing::Kind;
@@ -217,27 +228,9 @@ std::vector<Damage> damages(const std::string& module) {
                             pack.module = "farmer";
                             return pack.encode();
                         }});
-        rows.push_back({"no level-up clip",
-                        by([](Pack& pack) {
-                            for (engine::Timeline& clip : pack.clips) {
-                                if (clip.name == "LevelUp_Chef") clip.name = "Renamed";
-                            }
-                        }),
-                        {"no clip named LevelUp_Chef", kFailure}});
-        rows.push_back({"no clip that the module starts with",
-                        by([](Pack& pack) {
-                            for (engine::Timeline& clip : pack.clips) {
-                                if (clip.name == "KXChefProffession") clip.name = "Renamed";
-                            }
-                        }),
-                        {"no clip named KXChefProffession", kFailure}});
-        rows.push_back({"no clip of its last screen",
-                        by([](Pack& pack) {
-                            for (engine::Timeline& clip : pack.clips) {
-                                if (clip.name == "Step4_Chef") clip.name = "Renamed";
-                            }
-                        }),
-                        {"no clip named Step4_Chef", kFailure}});
+        rows.push_back(lacking("no level-up clip", "LevelUp_Chef"));
+        rows.push_back(lacking("no clip that the module starts with", "KXChefProffession"));
+        rows.push_back(lacking("no clip of its last screen", "Step4_Chef"));
         rows.push_back({"a level-up button that is a picture first",
                         by([](Pack& pack) {
                             laterLevelUp(pack, [](Layer& button) {
