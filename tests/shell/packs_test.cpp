@@ -266,14 +266,19 @@ struct DamagedPacks : PackFolder, testing::Test {
     std::optional<play::Player> player;
 
     void launch() { player.emplace(play::wholeGame, play::Options{.packs = folder.path()}); }
+    // Starts the game anew with that module's pack spoiled as the row says.
+    void launch(const std::string& module, const Bytes& shipped, const Damage& row) {
+        hosts::replaceWhole(folder.path() / (module + ".pack"),
+                            row.spoiled(*Pack::decode(shipped)));
+        launch();
+    }
 };
 
 TEST_F(DamagedPacks, OfAModuleAreFailedLoadsAndTheBackKeyLeadsToTheMenu) {
     const Bytes shipped = bytesOf("chef");
     for (const Damage& row : damages("chef")) {
         SCOPED_TRACE(row.kind);
-        hosts::replaceWhole(folder.path() / "chef.pack", row.spoiled(*Pack::decode(shipped)));
-        launch();
+        launch("chef", shipped, row);
         play::shellOf(*player).loadGame(Movie::chef);
         player->wait(1);
         EXPECT_EQ(player->host().errors, row.errors);
@@ -290,8 +295,7 @@ TEST_F(DamagedPacks, OfTheShellEndTheGameAtItsStart) {
     const Bytes shipped = bytesOf("shell");
     for (const Damage& row : damages("shell")) {
         SCOPED_TRACE(row.kind);
-        hosts::replaceWhole(folder.path() / "shell.pack", row.spoiled(*Pack::decode(shipped)));
-        launch();
+        launch("shell", shipped, row);
         EXPECT_TRUE(player->host().failed());
         EXPECT_EQ(player->host().errors, row.errors);
         EXPECT_FALSE(player->find("shell"));
