@@ -406,7 +406,7 @@ TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
         const Image real = drawn(view, gles::Shading::real, trimmed);
         const Image whole = drawn(view, gles::Shading::whole, quads);
         EXPECT_GT(trimmed, quads) << scale;
-        EXPECT_TRUE(alike(real, whole, 1)) << scale;
+        EXPECT_TRUE(alike(real, whole)) << scale;
     }
 }
 
@@ -425,8 +425,8 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
         renderer.gles().setShading(gles::Shading::real);
         double area = 0;
         for (const gles::DrawnCall& call : calls) {
-            for (const auto& [a, b, c] : call.triangles) {
-                area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+            for (const auto& triangle : call.triangles) {
+                area += gles::areaOf(gles::clipped({triangle.begin(), triangle.end()}, call.kept));
             }
         }
         return area;
@@ -451,7 +451,7 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
         const double left = shaded(list, gles::Shading::real, real);
         const double all = shaded(list, gles::Shading::whole, whole);
         EXPECT_EQ(left < all * 0.8, ground_.hides) << ground_.placing.a;
-        EXPECT_TRUE(alike(real, whole, 1)) << ground_.placing.a;
+        EXPECT_TRUE(alike(real, whole)) << ground_.placing.a;
     }
 }
 
@@ -469,7 +469,8 @@ Image drawnOn(gles::GlesRenderer& renderer, const DrawList& list, int side,
     for (const gles::DrawnCall& call : calls) {
         for (const auto& triangle : call.triangles) {
             const gles::Polygon within =
-                gles::clipped({triangle.begin(), triangle.end()}, {0, 0, float(side), float(side)});
+                gles::clipped({triangle.begin(), triangle.end()},
+                              call.kept.intersected({0, 0, float(side), float(side)}));
             if (shaded) *shaded += gles::areaOf(within);
         }
     }
@@ -521,8 +522,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
 }
 
 // Pictures inked to their edges and clear elsewhere, turned, shrunk and covered at random: shaded
-// where they have ink and cut where covered, they look as shaded whole, but for a level where
-// the driver interpolates texture places over other triangles.
+// where they have ink and cut where covered, they look as shaded whole, pixel for pixel.
 TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
     const Picture edged = pictureOf(imageOf(96, 96,
                                             [](int x, int y) -> uint32_t {
@@ -561,7 +561,7 @@ TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
             const Difference difference = differenceOf(a, b);
             if (difference.most > worst.most) worst = difference;
         }
-        EXPECT_LE(worst.most, 1) << "seed " << seed << ": " << worst.pixels
+        EXPECT_EQ(worst.most, 0) << "seed " << seed << ": " << worst.pixels
                                  << " pixels differ in the list that differs most";
         EXPECT_LT(trimmed, 0.8 * whole) << "seed " << seed;
     }
