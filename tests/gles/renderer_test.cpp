@@ -487,6 +487,9 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     // Four of these fill the first page, so that the fifth is on the second.
     const std::vector<Picture> large(5, plain(kGreen, {0, 0, 1, 1}, 700));
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kBlue), 0.5f)};
+    const Picture inkedInACorner =
+        pictureOf(imageOf(64, 64, [](int x, int y) { return x < 16 && y < 16 ? 0xc02040ffu : 0u; }),
+                  {0, 0, 1, 1});
     const Matrix tiny{0.001f, 0, 0, 0.001f, 63, 63};
     const struct {
         const char* before;
@@ -499,6 +502,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
         {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}},
         {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
         {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
+        {"a trimmed picture", {draw::Sprite{&inkedInACorner, {64, 0, 0, 64, 0, 0}}}},
     };
     for (float side : {64.f, 25.f, 12.f}) {  // sampled once, twice and four times
         for (const auto& open : opens) {
