@@ -35,7 +35,7 @@ void Pass::run(const DrawList& list) {
 }
 
 // What covers it. Only a quad drawn straight onto the target, with no mask or blur open, is left
-// out or cut: what a blur holds is spread past where it lies.
+// out or kept to rows: what a blur holds is spread past where it lies.
 Occlusion::Sight Pass::sight(const Corners& corners) const {
     if (!masks_.empty() || blur_) return Occlusion::Whole{};
     return occlusion_.of(corners, command_);
