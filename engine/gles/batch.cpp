@@ -31,9 +31,15 @@ Point along(Point from, Point to, float share) {
     return share == 1 ? to : from + (to - from) * share;
 }
 
+bool hasHighFragmentPrecision() {
+    GLint range[2] = {0, 0}, precision = 0;
+    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
+    return precision > 0;
+}
+
 }  // namespace
 
-Batch::Batch() {
+Batch::Batch() : placesFromPixel_(hasHighFragmentPrecision()) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
     constexpr size_t kAttributeSize = 4 * sizeof(float);
     static_assert(sizeof(Vertex) == kAttributes * kAttributeSize);

@@ -21,6 +21,9 @@ public:
 
     void setShading(Shading shading);
     Shading shading() const { return shading_; }
+    // Whether a fragment can find its texture place from where it lies: at medium precision a
+    // place on a large target is whole pixels out.
+    bool placesFromPixel() const { return placesFromPixel_; }
 
     // Each of these first draws what has gathered.
     void aim(GLuint framebuffer, int width, int height);
@@ -85,6 +88,7 @@ private:
     Programs programs_;
     Shader shader_ = Shader::paint;
     Shading shading_ = Shading::real;
+    bool placesFromPixel_;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};

@@ -83,7 +83,7 @@ void Pass::paint(const Corners& corners, const Region& region, const draw::Paint
     const Rows* shown = std::get_if<Rows>(&seen);
     const std::optional<Rows> rows = shown ? std::optional(*shown) : std::nullopt;
     const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
-    const bool fromPixel = outline && !maskBeingDrawn() &&
+    const bool fromPixel = outline && batch_.placesFromPixel() && !maskBeingDrawn() &&
                            std::max(spread.x, spread.y) <= kOutlineReach &&
                            outline->pays(std::abs(across.x * down.y - across.y * down.x));
     if (fromPixel && batch_.shading() == Shading::real) {
