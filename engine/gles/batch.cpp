@@ -9,7 +9,7 @@
 namespace engine::gles {
 namespace {
 
-constexpr int kAttributes = 6;
+constexpr int kAttributes = 7;
 // Draw calls in a frame that split quads by what they need, so that none pays for what another
 // needs. Past them a call takes whatever shades the same there; each call costs the driver too.
 constexpr int kSplitDrawCalls = 16;
@@ -31,9 +31,15 @@ Point along(Point from, Point to, float share) {
     return share == 1 ? to : from + (to - from) * share;
 }
 
+bool hasHighFragmentPrecision() {
+    GLint range[2] = {0, 0}, precision = 0;
+    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
+    return precision > 0;
+}
+
 }  // namespace
 
-Batch::Batch() {
+Batch::Batch() : placesFromPixel_(hasHighFragmentPrecision()) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
     constexpr size_t kAttributeSize = 4 * sizeof(float);
     static_assert(sizeof(Vertex) == kAttributes * kAttributeSize);
@@ -56,6 +62,9 @@ void Batch::aim(GLuint framebuffer, int width, int height) {
     // Textures hold their top row first; the screen alone counts its rows from the bottom.
     const float down = framebuffer == 0 ? -1 : 1;
     toClip_ = {2.f / width, 0, 0, 2 * down / height, -1, -down};
+    fromWindow_ = {1, 0, 0, down, 0, framebuffer == 0 ? float(height) : 0};
+    width_ = width;
+    height_ = height;
 }
 
 void Batch::use(Shader shader) {
@@ -72,12 +81,26 @@ Shader Batch::shader() const {
     return shader_ == Shader::paint && shading_ == Shading::bare ? Shader::bare : shader_;
 }
 
+Batch::Reach Batch::reachOf(const Corners& corners, std::optional<Rows> rows) {
+    const auto [highest, lowest] = std::minmax_element(corners.begin(), corners.end(),
+                                                       [](Point a, Point b) { return a.y < b.y; });
+    return {highest->y, lowest->y, rows};
+}
+
 // The one rule that ends a draw call: a quad joins it only where there is room for its vertices,
-// a unit for its texture, and a program that shades every quad of the call as its own would. While
-// the frame has its share of draw calls to spare, that program must be the quad's own. Gives the
-// unit that the quad's texture would take.
-std::optional<int> Batch::joins(const Texture* texture, const Look& look, size_t vertices) const {
+// a unit for its texture, and a program that shades every quad of the call as its own would, and
+// where the rows the call shades are all the rows that each of its quads touches or would shade.
+// While the frame has its share of draw calls to spare, that program must be the quad's own.
+// Gives the unit that the quad's texture would take.
+std::optional<int> Batch::joins(const Texture* texture, const Look& look, const Reach& reach,
+                                size_t vertices) const {
     if (vertices_.empty() || vertices_.size() + vertices > kMostVertices) return std::nullopt;
+    if (reach.rows != rows_) {
+        const bool within = reach.rows
+                                ? !rows_ && reach.rows->from <= top_ && bottom_ <= reach.rows->to
+                                : rows_->from <= reach.top && reach.bottom <= rows_->to;
+        if (!within) return std::nullopt;
+    }
     const bool splitting = drawCalls_ < kSplitDrawCalls;
     Look placed = look;
     if (texture) {
@@ -99,21 +122,27 @@ std::optional<int> Batch::joins(const Texture* texture, const Look& look, size_t
 }
 
 // A new call starts with the quad's texture on the first unit.
-int Batch::join(const Texture* texture, Look look, size_t vertices) {
-    const std::optional<int> unit = joins(texture, look, vertices);
+int Batch::join(const Texture* texture, Look look, const Reach& reach, size_t vertices) {
+    const std::optional<int> unit = joins(texture, look, reach, vertices);
     if (!unit) {
         flush();
         switches_ = 0;
         tolerated_ = ~Switches{0};
+        top_ = reach.top;
+        bottom_ = reach.bottom;
     }
     look.unit = unit.value_or(0);
     if (texture) textures_[look.unit] = texture;
     switches_ |= needs(look);
     tolerated_ &= tolerates(look);
+    if (reach.rows) rows_ = reach.rows;
+    top_ = std::min(top_, reach.top);
+    bottom_ = std::max(bottom_, reach.bottom);
     return look.unit;
 }
 
-Batch::Vertex Batch::start(const Region& region, const draw::Paint& paint, Point spread,
+Batch::Vertex Batch::start(const Corners& corners, const Region& region, const draw::Paint& paint,
+                           Point spread, bool fromPixel, std::optional<Rows> rows,
                            size_t vertices) {
     const float widest = std::max(spread.x, spread.y);
     // A sample reads the texels less than one from it: half a texel of the border is its own.
@@ -121,71 +150,57 @@ Batch::Vertex Batch::start(const Region& region, const draw::Paint& paint, Point
                                : widest > 0           ? 2
                                                       : 1,
                     .plain = plain(paint.color),
-                    .pastBorder = widest + 0.5f > region.border};
-    const int unit = join(region.texture, look, vertices);
+                    .pastBorder = widest + 0.5f > region.border,
+                    .fromPixel = fromPixel};
+    const int unit = join(region.texture, look, reachOf(corners, rows), vertices);
     const Matrix toUv = toUvOf(*region.texture);
     const Rect& area = region.area;
-    return {.lowest = toUv * Point{area.x + 0.5f, area.y + 0.5f},
-            .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
-            .spread = toUv * spread,
-            .alpha = std::clamp(paint.alpha, 0.f, 1.f),
-            .source = static_cast<float>(-unit),
-            .color = paint.color};
+    Vertex vertex{.lowest = toUv * Point{area.x + 0.5f, area.y + 0.5f},
+                  .highest = toUv * Point{area.right() - 0.5f, area.bottom() - 0.5f},
+                  .spread = toUv * spread,
+                  .alpha = std::clamp(paint.alpha, 0.f, 1.f),
+                  .source = static_cast<float>(-unit),
+                  .color = paint.color};
+    if (fromPixel) {
+        const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
+        const Matrix toTarget{across.x / area.width, across.y / area.width, down.x / area.height,
+                              down.y / area.height,  corners[0].x,          corners[0].y};
+        const Matrix map =
+            toUv * Matrix{1, 0, 0, 1, area.x, area.y} * toTarget.inverse() * fromWindow_;
+        vertex.uv = {map.tx, map.ty};
+        vertex.perColumn = {map.a, map.b};
+        vertex.perRow = {map.c, map.d};
+    }
+    return vertex;
 }
 
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
-                Point spread) {
-    const Vertex vertex = start(region, paint, spread, 4);
-    const Matrix toUv = toUvOf(*region.texture);
-    push(corners, cornersOf(region.area, toUv), vertex);
+                Point spread, bool fromPixel, std::optional<Rows> rows) {
+    const Vertex vertex = start(corners, region, paint, spread, fromPixel, rows, 4);
+    if (fromPixel) return push(corners, {vertex.uv, vertex.uv, vertex.uv, vertex.uv}, vertex);
+    push(corners, cornersOf(region.area, toUvOf(*region.texture)), vertex);
 }
 
 // A point of the outline is placed the same way wherever it appears, so that the triangles of
 // neighbouring bands meet without a crack; and one on the quad's edge lies exactly on it where
 // that edge is upright.
 void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
-                Point spread, const Outline& outline) {
-    Vertex vertex = start(region, paint, spread, outline.points.size());
+                Point spread, const Outline& outline, std::optional<Rows> rows) {
+    Vertex vertex = start(corners, region, paint, spread, true, rows, outline.points.size());
     const auto first = static_cast<uint16_t>(vertices_.size());
     const Rect& area = region.area;
-    const Matrix toUv = toUvOf(*region.texture);
     for (const Point& point : outline.points) {
         const float across = point.x / area.width, down = point.y / area.height;
         const Point place = along(along(corners[0], corners[1], across),
                                   along(corners[3], corners[2], across), down);
         vertex.position = toClip_ * place;
-        vertex.uv = toUv * Point{area.x + point.x, area.y + point.y};
         vertices_.push_back(vertex);
     }
     for (uint16_t index : outline.triangles) indices_.push_back(first + index);
 }
 
-// As a fan over the polygon's corners, each where it is given.
-void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
-                Point spread, const Polygon& shown) {
-    Vertex vertex = start(region, paint, spread, shown.size());
-    const auto first = static_cast<uint16_t>(vertices_.size());
-    const Rect& area = region.area;
-    const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
-    const Matrix toTexels =
-        Matrix{across.x / area.width, across.y / area.width, down.x / area.height,
-               down.y / area.height,  corners[0].x,          corners[0].y}
-            .inverse();
-    const Matrix toUv = toUvOf(*region.texture);
-    for (const Point& point : shown) {
-        const Point texel = toTexels * point;
-        vertex.position = toClip_ * point;
-        vertex.uv = toUv * Point{area.x + texel.x, area.y + texel.y};
-        vertices_.push_back(vertex);
-    }
-    for (size_t i = 2; i < shown.size(); ++i) {
-        indices_.insert(indices_.end(), {first, static_cast<uint16_t>(first + i - 1),
-                                         static_cast<uint16_t>(first + i)});
-    }
-}
-
 void Batch::fill(const Corners& corners, Color color, float alpha) {
-    join(nullptr, {.plain = false, .solid = true}, 4);
+    join(nullptr, {.plain = false, .solid = true}, reachOf(corners, {}), 4);
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
           .source = 1,
@@ -213,10 +228,20 @@ void Batch::flush() {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(uint16_t), indices_.data(),
                  GL_STREAM_DRAW);
+    Rect kept{0, 0, float(width_), float(height_)};
+    if (rows_) {
+        const int from = std::clamp(rows_->from, 0, height_),
+                  to = std::clamp(rows_->to, from, height_);
+        kept = {0, float(from), float(width_), float(to - from)};
+        glEnable(GL_SCISSOR_TEST);
+        // In the window's rows, counted from the bottom of the screen.
+        glScissor(0, fromWindow_.d > 0 ? from : height_ - to, width_, to - from);
+    }
     glDrawElements(GL_TRIANGLES, indices_.size(), GL_UNSIGNED_SHORT, nullptr);
+    glDisable(GL_SCISSOR_TEST);
     if (calls_) {
         DrawnCall& call =
-            calls_->emplace_back(DrawnCall{Programs::nameOf(shader(), switches_), {}});
+            calls_->emplace_back(DrawnCall{Programs::nameOf(shader(), switches_), {}, kept});
         const Matrix toPixels = toClip_.inverse();
         for (size_t i = 0; i < indices_.size(); i += 3) {
             std::array<Point, 3>& triangle = call.triangles.emplace_back();
@@ -228,6 +253,7 @@ void Batch::flush() {
     vertices_.clear();
     indices_.clear();
     textures_ = {};
+    rows_.reset();
     ++drawCalls_;
 }
 

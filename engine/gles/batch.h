@@ -21,6 +21,9 @@ public:
 
     void setShading(Shading shading);
     Shading shading() const { return shading_; }
+    // Whether a fragment can find its texture place from where it lies: at medium precision a
+    // place on a large target is whole pixels out.
+    bool placesFromPixel() const { return placesFromPixel_; }
 
     // Each of these first draws what has gathered.
     void aim(GLuint framebuffer, int width, int height);
@@ -28,13 +31,14 @@ public:
     void flush();
 
     // Samples are taken up to `spread` texels from each point, and kept within the region where
-    // its border does not reach as far. With an outline, only its triangles over the quad's texels
-    // are shaded; with a polygon in the target's pixels, only that.
-    void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread);
+    // its border does not reach as far. `fromPixel` finds each fragment's texture place from where
+    // the fragment lies, so that the triangles that shade a quad change none of its pixels; with an
+    // outline, only its triangles over the quad's texels are shaded, and the place is always found
+    // so. With `rows`, only those rows of the target are shaded.
     void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread,
-             const Outline& outline);
+             bool fromPixel = false, std::optional<Rows> rows = {});
     void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread,
-             const Polygon& shown);
+             const Outline& outline, std::optional<Rows> rows = {});
     void fill(const Corners& corners, Color color, float alpha);
 
     int takeDrawCalls();
@@ -59,28 +63,46 @@ private:
         float alpha;
         float source;  // 1 for a solid colour, else minus the texture unit
         ColorMatrix color;
+        // The texture place, as the window's x and y move it on, from where `uv` is at its origin.
+        Point perColumn;
+        Point perRow;
     };
     static constexpr size_t kMostVertices = 8192;
 
-    Vertex start(const Region& region, const draw::Paint& paint, Point spread, size_t vertices);
-    std::optional<int> joins(const Texture* texture, const Look& look, size_t vertices) const;
-    int join(const Texture* texture, Look look, size_t vertices);
+    // How much of the target a quad may touch, and which of its rows are shaded.
+    struct Reach {
+        float top;
+        float bottom;
+        std::optional<Rows> rows;
+    };
+    static Reach reachOf(const Corners& corners, std::optional<Rows> rows);
+
+    Vertex start(const Corners& corners, const Region& region, const draw::Paint& paint,
+                 Point spread, bool fromPixel, std::optional<Rows> rows, size_t vertices);
+    std::optional<int> joins(const Texture* texture, const Look& look, const Reach& reach,
+                             size_t vertices) const;
+    int join(const Texture* texture, Look look, const Reach& reach, size_t vertices);
     Shader shader() const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
     Programs programs_;
     Shader shader_ = Shader::paint;
     Shading shading_ = Shading::real;
+    bool placesFromPixel_;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
     Texture blank_{1, 1};
     Texture unevenBlank_{3, 3};
     Matrix toClip_;
+    Matrix fromWindow_;  // to the target's pixels
+    int width_ = 0, height_ = 0;
 
     // The open draw call.
     std::array<const Texture*, 2> textures_{};
-    Switches switches_ = 0;   // what its quads need
-    Switches tolerated_ = 0;  // what shades each of them as its own program would
+    Switches switches_ = 0;       // what its quads need
+    Switches tolerated_ = 0;      // what shades each of them as its own program would
+    std::optional<Rows> rows_;    // the only rows it shades
+    float top_ = 0, bottom_ = 0;  // what its quads may touch
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
 

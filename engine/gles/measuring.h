@@ -8,10 +8,12 @@
 
 namespace engine::gles {
 
-// For finding what a frame costs: a draw call's program and the triangles it shaded, in pixels.
+// For finding what a frame costs: a draw call's program and the triangles it shaded, in pixels,
+// within `kept`: all of the target, or the rows it was kept to.
 struct DrawnCall {
     std::string program;
     std::vector<std::array<Point, 3>> triangles;
+    Rect kept;
 };
 
 // How pictures are painted. The plainer ways are for measuring what the real one saves.

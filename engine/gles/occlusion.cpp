@@ -1,6 +1,7 @@
 #include "engine/gles/occlusion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/gles/sampling.h"
@@ -57,29 +58,31 @@ void Occlusion::find(const DrawList& list, const Matrix& toPixels, Rect screen,
     }
 }
 
-// A quad is cut only where it is upright: the cut's corners then lie exactly on its edges.
-// Elsewhere the rasteriser would snap them off the edges, and a pixel on an edge could change.
+// A cover hides the rows whose centres lie within it. A cover across the middle would leave two
+// pieces: the quad is then drawn whole.
 Occlusion::Sight Occlusion::of(const Corners& corners, size_t command) const {
-    Polygon seen(corners.begin(), corners.end());
+    const auto [highest, lowest] = std::minmax_element(corners.begin(), corners.end(),
+                                                       [](Point a, Point b) { return a.y < b.y; });
+    float top = highest->y, bottom = lowest->y;
+    Rows shown{static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))};
     bool cut = false;
-    const bool cuttable = upright(corners);
     for (const Cover& cover : covers_) {
         if (cover.from <= command) continue;
-        const auto [highest, lowest] = std::minmax_element(
-            seen.begin(), seen.end(), [](Point a, Point b) { return a.y < b.y; });
-        const float top = highest->y, bottom = lowest->y;
         if (cover.top <= top && cover.bottom >= bottom) return Hidden{};
-        // A cover across the middle would leave two pieces: the quad is drawn whole.
-        const bool fromAbove = cover.top <= top && cover.bottom > top;
-        const bool fromBelow = cover.bottom >= bottom && cover.top < bottom;
-        if (!cuttable || (!fromAbove && !fromBelow)) continue;
-        seen = fromAbove ? gles::cut(seen, Keep::below, cover.bottom)
-                         : gles::cut(seen, Keep::above, cover.top);
+        if (cover.top <= top && cover.bottom > top) {
+            top = cover.bottom;
+            shown.from = std::max(shown.from, static_cast<int>(std::floor(cover.bottom + 0.5f)));
+        } else if (cover.bottom >= bottom && cover.top < bottom) {
+            bottom = cover.top;
+            shown.to = std::min(shown.to, static_cast<int>(std::ceil(cover.top - 0.5f)));
+        } else {
+            continue;
+        }
         cut = true;
     }
     if (!cut) return Whole{};
-    if (seen.size() < 3) return Hidden{};
-    return seen;
+    if (shown.from >= shown.to) return Hidden{};
+    return shown;
 }
 
 }  // namespace engine::gles

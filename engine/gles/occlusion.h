@@ -10,14 +10,14 @@
 namespace engine::gles {
 
 // What pictures drawn later hide edge to edge, so that what is drawn before them there is left
-// out. A quad left out whole changes no pixel; one cut to what shows is shaded over other
-// triangles, and its pixels may move by a level where the driver interpolates the texture place.
+// out. Neither changes a pixel: a quad is left out whole, or drawn whole with the rows that are
+// hidden left out of its draw call, its triangles and texture places as they would be.
 class Occlusion {
 public:
     struct Hidden {};
     struct Whole {};
-    // Hidden, whole, or only the polygon that shows.
-    using Sight = std::variant<Hidden, Whole, Polygon>;
+    // Hidden, whole, or only the rows that show.
+    using Sight = std::variant<Hidden, Whole, Rows>;
 
     // Only pictures drawn straight onto the target cover.
     void find(const DrawList& list, const Matrix& toPixels, Rect screen, Textures& textures);

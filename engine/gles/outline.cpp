@@ -13,6 +13,9 @@ constexpr double kWorthTrimming = 0.9;  // of the picture's area, at most
 constexpr size_t kMostPoints = 1024;
 // A triangle costs a software driver as much as shading this many pixels.
 constexpr float kPixelsATriangle = 400;
+// What a fragment whose texture place is found from the pixel costs a software driver, against
+// one whose place is interpolated.
+constexpr float kFromPixelCost = 1.25f;
 
 // A sample reaches a texel whose centre is less than one texel from it.
 static_assert(kMargin >= kOutlineReach + 1);
@@ -233,7 +236,7 @@ Outlines outlinesOf(const Image& image) {
 
 bool Outline::pays(float pixels) const {
     const float added = float(triangles.size() / 3) - 2;
-    return !triangles.empty() && (1 - inked) * pixels > kPixelsATriangle * added;
+    return !triangles.empty() && (1 - inked * kFromPixelCost) * pixels > kPixelsATriangle * added;
 }
 
 }  // namespace engine::gles

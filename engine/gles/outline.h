@@ -9,17 +9,18 @@
 namespace engine::gles {
 
 // Where a picture has ink, as triangles over its texels that meet edge to edge. Shading them draws
-// the pixels that shading the whole picture would, each within a level of it, as long as no sample
-// is taken further than kOutlineReach texels from its fragment: what they leave out is clear that
-// far around. The level is the driver's, which interpolates the texture place over other
-// triangles; keeping to the level exactly costs a software driver 15-30% a fragment.
+// the pixels that shading the whole picture would, exactly, as long as no sample is taken further
+// than kOutlineReach texels from its fragment, what they leave out being clear that far around, and
+// as long as the texture place is found from the pixel: interpolated over other triangles, it
+// rounds otherwise.
 struct Outline {
     std::vector<Point> points;        // in texels, from the top left of the picture
     std::vector<uint16_t> triangles;  // three indices into `points` a triangle
     float inked = 1;                  // the share of the picture that the triangles cover
     int solidFrom = 0, solidTo = 0;   // the longest run of rows that are opaque edge to edge
 
-    // Where the pixels it leaves out of the quad are worth more than the triangles it adds.
+    // Where the pixels it leaves out of a quad of that many are worth more than the triangles it
+    // adds and the dearer fragments that find their place from the pixel.
     bool pays(float pixels) const;
 };
 

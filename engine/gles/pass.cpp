@@ -35,7 +35,7 @@ void Pass::run(const DrawList& list) {
 }
 
 // What covers it. Only a quad drawn straight onto the target, with no mask or blur open, is left
-// out or cut: what a blur holds is spread past where it lies.
+// out or kept to rows: what a blur holds is spread past where it lies.
 Occlusion::Sight Pass::sight(const Corners& corners) const {
     if (!masks_.empty() || blur_) return Occlusion::Whole{};
     return occlusion_.of(corners, command_);
@@ -71,22 +71,25 @@ void Pass::perform(const draw::Quad& quad) {
     batch_.fill(corners, quad.color, quad.alpha);
 }
 
+// A quad is trimmed only where its texture place is found from the pixel, which then shades it
+// the same whichever triangles hold it. Whether it is found so hangs on the quad alone, never on
+// what else the frame draws, so a still picture looks the same in every frame.
 void Pass::paint(const Corners& corners, const Region& region, const draw::Paint& paint,
                  const Outline* outline) {
     const Point spread{spreadFor(region.area.width, corners[1] - corners[0]),
                        spreadFor(region.area.height, corners[3] - corners[0])};
     const Occlusion::Sight seen = sight(corners);
     if (std::holds_alternative<Occlusion::Hidden>(seen)) return;
-    if (const auto* shown = std::get_if<Polygon>(&seen)) {
-        return batch_.add(corners, region, paint, spread, *shown);
-    }
+    const Rows* shown = std::get_if<Rows>(&seen);
+    const std::optional<Rows> rows = shown ? std::optional(*shown) : std::nullopt;
     const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
-    if (outline && batch_.shading() == Shading::real &&
-        std::max(spread.x, spread.y) <= kOutlineReach &&
-        outline->pays(std::abs(across.x * down.y - across.y * down.x))) {
-        return batch_.add(corners, region, paint, spread, *outline);
+    const bool fromPixel = outline && batch_.placesFromPixel() && !maskBeingDrawn() &&
+                           std::max(spread.x, spread.y) <= kOutlineReach &&
+                           outline->pays(std::abs(across.x * down.y - across.y * down.x));
+    if (fromPixel && batch_.shading() == Shading::real) {
+        return batch_.add(corners, region, paint, spread, *outline, rows);
     }
-    batch_.add(corners, region, paint, spread);
+    batch_.add(corners, region, paint, spread, fromPixel, rows);
 }
 
 // Whether any of the quad is on the target. If so, a blur under way takes note of it.

@@ -24,9 +24,9 @@ constexpr Switches bitOf(size_t row) {
 // programs made ahead all follow from the rows. One that hangs on a fact of the quad that Look does
 // not hold yet needs that field too, filled in by Batch::start.
 //
-// A solid colour reads its texture and ignores it. A colour matrix that changes nothing, a second
-// page that a quad does not use and clamping where no sample reaches past the border leave every
-// sample as it is.
+// A solid colour reads its texture and ignores it, wherever it reads it. A colour matrix that
+// changes nothing, a second page that a quad does not use and clamping where no sample reaches past
+// the border leave every sample as it is.
 const Switch kSwitches[] = {
     {"SPREAD", "spread", [](const Look& l) { return l.samples > 1; },
      [](const Look& l) { return l.solid; }},
@@ -37,17 +37,20 @@ const Switch kSwitches[] = {
      "", false},
     {"CLAMP", "clamp", [](const Look& l) { return l.pastBorder; }, [](const Look&) { return true; },
      "", false},
+    {"PIXEL", "pixel", [](const Look& l) { return l.fromPixel; },
+     [](const Look& l) { return l.solid; }},
 };
 
 constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
 
 constexpr char kVertexShader[] = R"(
-attribute vec4 aPlace, aLimits, aStyle, aRed, aGreen, aBlue;
+attribute vec4 aPlace, aLimits, aStyle, aRed, aGreen, aBlue, aMap;
 varying vec2 uv;
-varying vec4 limits, style, red, green, blue;
+varying vec4 limits, style, red, green, blue, map;
 void main() {
     gl_Position = vec4(aPlace.xy, 0.0, 1.0);
     uv = aPlace.zw;
+    map = aMap;
     limits = aLimits;
     style = aStyle;
     red = aRed;
@@ -57,6 +60,10 @@ void main() {
 
 // Clamping each sample keeps a picture's neighbours in the atlas out of it, where its border of
 // copied edge texels does not reach as far as the sample.
+//
+// Interpolated, a fragment's texture place rounds by the triangle that holds it. Found from the
+// fragment's own place, through a map that is the same at every vertex of the quad, it is the same
+// whichever of the quad's triangles shades it.
 constexpr char kSampling[] = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -65,12 +72,19 @@ precision mediump float;
 #endif
 uniform sampler2D images[2];
 varying vec2 uv;
-varying vec4 limits, style, red, green, blue;
+varying vec4 limits, style, red, green, blue, map;
+vec2 here() {
+#ifdef PIXEL
+    return uv + gl_FragCoord.x * map.xy + gl_FragCoord.y * map.zw;
+#else
+    return uv;
+#endif
+}
 vec4 tap(vec2 offset) {
 #ifdef CLAMP
-    vec2 place = clamp(uv + offset * style.xy, limits.xy, limits.zw);
+    vec2 place = clamp(here() + offset * style.xy, limits.xy, limits.zw);
 #else
-    vec2 place = uv + offset * style.xy;
+    vec2 place = here() + offset * style.xy;
 #endif
 #ifdef PAGES
     if (style.w < -0.5) return texture2D(images[1], place);
@@ -117,10 +131,10 @@ void main() {
 })";
 
 std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
-    auto program =
-        std::make_unique<Program>(kVertexShader, (defines + kSampling + main).c_str(),
-                                  std::initializer_list<const char*>{"aPlace", "aLimits", "aStyle",
-                                                                     "aRed", "aGreen", "aBlue"});
+    auto program = std::make_unique<Program>(
+        kVertexShader, (defines + kSampling + main).c_str(),
+        std::initializer_list<const char*>{"aPlace", "aLimits", "aStyle", "aRed", "aGreen", "aBlue",
+                                           "aMap"});
     program->use();
     constexpr GLint kUnits[] = {0, 1};
     glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);

@@ -15,6 +15,7 @@ struct Look {
     bool plain = true;        // its colour matrix changes nothing
     bool solid = false;       // a colour of its own, whatever the texture holds
     bool pastBorder = false;  // its samples may read past the border around its region
+    bool fromPixel = false;   // its texture place is found from the fragment's, not interpolated
     int unit = 0;             // the texture unit that holds its texture
 };
 

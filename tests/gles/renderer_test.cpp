@@ -406,7 +406,7 @@ TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
         const Image real = drawn(view, gles::Shading::real, trimmed);
         const Image whole = drawn(view, gles::Shading::whole, quads);
         EXPECT_GT(trimmed, quads) << scale;
-        EXPECT_TRUE(alike(real, whole, 1)) << scale;
+        EXPECT_TRUE(alike(real, whole)) << scale;
     }
 }
 
@@ -425,8 +425,8 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
         renderer.gles().setShading(gles::Shading::real);
         double area = 0;
         for (const gles::DrawnCall& call : calls) {
-            for (const auto& [a, b, c] : call.triangles) {
-                area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+            for (const auto& triangle : call.triangles) {
+                area += gles::areaOf(gles::clipped({triangle.begin(), triangle.end()}, call.kept));
             }
         }
         return area;
@@ -451,7 +451,7 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
         const double left = shaded(list, gles::Shading::real, real);
         const double all = shaded(list, gles::Shading::whole, whole);
         EXPECT_EQ(left < all * 0.8, ground_.hides) << ground_.placing.a;
-        EXPECT_TRUE(alike(real, whole, 1)) << ground_.placing.a;
+        EXPECT_TRUE(alike(real, whole)) << ground_.placing.a;
     }
 }
 
@@ -469,7 +469,8 @@ Image drawnOn(gles::GlesRenderer& renderer, const DrawList& list, int side,
     for (const gles::DrawnCall& call : calls) {
         for (const auto& triangle : call.triangles) {
             const gles::Polygon within =
-                gles::clipped({triangle.begin(), triangle.end()}, {0, 0, float(side), float(side)});
+                gles::clipped({triangle.begin(), triangle.end()},
+                              call.kept.intersected({0, 0, float(side), float(side)}));
             if (shaded) *shaded += gles::areaOf(within);
         }
     }
@@ -486,6 +487,9 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     // Four of these fill the first page, so that the fifth is on the second.
     const std::vector<Picture> large(5, plain(kGreen, {0, 0, 1, 1}, 700));
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kBlue), 0.5f)};
+    const Picture inkedInACorner =
+        pictureOf(imageOf(64, 64, [](int x, int y) { return x < 16 && y < 16 ? 0xc02040ffu : 0u; }),
+                  {0, 0, 1, 1});
     const Matrix tiny{0.001f, 0, 0, 0.001f, 63, 63};
     const struct {
         const char* before;
@@ -498,6 +502,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
         {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}},
         {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
         {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
+        {"a trimmed picture", {draw::Sprite{&inkedInACorner, {64, 0, 0, 64, 0, 0}}}},
     };
     for (float side : {64.f, 25.f, 12.f}) {  // sampled once, twice and four times
         for (const auto& open : opens) {
@@ -521,8 +526,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
 }
 
 // Pictures inked to their edges and clear elsewhere, turned, shrunk and covered at random: shaded
-// where they have ink and cut where covered, they look as shaded whole, but for a level where
-// the driver interpolates texture places over other triangles.
+// where they have ink and cut where covered, they look as shaded whole, pixel for pixel.
 TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
     const Picture edged = pictureOf(imageOf(96, 96,
                                             [](int x, int y) -> uint32_t {
@@ -561,7 +565,7 @@ TEST_F(Gles, RandomListsShadedTrimmedLookAsShadedWhole) {
             const Difference difference = differenceOf(a, b);
             if (difference.most > worst.most) worst = difference;
         }
-        EXPECT_LE(worst.most, 1) << "seed " << seed << ": " << worst.pixels
+        EXPECT_EQ(worst.most, 0) << "seed " << seed << ": " << worst.pixels
                                  << " pixels differ in the list that differs most";
         EXPECT_LT(trimmed, 0.8 * whole) << "seed " << seed;
     }

@@ -81,8 +81,8 @@ double fragmentsOf(const engine::gles::DrawnCall& call) {
     const Rect stage = engine::kStage;
     double fragments = 0;
     for (const auto& triangle : call.triangles) {
-        fragments +=
-            areaOf(clipped({triangle.begin(), triangle.end()}, {0, 0, stage.width, stage.height}));
+        fragments += areaOf(clipped({triangle.begin(), triangle.end()},
+                                    call.kept.intersected({0, 0, stage.width, stage.height})));
     }
     return fragments / (stage.width * stage.height);
 }
