@@ -33,6 +33,9 @@ tests/web/node_modules: tests/web/package-lock.json
 	cd tests/web && npm ci --no-audit --no-fund
 
 test: checked web tests/web/node_modules
+	@# The site may have been set up before the tests' packages were there.
+	@ninja -C build/wasm -t query damaged-sounds-test >/dev/null 2>&1 || cmake build/wasm >/dev/null
+	NODE_PATH=/usr/share/nodejs ninja -C build/wasm -j$(JOBS) damaged-sounds-test
 	@clang-format --dry-run -Werror $(SOURCES)
 	ctest --test-dir build/checked -j$(JOBS) --output-on-failure
 

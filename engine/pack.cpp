@@ -15,8 +15,6 @@ constexpr int kDeepestTree = 64;                  // nodes inside nodes, as a cl
 constexpr int kDeepestRecord = kDeepestTree + 8;  // records inside records, as they are read
 constexpr uint64_t kMostNodes = 1 << 14;          // that a clip builds, all its layers at once
 constexpr float kFarthest = 1e6f;                 // units from the pivot that a picture may reach
-constexpr uint64_t kMostPixels = 64 << 20;        // of all the pack's pictures, decoded
-constexpr float kLoudest = 16;                    // factor or trim of a sound
 constexpr size_t kMostReserved = 256;             // records made room for before they are read
 
 struct Header {
@@ -147,7 +145,7 @@ public:
             if (!holds(picture)) return false;
             pixels += uint64_t(picture.width) * picture.height;
         }
-        if (pixels > kMostPixels) return false;
+        if (pixels > Pack::kMostPixels) return false;
         for (const Timeline& clip : pack_.clips) {
             if (!holds(clip)) return false;
         }
@@ -270,8 +268,8 @@ private:
     static bool holds(const Sound& sound) {
         constexpr int kPerLevel = kSampleRate / kLoudnessRate;
         const auto levels = (static_cast<int64_t>(sound.samples) + kPerLevel - 1) / kPerLevel;
-        return sound.samples >= 0 && sound.factor > 0 && sound.factor <= kLoudest &&
-               within(sound.trim, 0.f, kLoudest) &&
+        return sound.samples >= 0 && sound.factor > 0 && sound.factor <= Sound::kLoudest &&
+               within(sound.trim, 0.f, Sound::kLoudest) &&
                (sound.loudness.empty() || std::cmp_equal(sound.loudness.size(), levels)) &&
                std::cmp_equal(lengthOf(sound.ogg).value_or(-1), sound.samples);
     }

@@ -111,6 +111,8 @@ struct Timeline {
 
 // A row of a module's sound table, with its audio: mono Ogg Vorbis at kSampleRate.
 struct Sound {
+    static constexpr float kLoudest = 16;  // factor or trim; above it, a pack is damaged
+
     std::string name;
     std::string speaker;  // whose mouth it moves, if anyone's
     float factor = 1;     // the table's volume factor
@@ -130,6 +132,8 @@ std::string_view packBuild();
 
 // Everything that one module shows and plays. A clip refers only to clips that come before it.
 struct Pack {
+    static constexpr uint64_t kMostPixels = 64 << 20;  // of all its pictures, decoded
+
     std::string module;  // whose it is
     std::string build;   // the `packBuild()` of the baker that made it
     std::vector<Picture> pictures;

@@ -39,6 +39,13 @@ TEST_F(Faults, AreToldWithFileAndLine) {
         {"x.svg", "<svg>\n<g></svg>", ""},
         {"sounds.yaml", "\nSOUND_A: {}", "there is no"},
         {"sounds.yaml", "\nSOUND_A: {use: boing}", "no common sound 'boing'"},
+        // What the game would refuse to read.
+        {"sounds.yaml", "\nSOUND_A: {factor: 0}", "a factor must be above 0 and at most 16"},
+        {"sounds.yaml", "\nSOUND_A: {factor: 16.5}", "a factor must be above 0 and at most 16"},
+        {"sounds.yaml", "\nSOUND_A: {factor: 0.1}",
+         "this level and factor would play the recording 20 times"},
+        {"sounds.yaml", "\nSOUND_A: {factor: 4, level: 40}",
+         "this level and factor would play the recording 50 times"},
     };
     write("m/clips.yaml", "First: {}");
     for (const auto& [file, text, message] : cases) {
@@ -46,6 +53,25 @@ TEST_F(Faults, AreToldWithFileAndLine) {
         EXPECT_THAT(fault(), testing::HasSubstr("m/" + file + ":2: " + message)) << text;
         std::filesystem::remove(folders_.assets / "m" / file);
     }
+}
+
+// Four pictures as large as a side may be are as much as a pack holds.
+TEST_F(Faults, PicturesAreNoMoreThanAPackHolds) {
+    const auto bakeSquares = [&](int count) {
+        std::string svg = "<svg data-density='1'>";
+        for (int i = 0; i < count; ++i) {
+            svg += "<rect id='p" + std::to_string(i) + "' width='1' height='1' data-box='0 0 " +
+                   std::to_string(engine::Picture::kLongestSide) + " " +
+                   std::to_string(engine::Picture::kLongestSide - i) + "'/>";
+        }
+        write("m/big.svg", svg + "</svg>");
+        write("m/clips.yaml", "uses: [p0, p1, p2, p3" + std::string(count > 4 ? ", p4]" : "]"));
+        return fault();
+    };
+    EXPECT_EQ(bakeSquares(4), "no fault");
+    EXPECT_THAT(bakeSquares(5),
+                testing::HasSubstr("the pictures of 'm' come to 80 Mpx, and a pack holds 64 at "
+                                   "most; the largest, 'p0', is 4096 by 4096 pixels"));
 }
 
 }  // namespace

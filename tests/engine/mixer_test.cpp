@@ -1,7 +1,6 @@
 #include <limits>
 
 #include "bench.h"
-#include "damaged_ogg.h"
 #include "hosts/native/files.h"
 
 namespace engine {
@@ -22,43 +21,6 @@ struct Mixing : testing::Test {
         float peak = 0;
         for (const float sample : out) peak = std::max(peak, std::abs(sample));
         return peak;
-    }
-
-    // Played as a device would play it, step by step, for at most `seconds`; its loudest sample.
-    static float heardOf(Mixer& mixer, int seconds) {
-        std::vector<float> out(kSampleRate / kStepsPerSecond);
-        float peak = 0;
-        for (int step = 0; step < seconds * kStepsPerSecond && !mixer.playing().empty(); ++step) {
-            mixer.render(out);
-            for (const float sample : out) peak = std::max(peak, std::abs(sample));
-            mixer.step();
-        }
-        return peak;
-    }
-
-    struct Heard {
-        float peak = 0;
-        bool loopPlaysOn = false;
-    };
-
-    // A damaged sound, whose table claims far more than any stream holds, played once and as a
-    // loop: it neither crashes nor leaks, as the sanitizers see, never sounds louder than the
-    // limit, and played once it ends with its stream.
-    Heard heardOfDamaged(const std::vector<uint8_t>& ogg) {
-        const Sound damaged{.samples = std::numeric_limits<int>::max(), .ogg = ogg};
-        Heard heard;
-        for (const bool loop : {false, true}) {
-            Mixer mixer;
-            mixer.play(damaged, 1, loop);
-            heard.peak = std::max(heard.peak, heardOf(mixer, 10));
-            EXPECT_LE(heard.peak, 1);
-            if (loop) {
-                heard.loopPlaysOn = !mixer.playing().empty();
-            } else {
-                EXPECT_THAT(mixer.playing(), testing::IsEmpty()) << "still playing after 10 s";
-            }
-        }
-        return heard;
     }
 };
 
@@ -110,29 +72,6 @@ TEST_F(Mixing, NoVolumeOrLevelPutsOutMoreThanTheLimit) {
         std::vector<float> out(2 * kSampleRate);
         mixer.render(out);
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return std::abs(s) <= 1; }));
-    }
-}
-
-TEST_F(Mixing, ADamagedSoundIsSilentOrEnds) {
-    const Heard whole = heardOfDamaged(jingle.ogg);
-    ASSERT_GT(whole.peak, 0.1f);
-    ASSERT_TRUE(whole.loopPlaysOn);
-    for (const DamagedOgg& damaged : damagedOggs(jingle.ogg)) {
-        SCOPED_TRACE(damaged.kind);
-        const Heard heard = heardOfDamaged(damaged.bytes);
-        if (damaged.silent) {
-            EXPECT_EQ(heard.peak, 0);
-            EXPECT_FALSE(heard.loopPlaysOn);
-        }
-    }
-}
-
-TEST_F(Mixing, SoundsDamagedAtRandomNeitherCrashNorLeak) {
-    const auto line = hosts::readWhole(ASSETS "/doctor/sound/SOUND_AWESOME.ogg").value();
-    for (uint32_t seed = 0; seed < 300; ++seed) {
-        SCOPED_TRACE(seed);
-        heardOfDamaged(damagedAtRandom(jingle.ogg, seed));
-        heardOfDamaged(damagedAtRandom(line, seed));
     }
 }
 

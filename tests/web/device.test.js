@@ -125,9 +125,9 @@ test('a link opens in a new tab that cannot reach the game', async (t) => {
   assert.equal(await tab.evaluate(() => window.opener), null);
 });
 
-// The menu's pack, with its body changed and summed again as the baker sums it.
-function menuPack(edit) {
-  const bytes = readFileSync(join(SITE, 'packs/menu.pack'));
+// A module's pack, with its body changed and summed again as the baker sums it.
+function spoiledPack(module, edit) {
+  const bytes = readFileSync(join(SITE, `packs/${module}.pack`));
   const body = bytes.subarray(8);
   edit(body);
   let sum = 2166136261;
@@ -135,14 +135,18 @@ function menuPack(edit) {
   new DataView(bytes.buffer, bytes.byteOffset).setUint32(4, sum, true);
   return bytes;
 }
+const menuPack = (edit) => spoiledPack('menu', edit);
+
+// Every one of those names in the body, made another of the same length.
+const renamed = (name) => (body) => {
+  const bytes = Buffer.from(name);
+  for (let at = body.indexOf(bytes); at >= 0; at = body.indexOf(bytes, at + 1)) body[at] = 0x59;
+};
 
 test('a download that breaks off, a pack of another build and one that lacks a clip fail to load',
   async (t) => {
     const otherBuild = menuPack((body) => { body[12] ^= 1; }); // the digest, after "menu"
-    const lacking = menuPack((body) => {
-      const name = Buffer.from('KXWelcome');
-      for (let at = body.indexOf(name); at >= 0; at = body.indexOf(name, at + 1)) body[at] = 0x59;
-    });
+    const lacking = menuPack(renamed('KXWelcome'));
     for (const spoil of [
       (phone) => phone.cutShort.add('packs/menu.pack'),
       (phone) => phone.replaced.set('packs/menu.pack', otherBuild),
@@ -155,6 +159,46 @@ test('a download that breaks off, a pack of another build and one that lacks a c
       await phone.page.getByText('Do you really want to exit?').waitFor();
     }
   });
+
+// The size given for the pack's first picture.
+const firstPictureSized = (width, height) => (body) => {
+  const stringEnd = (at) => at + 4 + body.readUInt32LE(at); // past its length and its letters
+  const pictures = stringEnd(stringEnd(0)); // past the module's name and the build
+  const at = stringEnd(pictures + 4) + 16; // past their count, the first's name and its bounds
+  body.writeInt32LE(width, at);
+  body.writeInt32LE(height, at + 4);
+};
+
+test('a damaged pack of a profession is a failed load, and back leads to the menu', async (t) => {
+  const rows = {
+    'another build': (body) => { body[4 + 4 + 4] ^= 1; }, // the digest, after "chef"
+    'another module\'s': (body) => { body[4 + 3] ^= 1; },
+    'a picture 0 wide': firstPictureSized(0, 1600),
+    'a picture 100000 by 100000': firstPictureSized(100000, 100000),
+    'no level-up clip': renamed('LevelUp_Chef'),
+  };
+  for (const [kind, edit] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t);
+      phone.replaced.set('packs/chef.pack', spoiledPack('chef', edit));
+      await phone.tapUntil('start2', 'screen KXWelcome');
+      await phone.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
+      // Under the tutorial, no place answers before the map has been dragged.
+      await until('the tutorial', () => phone.stored('gamedata117'));
+      await phone.drag({x: 240, y: 200}, {x: 240, y: 680});
+      await phone.tapUntil('chef', () => phone.errors.includes('Cannot load the specified file.'));
+      assert.ok(phone.served.some((file) => file.name === 'packs/chef.pack'));
+      assert.ok(await phone.find('mc'), 'the loading screen is gone');
+      const before = await phone.pixels();
+      await sleep(500);
+      assert.notDeepEqual(await phone.pixels(), before, 'the loading screen stands still');
+      assert.ok(!phone.trace.some((line) => /^screen .*Chef/.test(line)), 'the chef came');
+      await phone.shot('damaged-pack');
+      await phone.back();
+      await phone.awaitTrace('screen KXWelcome');
+    });
+  }
+});
 
 test('an error in a step ends that module as a failed load, and the page draws on', async (t) => {
   const phone = await Phone.open(t, {before: () => {

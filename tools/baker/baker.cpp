@@ -20,6 +20,21 @@ struct Oven {
     Clips clips{library, pictures};
 };
 
+// The game decodes a pack's pictures all at once, and refuses one that would not fit.
+void checkPixels(const engine::Pack& pack, const std::string& module) {
+    const auto pixelsOf = [](const engine::Picture& p) { return uint64_t(p.width) * p.height; };
+    uint64_t pixels = 0;
+    for (const engine::Picture& picture : pack.pictures) pixels += pixelsOf(picture);
+    if (pixels <= engine::Pack::kMostPixels) return;
+    const engine::Picture& largest = *std::ranges::max_element(pack.pictures, {}, pixelsOf);
+    constexpr uint64_t kMega = 1 << 20;
+    throw Error("the pictures of " + quote(module) + " come to " +
+                std::to_string((pixels + kMega - 1) / kMega) + " Mpx, and a pack holds " +
+                std::to_string(engine::Pack::kMostPixels / kMega) + " at most; the largest, " +
+                quote(largest.name) + ", is " + std::to_string(largest.width) + " by " +
+                std::to_string(largest.height) + " pixels");
+}
+
 }  // namespace
 
 Folders Folders::ofThisBuild() {
@@ -36,6 +51,7 @@ engine::Pack bake(const Folders& folders, const std::string& module, Reach reach
     for (const Value& name : oven.library.uses()) oven.clips.show(name, {});
 
     engine::Pack pack = oven.finish();
+    checkPixels(pack, module);
     pack.module = module;
     pack.build = engine::packBuild();
     pack.sounds = bakeSounds(folders.assets, module, oven.cache);

@@ -1,5 +1,8 @@
 #include "tools/baker/sounds.h"
 
+#include <iomanip>
+#include <sstream>
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -68,11 +71,22 @@ Sound soundOf(const Value& row, const Value& shared) {
     const auto field = [&](std::string_view key) -> const Value& {
         return row.find(key) ? row[key] : shared[key];
     };
+    // Past what the game reads, it would refuse the pack.
+    const std::string loudest = std::to_string(static_cast<int>(Sound::kLoudest));
     Sound sound{.name = row.key, .factor = row["factor"].numberOr(1)};
-    if (sound.factor <= 0) row["factor"].fail("a factor must be above 0");
+    if (!(sound.factor > 0 && sound.factor <= Sound::kLoudest)) {
+        row["factor"].fail("a factor must be above 0 and at most " + loudest);
+    }
     if (field("speaker")) sound.speaker = field("speaker").text();
     sound.loops = field("loop") ? field("loop").flag() : row.key.starts_with("MUSIC_");
     sound.trim = kNominalGain / sound.factor * std::pow(10.f, field("level").numberOr(0) / 20);
+    if (!(sound.trim <= Sound::kLoudest)) {
+        std::ostringstream trim;
+        trim << std::setprecision(3) << sound.trim;
+        const Value& blamed = field("level") ? field("level") : row["factor"];
+        blamed.fail("this level and factor would play the recording " + trim.str() +
+                    " times as loud, and the game plays it at most " + loudest + " times");
+    }
     return sound;
 }
 
