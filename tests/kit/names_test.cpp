@@ -222,5 +222,11 @@ TEST(Names, OfTheHubAreCheckedAtLoad) {
     expectAllChecked({{"menu", "selection", "gallery"}, {"hub/tour.play", "whole_game.play"}, 2});
 }
 
+TEST(Names, OfThePoliceAreCheckedAtLoad) {
+    expectAllChecked({{"police", "police_story"},
+                      {"police/profession.play", "whole_game.play", "police/soak.play"},
+                      3});
+}
+
 }  // namespace
 }  // namespace kit
