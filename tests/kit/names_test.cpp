@@ -228,5 +228,9 @@ TEST(Names, OfThePoliceAreCheckedAtLoad) {
                       3});
 }
 
+TEST(Names, OfTheFarmerAreCheckedAtLoad) {
+    expectAllChecked({{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3});
+}
+
 }  // namespace
 }  // namespace kit
