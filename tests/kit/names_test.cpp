@@ -232,5 +232,9 @@ TEST(Names, OfTheFarmerAreCheckedAtLoad) {
     expectAllChecked({{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3});
 }
 
+TEST(Names, OfTheChefAreCheckedAtLoad) {
+    expectAllChecked({{"chef"}, {"chef/story.play", "chef/finish.play"}, 3});
+}
+
 }  // namespace
 }  // namespace kit
