@@ -236,5 +236,9 @@ TEST(Names, OfTheChefAreCheckedAtLoad) {
     expectAllChecked({{"chef"}, {"chef/story.play", "chef/finish.play"}, 3});
 }
 
+TEST(Names, OfTheDoctorAreCheckedAtLoad) {
+    expectAllChecked({{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3});
+}
+
 }  // namespace
 }  // namespace kit
