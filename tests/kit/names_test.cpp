@@ -240,5 +240,10 @@ TEST(Names, OfTheDoctorAreCheckedAtLoad) {
     expectAllChecked({{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3});
 }
 
+TEST(Names, OfTheArtistAreCheckedAtLoad) {
+    expectAllChecked(
+        {{"artist"}, {"artist/story.play", "artist/finish.play", "artist/tool_hand.play"}, 3});
+}
+
 }  // namespace
 }  // namespace kit
