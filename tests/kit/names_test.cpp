@@ -245,5 +245,9 @@ TEST(Names, OfTheArtistAreCheckedAtLoad) {
         {{"artist"}, {"artist/story.play", "artist/finish.play", "artist/tool_hand.play"}, 3});
 }
 
+TEST(Names, OfTheArchitectAreCheckedAtLoad) {
+    expectAllChecked({{"architect"}, {"architect/story.play", "architect/finish.play"}, 3});
+}
+
 }  // namespace
 }  // namespace kit
