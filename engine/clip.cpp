@@ -91,11 +91,13 @@ int clipIndex(const Showing* showing) {
 }  // namespace
 
 const Timeline& Assets::timeline(std::string_view name) const {
+    tellAsked({Asked::Kind::clip, &pack, nullptr, name});
     if (const Timeline* found = pack.clip(name)) return *found;
     throw std::logic_error("no clip named " + std::string(name));
 }
 
 const Picture& Assets::picture(std::string_view name) const {
+    tellAsked({Asked::Kind::picture, &pack, nullptr, name});
     if (const Picture* found = pack.picture(name)) return *found;
     throw std::logic_error("no picture named " + std::string(name));
 }
@@ -108,7 +110,15 @@ const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, 
                            " on frame " + std::to_string(frame));
 }
 
+const Layer& Assets::layer(const Timeline& outer, std::string_view child, int frame) const {
+    if (const Finder::Found found = Finder{pack}.find(outer.layers, frame, child); found.layer)
+        return *found.layer;
+    throw std::logic_error(outer.name + " has no child named " + std::string(child) + " on frame " +
+                           std::to_string(frame));
+}
+
 int Frame::in(const Timeline& timeline) const {
+    tellAsked({Asked::Kind::frame, nullptr, &timeline, label_, number_});
     if (number_ >= 1 && number_ <= timeline.frames) return number_;
     for (const Label& label : timeline.labels) {
         if (label.name == label_) return label.frame;

@@ -4,6 +4,28 @@
 
 namespace engine {
 
+class Clip;
+
+// A name that play asks of a pack: a clip, a picture, a child of a clip (an instance name or path)
+// or a frame of a timeline. Only what must be there is told, not what code looks for and may lack.
+struct Asked {
+    enum class Kind : uint8_t { clip, picture, child, childClip, frame };
+
+    Kind kind;
+    const Pack* pack = nullptr;    // whose clip or picture it is; none for the others
+    const Timeline* of = nullptr;  // the clip asked for a child or frame
+    std::string_view name;         // what was asked; a path for a child, empty for a numbered frame
+    int frame = 1;                 // the frame that the clip is on, or the frame asked for
+};
+
+// Hears every name asked during play, while set. Tests use it to hold a module's checks at load to
+// all that it asks; unset, it costs one test a lookup.
+inline std::function<void(const Asked&)> askedWatcher;
+
+inline void tellAsked(const Asked& asked) {
+    if (askedWatcher) askedWatcher(asked);
+}
+
 // A pack, and the stage on which its contents come to life.
 struct Assets {
     Stage& stage;
@@ -15,6 +37,8 @@ struct Assets {
     // The clip shown under that instance name or path inside the timeline, as `Node::clip` finds
     // it in a clip of that timeline just built on that frame.
     const Timeline& timeline(const Timeline& outer, std::string_view child, int frame = 1) const;
+    // The same for any child, as `Node::child` finds it: a clip, a picture or a group.
+    const Layer& layer(const Timeline& outer, std::string_view child, int frame = 1) const;
 };
 
 // A frame by its number or its label.
@@ -25,6 +49,7 @@ public:
 
     // It is an error if the timeline has no such frame.
     int in(const Timeline& timeline) const;
+    bool operator==(const Frame&) const = default;
 
 private:
     int number_ = 0;
@@ -39,6 +64,7 @@ public:
 
     Assets assets() const { return assets_; }
     const std::string& symbol() const { return timeline_.name; }
+    const Timeline& timeline() const { return timeline_; }
     Clip* asClip() override { return this; }
     // A new clip from the same pack, on top of this one's children.
     Clip& addClip(std::string_view symbol, Point position = {});

@@ -118,16 +118,29 @@ Clip* Node::findClip(std::string_view path) const {
     return found ? found->asClip() : nullptr;
 }
 
+void Node::tellFound(const Node* found, bool clip) {
+    // Told as the clip that built it asks it by its name on the frame it is on: that is the name
+    // that a pack can lack. What code made is no name of the pack's.
+    if (!found || !found->animator_) return;
+    const Clip& builder = *found->animator_;
+    tellAsked({clip ? Asked::Kind::childClip : Asked::Kind::child, nullptr, &builder.timeline(),
+               found->name, builder.currentFrame()});
+}
+
 Node& Node::child(std::string_view path) const {
-    if (Node* found = find(path)) return *found;
+    Node* found = find(path);
+    if (askedWatcher) tellFound(found, false);
+    if (found) return *found;
     throw std::logic_error("no child named " + std::string(path));
 }
 
 Clip& Node::clip(std::string_view path) const {
-    if (Clip* found = child(path).asClip()) return *found;
+    Node* found = find(path);
+    if (askedWatcher) tellFound(found, true);
+    if (!found) throw std::logic_error("no child named " + std::string(path));
+    if (Clip* clip = found->asClip()) return *clip;
     throw std::logic_error(std::string(path) + " is not a clip");
 }
-
 void Node::visit(const std::function<void(Node&)>& visitor) {
     visitor(*this);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(visitor);

@@ -171,6 +171,7 @@ private:
     void insert(Owned<Node> child, size_t index);
     void end();
     Node* findOnTimeline(std::string_view wanted) const;
+    static void tellFound(const Node* found, bool clip);
     Node* findInClips(std::string_view wanted) const;
     const Node* maskChild() const;
     bool admits(Point local) const;

@@ -5,11 +5,14 @@
 namespace kit {
 
 // What code will ask of the pack by name during play: a clip, or the clip that it shows under an
-// instance name, and frames or labels of that.
+// instance name or path, and frames or labels of that.
 struct Need {
     std::string clip;
-    std::string child;  // none for the clip itself
-    std::vector<engine::Frame> frames;
+    std::string child;                  // none for the clip itself
+    std::vector<engine::Frame> frames;  // of the child clip, or of the clip itself
+    int on = 1;                         // the frame of `clip` that shows the child
+    bool anyChild = false;              // the child may be a group or a picture, not a clip
+    bool picture = false;               // `clip` names a picture instead
 };
 
 // The clips of those screens, each of which names its own as `kSymbol`.
@@ -42,13 +45,16 @@ public:
     void removeListeners() override;
     void clearGraphics() override;
     void stopAllSounds() override;
+
+    // All that it has checked, in order.
+    const std::vector<Need>& needs() const { return needs_; }
     void onBackPressed_Game() override {}
     void handleActive() override { checkSound(); }
     void handleDeactive() override { checkSound(); }
 
 protected:
     // Looks for all of it at once, while a pack that lacks any of it is still a failed load.
-    void need(const std::vector<Need>& needs) const;
+    void need(const std::vector<Need>& needs);
     // Shows the first screen.
     virtual void startGame() = 0;
 
@@ -56,6 +62,7 @@ private:
     shell::Shell& shell_;
     engine::Assets assets_;
     shell::SoundController soundController_;
+    std::vector<Need> needs_;
 };
 
 }  // namespace kit

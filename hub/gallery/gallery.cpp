@@ -4,6 +4,10 @@
 
 namespace gallery {
 
+Gallery::Gallery(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
+    need(names());
+}
+
 using namespace kit;
 
 namespace {

@@ -4,10 +4,13 @@
 
 namespace gallery {
 
+// What its screens ask of the pack by name (names.cpp).
+const std::vector<kit::Need>& names();
+
 // The module that shows the photos taken since the start.
 class Gallery : public kit::ModuleRoot {
 public:
-    using ModuleRoot::ModuleRoot;
+    Gallery(shell::Shell& shell, engine::Assets assets);
 
     void onBackPressed_Game() override { soundController().stopAllSoundEffects(); }
 

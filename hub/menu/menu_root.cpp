@@ -6,6 +6,11 @@
 
 namespace menu {
 
+Welcome_Plumdash::Welcome_Plumdash(shell::Shell& shell, engine::Assets assets)
+    : ModuleRoot(shell, assets) {
+    need(names());
+}
+
 void Welcome_Plumdash::enter(State state) {
     state_ = state;
     const bool onMenu = state == State::menu || state == State::exit;

@@ -4,10 +4,13 @@
 
 namespace menu {
 
+// What its screens ask of the pack by name (names.cpp).
+const std::vector<kit::Need>& names();
+
 // The menu module: its screen, the two pages that take its place and the two questions over it.
 class Welcome_Plumdash : public kit::ModuleRoot {
 public:
-    using ModuleRoot::ModuleRoot;
+    Welcome_Plumdash(shell::Shell& shell, engine::Assets assets);
 
     // Whether the intro has yet to run to its end in this run of the application.
     bool& welcomeCreation() { return shell().memory<Memory>().welcomeCreation; }

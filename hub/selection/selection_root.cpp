@@ -3,6 +3,11 @@
 #include "hub/selection/selection_screen.h"
 
 namespace selection {
+
+Selection_Plumdash::Selection_Plumdash(shell::Shell& shell, engine::Assets assets)
+    : ModuleRoot(shell, assets) {
+    need(names());
+}
 namespace {
 
 // Softer than elsewhere, under all the talk.

@@ -4,10 +4,13 @@
 
 namespace selection {
 
+// What its screens ask of the pack by name (names.cpp).
+const std::vector<kit::Need>& names();
+
 // The module of the profession map.
 class Selection_Plumdash : public kit::ModuleRoot {
 public:
-    using ModuleRoot::ModuleRoot;
+    Selection_Plumdash(shell::Shell& shell, engine::Assets assets);
 
     void clearGraphics() override;
     void onBackPressed_Game() override { soundController().stopAllSoundEffects(); }

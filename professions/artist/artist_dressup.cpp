@@ -12,6 +12,7 @@ namespace artist {
 ArtistDressup::ArtistDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::artist) {
     need(kit::clipsOf<ArtistProfession, ToolSelection_Artist, Step3_Artist>());
+    need(names());
 }
 
 void ArtistDressup::startGame() {

@@ -11,6 +11,9 @@ struct Memory {
     unsigned gameScore = 0;
 };
 
+// What its screens ask of the pack by name (names.cpp).
+const std::vector<kit::Need>& names();
+
 // Vinka dresses as a chef, catches the mice that ate her cake, and serves in her restaurant.
 class ChefDressup : public kit::ProfessionRoot {
 public:

@@ -11,6 +11,7 @@ Police_Plumdash::Police_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::police),
       signatureMC(engine::make<engine::Shape>(assets.stage)) {
     need(kit::clipsOf<KXPoliceProffession, ThiefSelection, PoliceOutsideScreen, JailScreen>());
+    need(names());
 }
 
 void Police_Plumdash::startGame() {

@@ -180,6 +180,25 @@ Damage lacking(const std::string& kind, const std::string& clipName) {
             {"no clip named " + clipName, kFailure}};
 }
 
+// A pack in which that clip has lost a child or a label of that name.
+Damage renamed(const std::string& kind, const std::string& clipName, const std::string& name,
+               const std::string& error) {
+    return {kind,
+            by([clipName, name](Pack& pack) {
+                for (engine::Timeline& clip : pack.clips) {
+                    if (clip.name != clipName) continue;
+                    for (engine::Label& label : clip.labels) {
+                        if (label.name == name) label.name = "renamed";
+                    }
+                    visitLayers(clip.layers, [&](Layer& layer) {
+                        if (layer.name == name) layer.name = "renamed";
+                        return false;
+                    });
+                }
+            }),
+            {error, kFailure}};
+}
+
 // Each kind, shown on the pack of this module.
 std::vector<Damage> damages(const std::string& module) {
     using Kind = engine::Showing::Kind;
@@ -261,6 +280,26 @@ std::vector<Damage> damages(const std::string& module) {
     return rows;
 }
 
+// What a screen asks for only inside itself, once it plays: of the hub, and deep in a profession.
+struct Asked {
+    std::string module;
+    Movie movie;
+    Damage damage;
+};
+
+std::vector<Asked> askedInPlay() {
+    return {
+        {"gallery", Movie::gallery,
+         renamed("a gallery page without a photo's place", "AlbumPage{job: chef}", "pic1MC_chef",
+                 "AlbumPage{job: chef} has no child named pic1MC_chef on frame 1")},
+        {"chef", Movie::chef,
+         renamed("a door without Vinka in it", "HallDoor", "doorVinka",
+                 "HallDoor shows no clip named doorVinka on frame 2")},
+        {"chef", Movie::chef,
+         renamed("a door without its label", "HallDoor", "open", "HallDoor has no frame open")},
+    };
+}
+
 // The whole game on a copy of the packs, one of which a row spoils.
 struct DamagedPacks : PackFolder, testing::Test {
     std::optional<play::Player> player;
@@ -287,6 +326,19 @@ TEST_F(DamagedPacks, OfAModuleAreFailedLoadsAndTheBackKeyLeadsToTheMenu) {
         for (const auto& voice : player->stage().mixer().playing()) {
             EXPECT_FALSE(voice.sound->name.starts_with("MUSIC_SCREEN"));
         }
+        player->run("back\nawait module Welcome_Plumdash");
+    }
+}
+
+TEST_F(DamagedPacks, LackingWhatScreensAskInPlayAreFailedLoadsAtTheDoor) {
+    for (const Asked& row : askedInPlay()) {
+        SCOPED_TRACE(row.damage.kind);
+        launch(row.module, bytesOf(row.module), row.damage);
+        play::shellOf(*player).loadGame(row.movie);
+        player->wait(1);
+        EXPECT_EQ(player->host().errors, row.damage.errors);
+        EXPECT_TRUE(player->find("mc"));
+        EXPECT_FALSE(play::shellOf(*player).loadedObject());
         player->run("back\nawait module Welcome_Plumdash");
     }
 }

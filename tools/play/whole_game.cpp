@@ -27,7 +27,11 @@ std::unique_ptr<Subject> wholeGame(engine::Host& host, uint32_t seed) {
 }
 
 shell::Shell& shellOf(Player& player) {
-    return *dynamic_cast<WholeGame&>(player.subject()).game.shell();
+    return *shellIn(player);
+}
+
+shell::Shell* shellIn(Player& player) {
+    return dynamic_cast<WholeGame&>(player.subject()).game.shell();
 }
 
 }  // namespace play

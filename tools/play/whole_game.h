@@ -10,5 +10,7 @@ std::unique_ptr<Subject> wholeGame(engine::Host& host, uint32_t seed);
 
 // The shell of a player that was given `wholeGame`.
 shell::Shell& shellOf(Player& player);
+// The same, or none before the shell is up.
+shell::Shell* shellIn(Player& player);
 
 }  // namespace play

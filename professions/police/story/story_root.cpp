@@ -5,6 +5,10 @@
 
 namespace police_story {
 
+PoliceStory::PoliceStory(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
+    need(names());
+}
+
 void PoliceStory::startGame() {
     add<KXPoliceStory>(*this);
     checkSound(60);

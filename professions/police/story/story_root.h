@@ -4,10 +4,13 @@
 
 namespace police_story {
 
+// What its screens ask of the pack by name (names.cpp).
+const std::vector<kit::Need>& names();
+
 // The cut-scene that opens the police profession, as a module of its own.
 class PoliceStory : public kit::ModuleRoot {
 public:
-    using ModuleRoot::ModuleRoot;
+    PoliceStory(shell::Shell& shell, engine::Assets assets);
 
 private:
     void startGame() override;

@@ -1,0 +1,253 @@
+// Every name that a module asks of its pack while it is played must be among those that it checks
+// when it loads: then a pack that lacks one is a failed load at the door, not a failure mid-play.
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "game_test.h"
+#include "kit/module_root.h"
+
+namespace kit {
+namespace {
+
+using engine::Asked;
+using engine::Timeline;
+
+std::string scriptAt(const std::string& path) {
+    std::ifstream file(std::string(SCRIPTS) + "/" + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (text.str().empty()) throw std::logic_error("no script " + path);
+    return text.str();
+}
+
+std::string frameText(const Asked& asked) {
+    return asked.name.empty() ? std::to_string(asked.frame) : '"' + std::string(asked.name) + '"';
+}
+
+// A row of a module's table, as the test prints what one lacks.
+struct Row {
+    std::string clip;
+    std::string child;
+    int on = 1;
+    bool anyChild = false;
+    std::string frame;
+
+    auto key() const { return std::tie(clip, child, on, anyChild); }
+};
+
+// What a root has checked, by what play will ask.
+struct Checked {
+    const ModuleRoot* root;
+    std::set<std::string> clips, pictures;
+    std::set<std::pair<const Timeline*, std::string>> children, childClips;
+    std::set<std::pair<const Timeline*, std::string>> frames;  // a label, or "#" and a number
+
+    Checked(const ModuleRoot& root, const std::function<bool(const Need&)>& dropped) : root(&root) {
+        const engine::Assets assets = root.assets();
+        for (const Need& need : root.needs()) {
+            if (dropped && dropped(need)) continue;
+            if (need.picture) {
+                pictures.insert(need.clip);
+                continue;
+            }
+            clips.insert(need.clip);
+            const Timeline* shown = &assets.timeline(need.clip);
+            if (!need.child.empty()) {
+                children.insert({shown, need.child});
+                if (need.anyChild) continue;
+                childClips.insert({shown, need.child});
+                shown = &assets.timeline(*shown, need.child, need.on);
+            }
+            for (const engine::Frame& frame : need.frames) {
+                const int number = frame.in(*shown);
+                const auto& labels = shown->labels;
+                const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
+                    return engine::Frame(l.name) == frame;
+                });
+                if (!labelled) frames.insert({shown, "#" + std::to_string(number)});
+                for (const auto& label : labels) {
+                    if (engine::Frame(label.name) == frame) frames.insert({shown, label.name});
+                }
+            }
+        }
+    }
+
+    bool ownPack(const Asked& asked) const {
+        const auto& clips = root->assets().pack.clips;
+        if (asked.pack) return asked.pack == &root->assets().pack;
+        return asked.of && asked.of >= clips.data() && asked.of < clips.data() + clips.size();
+    }
+
+    // The row that the module's table lacks, if it lacks one.
+    std::optional<Row> missing(const Asked& asked) const {
+        const engine::Assets assets = root->assets();
+        switch (asked.kind) {
+            case Asked::Kind::clip:
+                if (clips.count(std::string(asked.name))) return {};
+                return Row{std::string(asked.name)};
+            case Asked::Kind::picture:
+                if (pictures.count(std::string(asked.name))) return {};
+                return Row{"picture: " + std::string(asked.name)};
+            case Asked::Kind::child:
+            case Asked::Kind::childClip: {
+                const bool clip = asked.kind == Asked::Kind::childClip;
+                if ((clip ? childClips : children).count({asked.of, std::string(asked.name)}))
+                    return {};
+                // Frame 1 where it is there already, for fewer rows.
+                const auto there = [&](int on) {
+                    try {
+                        if (clip)
+                            assets.timeline(*asked.of, asked.name, on);
+                        else
+                            assets.layer(*asked.of, asked.name, on);
+                        return true;
+                    } catch (const std::logic_error&) {
+                        return false;
+                    }
+                };
+                const int on = there(1) ? 1 : asked.frame;
+                // A child that code has moved where its clip's timeline does not show it cannot
+                // be looked for in the pack.
+                if (!there(on)) return {};
+                std::string note;
+                if (assets.pack.clip(asked.of->name) != asked.of) note = "not by name: ";
+                return Row{note + asked.of->name, std::string(asked.name), on, !clip};
+            }
+            case Asked::Kind::frame: {
+                if (asked.name.empty() && asked.frame == 1) return {};
+                const std::string key = asked.name.empty() ? "#" + std::to_string(asked.frame)
+                                                           : std::string(asked.name);
+                if (frames.count({asked.of, key})) return {};
+                const bool byName = assets.pack.clip(asked.of->name) == asked.of;
+                return Row{(byName ? "" : "not by name: ") + asked.of->name, "", 1, false,
+                           frameText(asked)};
+            }
+        }
+        return {};
+    }
+};
+
+// Scripts that play those modules, each with seeds from 1 on.
+struct Run {
+    std::set<std::string> modules;  // by their packs
+    std::vector<std::string> scripts;
+    uint32_t seeds = 1;
+    std::function<bool(const Need&)> dropped;  // rows left out of the tables, to prove the test
+};
+
+// The rows that a module's table lacks, with the frames that each lacks.
+using Rows = std::map<std::tuple<std::string, std::string, int, bool>, std::set<std::string>>;
+
+// What those runs ask that the tables lack, a module at a time.
+std::map<std::string, Rows> unchecked(const Run& run) {
+    std::map<std::string, Rows> rows;
+    for (uint32_t seed = 1; seed <= run.seeds; ++seed) {
+        for (const std::string& script : run.scripts) {
+            play::Player player(play::wholeGame, {.seed = seed});
+            std::optional<Checked> checked;
+            bool checking = false;  // what the check itself asks is not play's
+            engine::askedWatcher = [&](const Asked& asked) {
+                if (checking) return;
+                const struct Guard {
+                    bool& on;
+                    Guard(bool& on) : on(on) { on = true; }
+                    ~Guard() { on = false; }
+                } guard{checking};
+                const shell::Shell* shell = play::shellIn(player);
+                auto* root =
+                    shell ? dynamic_cast<const ModuleRoot*>(shell->loadedObject()) : nullptr;
+                if (!root) return;
+                if (!checked || checked->root != root) checked.emplace(*root, run.dropped);
+                const std::string module = root->assets().pack.module;
+                if (!run.modules.count(module)) return;
+                if (!checked->ownPack(asked)) {
+                    return;
+                } else if (const auto row = checked->missing(asked)) {
+                    auto& frames = rows[module][row->key()];
+                    if (!row->frame.empty()) frames.insert(row->frame);
+                }
+            };
+            try {
+                player.run(scriptAt(script));
+            } catch (...) {
+                engine::askedWatcher = nullptr;
+                throw;
+            }
+            engine::askedWatcher = nullptr;
+        }
+    }
+    return rows;
+}
+
+void expectAllChecked(const Run& run) {
+    for (const auto& [module, rows] : unchecked(run)) {
+        std::string text;
+        for (const auto& [key, frames] : rows) {
+            const auto& [clip, child, on, anyChild] = key;
+            std::string list;
+            for (const std::string& frame : frames) list += (list.empty() ? "" : ", ") + frame;
+            if (clip.starts_with("picture: ")) {
+                text += "    {.clip = \"" + clip.substr(9) + "\", .picture = true},\n";
+                continue;
+            }
+            text += "    {\"" + clip + "\"";
+            if (!child.empty() || !list.empty()) text += ", \"" + child + "\", {" + list + "}";
+            if (on != 1 || anyChild) text += ", " + std::to_string(on);
+            if (anyChild) text += ", true";
+            text += "},\n";
+        }
+        ADD_FAILURE() << module << " asks for what it does not check at load:\n" << text;
+    }
+}
+
+TEST(Names, AskedButUncheckedAreFound) {
+    const auto rows = unchecked(
+        {.modules = {"chef"}, .scripts = {"chef/story.play"}, .dropped = [](const Need& need) {
+             return need.clip == "KXChefProffession" || need.child == "btnRandom" ||
+                    need.frames.size() > 1;
+         }});
+    ASSERT_TRUE(rows.count("chef"));
+    const Rows& chef = rows.at("chef");
+    EXPECT_TRUE(chef.count({"KXChefProffession", "", 1, false}));
+    EXPECT_TRUE(std::any_of(chef.begin(), chef.end(),
+                            [](const auto& row) { return std::get<1>(row.first) == "btnRandom"; }));
+    EXPECT_TRUE(
+        std::any_of(chef.begin(), chef.end(), [](const auto& row) { return !row.second.empty(); }));
+}
+
+TEST(Names, OfTheHubAreCheckedAtLoad) {
+    expectAllChecked({{"menu", "selection", "gallery"}, {"hub/tour.play", "whole_game.play"}, 2});
+}
+
+TEST(Names, OfThePoliceAreCheckedAtLoad) {
+    expectAllChecked({{"police", "police_story"},
+                      {"police/profession.play", "whole_game.play", "police/soak.play"},
+                      3});
+}
+
+TEST(Names, OfTheFarmerAreCheckedAtLoad) {
+    expectAllChecked({{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3});
+}
+
+TEST(Names, OfTheChefAreCheckedAtLoad) {
+    expectAllChecked({{"chef"}, {"chef/story.play", "chef/finish.play"}, 3});
+}
+
+TEST(Names, OfTheDoctorAreCheckedAtLoad) {
+    expectAllChecked({{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3});
+}
+
+TEST(Names, OfTheArtistAreCheckedAtLoad) {
+    expectAllChecked(
+        {{"artist"}, {"artist/story.play", "artist/finish.play", "artist/tool_hand.play"}, 3});
+}
+
+TEST(Names, OfTheArchitectAreCheckedAtLoad) {
+    expectAllChecked({{"architect"}, {"architect/story.play", "architect/finish.play"}, 3});
+}
+
+}  // namespace
+}  // namespace kit
