@@ -141,6 +141,7 @@ Clip& Node::clip(std::string_view path) const {
     if (Clip* clip = found->asClip()) return *clip;
     throw std::logic_error(std::string(path) + " is not a clip");
 }
+
 void Node::visit(const std::function<void(Node&)>& visitor) {
     visitor(*this);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(visitor);
