@@ -33,6 +33,13 @@ Picture plain(uint32_t rgb, Rect bounds, int side = 8) {
     return pictureOf(imageOf(side, side, [&](int, int) { return rgb << 8 | 255; }), bounds);
 }
 
+// Inked only in its top left sixteenth, a unit square: drawn large, it is trimmed to its ink.
+Picture inkedInACorner() {
+    return pictureOf(
+        imageOf(64, 64, [](int x, int y) { return x < 16 && y < 16 ? 0xc02040ffu : 0u; }),
+        {0, 0, 1, 1});
+}
+
 // How many pixels of two pictures of one size differ, and by how many levels at most.
 struct Difference {
     int pixels = 0;
@@ -477,6 +484,18 @@ Image drawnOn(gles::GlesRenderer& renderer, const DrawList& list, int side,
     return target.read();
 }
 
+// Measured bare, a picture that the real shading trims is shaded by its interpolated places: drawn
+// at its size and untinted, it looks as shaded whole.
+TEST_F(Gles, APictureMeasuredBareLooksAsShadedWhole) {
+    const Picture corner = inkedInACorner();
+    const DrawList list{draw::Sprite{&corner, {64, 0, 0, 64, 0, 0}}};
+    double trimmed = 0, quad = 0;
+    drawnOn(renderer.gles(), list, 64, gles::Shading::real, &trimmed);
+    const Image whole = drawnOn(renderer.gles(), list, 64, gles::Shading::whole, &quad);
+    ASSERT_LT(trimmed, quad);
+    EXPECT_TRUE(alike(drawnOn(renderer.gles(), list, 64, gles::Shading::bare), whole));
+}
+
 // A still picture looks the same whatever else the frame draws: after a few draw calls it has one
 // of its own, and past the frame's share of them it joins the call that is open, which may shade
 // what needs more samples, a colour, another page, or a solid colour.
@@ -487,9 +506,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     // Four of these fill the first page, so that the fifth is on the second.
     const std::vector<Picture> large(5, plain(kGreen, {0, 0, 1, 1}, 700));
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kBlue), 0.5f)};
-    const Picture inkedInACorner =
-        pictureOf(imageOf(64, 64, [](int x, int y) { return x < 16 && y < 16 ? 0xc02040ffu : 0u; }),
-                  {0, 0, 1, 1});
+    const Picture corner = inkedInACorner();
     const Matrix tiny{0.001f, 0, 0, 0.001f, 63, 63};
     const struct {
         const char* before;
@@ -502,7 +519,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
         {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}},
         {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
         {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
-        {"a trimmed picture", {draw::Sprite{&inkedInACorner, {64, 0, 0, 64, 0, 0}}}},
+        {"a trimmed picture", {draw::Sprite{&corner, {64, 0, 0, 64, 0, 0}}}},
     };
     for (float side : {64.f, 25.f, 12.f}) {  // sampled once, twice and four times
         for (const auto& open : opens) {
