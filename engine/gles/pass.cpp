@@ -89,10 +89,9 @@ void Pass::paint(const Corners& corners, const Region& region, const draw::Paint
                            batch_.placesFromPixel() && !maskBeingDrawn() &&
                            std::max(spread.x, spread.y) <= kOutlineReach &&
                            outline->pays(std::abs(across.x * down.y - across.y * down.x));
-    if (fromPixel && batch_.shading() == Shading::real) {
-        return batch_.add(corners, region, paint, spread, *outline, rows);
-    }
-    batch_.add(corners, region, paint, spread, fromPixel, rows);
+    const Batch::Placed placed{corners, region, paint, spread, rows};
+    if (fromPixel && batch_.shading() == Shading::real) return batch_.add(placed, *outline);
+    batch_.add(placed, fromPixel);
 }
 
 // Whether any of the quad is on the target. If so, a blur under way takes note of it.
@@ -161,7 +160,7 @@ void Pass::perform(const draw::EndBlur& blur) {
         screen_.intersected({covered.x - margin.x, covered.y - margin.y,
                              covered.width + 2 * margin.x, covered.height + 2 * margin.y});
     batch_.use(Shader::smear);
-    batch_.add(cornersOf(area), {&layer_->texture(), area}, {}, reach);
+    batch_.add({cornersOf(area), {&layer_->texture(), area}, {}, reach});
     batch_.use(Shader::paint);
 }
 
