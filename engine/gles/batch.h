@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gles/measuring.h"
+#include "engine/gles/occlusion.h"
 #include "engine/gles/outline.h"
 #include "engine/gles/polygon.h"
 #include "engine/gles/programs.h"
