@@ -30,6 +30,9 @@ Point along(Point from, Point to, float share) {
     return share == 1 ? to : from + (to - from) * share;
 }
 
+// GL ES's least high precision keeps 16 bits: on a target 4096 pixels across, a fragment's place
+// and the texture place found from it are within a sixteenth of a pixel, as close as interpolation
+// keeps a place, so any driver that has it will do. Medium precision, 10 bits, is whole pixels out.
 bool hasHighFragmentPrecision() {
     GLint range[2] = {0, 0}, precision = 0;
     glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
