@@ -9,7 +9,6 @@
 namespace engine::gles {
 namespace {
 
-constexpr int kAttributes = 7;
 // Draw calls in a frame that split quads by what they need, so that none pays for what another
 // needs. Past them a call takes whatever shades the same there; each call costs the driver too.
 constexpr int kSplitDrawCalls = 16;
@@ -31,6 +30,9 @@ Point along(Point from, Point to, float share) {
     return share == 1 ? to : from + (to - from) * share;
 }
 
+// GL ES's least high precision keeps 16 bits: on a target 4096 pixels across, a fragment's place
+// and the texture place found from it are within a sixteenth of a pixel, as close as interpolation
+// keeps a place, so any driver that has it will do. Medium precision, 10 bits, is whole pixels out.
 bool hasHighFragmentPrecision() {
     GLint range[2] = {0, 0}, precision = 0;
     glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
@@ -42,9 +44,9 @@ bool hasHighFragmentPrecision() {
 Batch::Batch() : placesFromPixel_(hasHighFragmentPrecision()) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
     constexpr size_t kAttributeSize = 4 * sizeof(float);
-    static_assert(sizeof(Vertex) == kAttributes * kAttributeSize);
+    static_assert(sizeof(Vertex) == std::size(kAttributes) * kAttributeSize);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
-    for (int i = 0; i < kAttributes; ++i) {
+    for (size_t i = 0; i < std::size(kAttributes); ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(i * kAttributeSize));
@@ -81,10 +83,11 @@ Shader Batch::shader() const {
     return shader_ == Shader::paint && shading_ == Shading::bare ? Shader::bare : shader_;
 }
 
-Batch::Reach Batch::reachOf(const Corners& corners, std::optional<Rows> rows) {
+Batch::State Batch::stateOf(const Corners& corners, std::optional<Rows> rows,
+                            const Texture* texture, Look look, size_t vertices) {
     const auto [highest, lowest] = std::minmax_element(corners.begin(), corners.end(),
                                                        [](Point a, Point b) { return a.y < b.y; });
-    return {highest->y, lowest->y, rows};
+    return {texture, look, highest->y, lowest->y, rows, vertices};
 }
 
 // The one rule that ends a draw call: a quad joins it only where there is room for its vertices,
@@ -92,23 +95,22 @@ Batch::Reach Batch::reachOf(const Corners& corners, std::optional<Rows> rows) {
 // where the rows the call shades are all the rows that each of its quads touches or would shade.
 // While the frame has its share of draw calls to spare, that program must be the quad's own.
 // Gives the unit that the quad's texture would take.
-std::optional<int> Batch::joins(const Texture* texture, const Look& look, const Reach& reach,
-                                size_t vertices) const {
-    if (vertices_.empty() || vertices_.size() + vertices > kMostVertices) return std::nullopt;
-    if (reach.rows != rows_) {
-        const bool within = reach.rows
-                                ? !rows_ && reach.rows->from <= top_ && bottom_ <= reach.rows->to
-                                : rows_->from <= reach.top && reach.bottom <= rows_->to;
+std::optional<int> Batch::joins(const State& quad) const {
+    if (vertices_.empty() || vertices_.size() + quad.vertices > kMostVertices) return std::nullopt;
+    if (quad.rows != rows_) {
+        const bool within = quad.rows
+                                ? !rows_ && quad.rows->from <= top_ && bottom_ <= quad.rows->to
+                                : rows_->from <= quad.top && quad.bottom <= rows_->to;
         if (!within) return std::nullopt;
     }
     const bool splitting = drawCalls_ < kSplitDrawCalls;
-    Look placed = look;
-    if (texture) {
+    Look placed = quad.look;
+    if (quad.texture) {
         // Each page a draw call samples costs each of its fragments a sample.
         const size_t units = splitting ? 1 : textures_.size();
         const auto unit =
             std::find_if(textures_.begin(), textures_.begin() + units,
-                         [&](const Texture* each) { return !each || each == texture; });
+                         [&](const Texture* each) { return !each || each == quad.texture; });
         if (unit == textures_.begin() + units) return std::nullopt;
         placed.unit = static_cast<int>(unit - textures_.begin());
     }
@@ -122,28 +124,28 @@ std::optional<int> Batch::joins(const Texture* texture, const Look& look, const 
 }
 
 // A new call starts with the quad's texture on the first unit.
-int Batch::join(const Texture* texture, Look look, const Reach& reach, size_t vertices) {
-    const std::optional<int> unit = joins(texture, look, reach, vertices);
+int Batch::join(State quad) {
+    const std::optional<int> unit = joins(quad);
     if (!unit) {
         flush();
         switches_ = 0;
         tolerated_ = ~Switches{0};
-        top_ = reach.top;
-        bottom_ = reach.bottom;
+        top_ = quad.top;
+        bottom_ = quad.bottom;
     }
+    Look& look = quad.look;
     look.unit = unit.value_or(0);
-    if (texture) textures_[look.unit] = texture;
+    if (quad.texture) textures_[look.unit] = quad.texture;
     switches_ |= needs(look);
     tolerated_ &= tolerates(look);
-    if (reach.rows) rows_ = reach.rows;
-    top_ = std::min(top_, reach.top);
-    bottom_ = std::max(bottom_, reach.bottom);
+    if (quad.rows) rows_ = quad.rows;
+    top_ = std::min(top_, quad.top);
+    bottom_ = std::max(bottom_, quad.bottom);
     return look.unit;
 }
 
-Batch::Vertex Batch::start(const Corners& corners, const Region& region, const draw::Paint& paint,
-                           Point spread, bool fromPixel, std::optional<Rows> rows,
-                           size_t vertices) {
+Batch::Vertex Batch::start(const Placed& placed, bool fromPixel, size_t vertices) {
+    const auto& [corners, region, paint, spread, rows] = placed;
     const float widest = std::max(spread.x, spread.y);
     // A sample reads the texels less than one from it: half a texel of the border is its own.
     const Look look{.samples = widest > kNarrowSpread ? 4
@@ -152,7 +154,7 @@ Batch::Vertex Batch::start(const Corners& corners, const Region& region, const d
                     .plain = plain(paint.color),
                     .pastBorder = widest + 0.5f > region.border,
                     .fromPixel = fromPixel};
-    const int unit = join(region.texture, look, reachOf(corners, rows), vertices);
+    const int unit = join(stateOf(corners, rows, region.texture, look, vertices));
     const Matrix toUv = toUvOf(*region.texture);
     const Rect& area = region.area;
     Vertex vertex{.lowest = toUv * Point{area.x + 0.5f, area.y + 0.5f},
@@ -174,21 +176,21 @@ Batch::Vertex Batch::start(const Corners& corners, const Region& region, const d
     return vertex;
 }
 
-void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
-                Point spread, bool fromPixel, std::optional<Rows> rows) {
-    const Vertex vertex = start(corners, region, paint, spread, fromPixel, rows, 4);
-    if (fromPixel) return push(corners, {vertex.uv, vertex.uv, vertex.uv, vertex.uv}, vertex);
-    push(corners, cornersOf(region.area, toUvOf(*region.texture)), vertex);
+void Batch::add(const Placed& placed, bool fromPixel) {
+    const Vertex vertex = start(placed, fromPixel, 4);
+    if (fromPixel)
+        return push(placed.corners, {vertex.uv, vertex.uv, vertex.uv, vertex.uv}, vertex);
+    push(placed.corners, cornersOf(placed.region.area, toUvOf(*placed.region.texture)), vertex);
 }
 
 // A point of the outline is placed the same way wherever it appears, so that the triangles of
 // neighbouring bands meet without a crack; and one on the quad's edge lies exactly on it where
 // that edge is upright.
-void Batch::add(const Corners& corners, const Region& region, const draw::Paint& paint,
-                Point spread, const Outline& outline, std::optional<Rows> rows) {
-    Vertex vertex = start(corners, region, paint, spread, true, rows, outline.points.size());
+void Batch::add(const Placed& placed, const Outline& outline) {
+    Vertex vertex = start(placed, true, outline.points.size());
     const auto first = static_cast<uint16_t>(vertices_.size());
-    const Rect& area = region.area;
+    const Corners& corners = placed.corners;
+    const Rect& area = placed.region.area;
     for (const Point& point : outline.points) {
         const float across = point.x / area.width, down = point.y / area.height;
         const Point place = along(along(corners[0], corners[1], across),
@@ -200,7 +202,7 @@ void Batch::add(const Corners& corners, const Region& region, const draw::Paint&
 }
 
 void Batch::fill(const Corners& corners, Color color, float alpha) {
-    join(nullptr, {.plain = false, .solid = true}, reachOf(corners, {}), 4);
+    join(stateOf(corners, {}, nullptr, {.plain = false, .solid = true}, 4));
     push(corners, {},
          {.alpha = std::clamp(alpha, 0.f, 1.f),
           .source = 1,

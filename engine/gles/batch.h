@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gles/measuring.h"
+#include "engine/gles/occlusion.h"
 #include "engine/gles/outline.h"
 #include "engine/gles/polygon.h"
 #include "engine/gles/programs.h"
@@ -30,15 +31,21 @@ public:
     void use(Shader shader);
     void flush();
 
-    // Samples are taken up to `spread` texels from each point, and kept within the region where
-    // its border does not reach as far. `fromPixel` finds each fragment's texture place from where
-    // the fragment lies, so that the triangles that shade a quad change none of its pixels; with an
-    // outline, only its triangles over the quad's texels are shaded, and the place is always found
-    // so. With `rows`, only those rows of the target are shaded.
-    void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread,
-             bool fromPixel = false, std::optional<Rows> rows = {});
-    void add(const Corners& corners, const Region& region, const draw::Paint& paint, Point spread,
-             const Outline& outline, std::optional<Rows> rows = {});
+    // A region of a texture on the quad at `corners`. Samples are taken up to `spread` texels
+    // from each point, and kept within the region where its border does not reach as far. With
+    // `rows`, only those rows of the target are shaded.
+    struct Placed {
+        Corners corners;
+        Region region;
+        draw::Paint paint;
+        Point spread;
+        std::optional<Rows> rows;
+    };
+    // `fromPixel` finds each fragment's texture place from where the fragment lies, so that the
+    // triangles that shade a quad change none of its pixels; with an outline, only its triangles
+    // over the quad's texels are shaded, and the place is always found so.
+    void add(const Placed& placed, bool fromPixel = false);
+    void add(const Placed& placed, const Outline& outline);
     void fill(const Corners& corners, Color color, float alpha);
 
     int takeDrawCalls();
@@ -53,7 +60,7 @@ public:
     void keepCalls(std::vector<DrawnCall>* calls) { calls_ = calls; }
 
 private:
-    // The attributes of the programs' vertex shader, in order, four floats each.
+    // The programs' kAttributes, in order.
     struct Vertex {
         Point position;
         Point uv;
@@ -69,19 +76,21 @@ private:
     };
     static constexpr size_t kMostVertices = 8192;
 
-    // How much of the target a quad may touch, and which of its rows are shaded.
-    struct Reach {
-        float top;
-        float bottom;
-        std::optional<Rows> rows;
+    // What a quad brings to the rule that ends a draw call.
+    struct State {
+        const Texture* texture;  // none for a solid colour
+        Look look;
+        float top, bottom;         // the rows of the target that it may touch
+        std::optional<Rows> rows;  // the only rows it shades, if it is kept to some
+        size_t vertices;
     };
-    static Reach reachOf(const Corners& corners, std::optional<Rows> rows);
+    static State stateOf(const Corners& corners, std::optional<Rows> rows, const Texture* texture,
+                         Look look, size_t vertices);
 
-    Vertex start(const Corners& corners, const Region& region, const draw::Paint& paint,
-                 Point spread, bool fromPixel, std::optional<Rows> rows, size_t vertices);
-    std::optional<int> joins(const Texture* texture, const Look& look, const Reach& reach,
-                             size_t vertices) const;
-    int join(const Texture* texture, Look look, const Reach& reach, size_t vertices);
+    // Joins the quad to a draw call, and gives what its vertices share.
+    Vertex start(const Placed& placed, bool fromPixel, size_t vertices);
+    std::optional<int> joins(const State& quad) const;
+    int join(State quad);
     Shader shader() const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 

@@ -100,7 +100,7 @@ Image GlesRenderer::capture(const DrawList& list, Rect view, int width, int heig
     drawCalls_ = batch.takeDrawCalls();
     batch.aim(result.framebuffer(), width, height);
     glClear(GL_COLOR_BUFFER_BIT);
-    batch.add(cornersOf(whole(result.texture()).area), whole(large.texture()), {}, {});
+    batch.add({cornersOf(whole(result.texture()).area), whole(large.texture()), {}, {}});
     batch.flush();
     batch.takeDrawCalls();
     Image image = result.read();

@@ -69,8 +69,7 @@ Image Surface::read() const {
     return image;
 }
 
-Program::Program(const char* vertex, const char* fragment,
-                 std::initializer_list<const char*> attributes)
+Program::Program(const char* vertex, const char* fragment, std::span<const char* const> attributes)
     : id_(glCreateProgram()) {
     attach(id_, GL_VERTEX_SHADER, vertex);
     attach(id_, GL_FRAGMENT_SHADER, fragment);

@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
-#include <initializer_list>
+#include <span>
 
 #include "engine/image.h"
 
@@ -67,8 +67,7 @@ private:
 class Program : Pinned {
 public:
     // Attributes are numbered in the order given.
-    Program(const char* vertex, const char* fragment,
-            std::initializer_list<const char*> attributes);
+    Program(const char* vertex, const char* fragment, std::span<const char* const> attributes);
     ~Program() { glDeleteProgram(id_); }
 
     GLuint id() const { return id_; }

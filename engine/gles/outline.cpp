@@ -5,17 +5,19 @@
 namespace engine::gles {
 namespace {
 
-constexpr int kBand = 16;               // rows of texels that share their spans of ink
-constexpr int kMargin = 3;              // clear texels kept beside ink
-constexpr int kLeastGap = 16;           // clear texels between two spans that are worth leaving out
-constexpr double kWorthJoining = 1.1;   // two bands become one while that shades little more
-constexpr double kWorthTrimming = 0.9;  // of the picture's area, at most
+constexpr int kBand = 16;              // rows of texels that share their spans of ink
+constexpr int kMargin = 3;             // clear texels kept beside ink
+constexpr int kLeastGap = 16;          // clear texels between two spans that are worth leaving out
+constexpr double kWorthJoining = 1.1;  // two bands become one while that shades little more
 constexpr size_t kMostPoints = 1024;
 // A triangle costs a software driver as much as shading this many pixels.
 constexpr float kPixelsATriangle = 400;
 // What a fragment whose texture place is found from the pixel costs a software driver, against
 // one whose place is interpolated.
 constexpr float kFromPixelCost = 1.25f;
+// Of the picture's area, less than this: an outline that covers more could never pay, however
+// large its quad.
+constexpr double kWorthTrimming = 1 / kFromPixelCost;
 
 // A sample reaches a texel whose centre is less than one texel from it.
 static_assert(kMargin >= kOutlineReach + 1);
@@ -195,7 +197,7 @@ Outline outlined(const Image& image, int inset) {
     const std::vector<Band> bands = bandsOf(image, inset);
     long area = inset ? 2L * (image.width + image.height) - 4 : 0;
     for (const Band& band : bands) area += band.area();
-    if (area > kWorthTrimming * image.width * image.height) return outline;
+    if (area >= kWorthTrimming * image.width * image.height) return outline;
 
     outline.inked = float(area) / (image.width * image.height);
     for (size_t i = 0; i < bands.size(); ++i) {

@@ -72,8 +72,10 @@ void Pass::perform(const draw::Quad& quad) {
 }
 
 // A quad is trimmed only where its texture place is found from the pixel, which then shades it
-// the same whichever triangles hold it. Whether it is found so hangs on the quad alone, never on
-// what else the frame draws, so a still picture looks the same in every frame.
+// the same whichever triangles hold it. Whether it is found so hangs on the picture's outline, its
+// size in pixels on the target, how far its samples reach, whether a mask is being drawn and the
+// driver's precision: never on what else the frame draws, so a still picture looks the same in
+// every frame. Measured bare, places are interpolated: that program has one plain sample only.
 void Pass::paint(const Corners& corners, const Region& region, const draw::Paint& paint,
                  const Outline* outline) {
     const Point spread{spreadFor(region.area.width, corners[1] - corners[0]),
@@ -83,13 +85,13 @@ void Pass::paint(const Corners& corners, const Region& region, const draw::Paint
     const Rows* shown = std::get_if<Rows>(&seen);
     const std::optional<Rows> rows = shown ? std::optional(*shown) : std::nullopt;
     const Point across = corners[1] - corners[0], down = corners[3] - corners[0];
-    const bool fromPixel = outline && batch_.placesFromPixel() && !maskBeingDrawn() &&
+    const bool fromPixel = outline && batch_.shading() != Shading::bare &&
+                           batch_.placesFromPixel() && !maskBeingDrawn() &&
                            std::max(spread.x, spread.y) <= kOutlineReach &&
                            outline->pays(std::abs(across.x * down.y - across.y * down.x));
-    if (fromPixel && batch_.shading() == Shading::real) {
-        return batch_.add(corners, region, paint, spread, *outline, rows);
-    }
-    batch_.add(corners, region, paint, spread, fromPixel, rows);
+    const Batch::Placed placed{corners, region, paint, spread, rows};
+    if (fromPixel && batch_.shading() == Shading::real) return batch_.add(placed, *outline);
+    batch_.add(placed, fromPixel);
 }
 
 // Whether any of the quad is on the target. If so, a blur under way takes note of it.
@@ -158,7 +160,7 @@ void Pass::perform(const draw::EndBlur& blur) {
         screen_.intersected({covered.x - margin.x, covered.y - margin.y,
                              covered.width + 2 * margin.x, covered.height + 2 * margin.y});
     batch_.use(Shader::smear);
-    batch_.add(cornersOf(area), {&layer_->texture(), area}, {}, reach);
+    batch_.add({cornersOf(area), {&layer_->texture(), area}, {}, reach});
     batch_.use(Shader::paint);
 }
 

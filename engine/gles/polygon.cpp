@@ -14,8 +14,6 @@ bool upright(const Corners& c) {
            (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
 }
 
-// A point where an edge crosses a column keeps that edge's x where the edge is upright, and the
-// same for rows: cutting an upright quad moves none of its edges.
 Polygon cut(const Polygon& polygon, Keep keep, float line) {
     const bool column = keep == Keep::left || keep == Keep::right;
     const auto kept = [&](Point p) {

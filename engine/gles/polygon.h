@@ -12,17 +12,13 @@ using Corners = std::array<Point, 4>;
 // Convex, its corners in turn.
 using Polygon = std::vector<Point>;
 
-// The target's rows from `from` up to `to`, that one left out.
-struct Rows {
-    int from;
-    int to;
-    bool operator==(const Rows&) const = default;
-};
-
 Corners cornersOf(const Rect& rect, const Matrix& matrix = {});
 
 // Whether the quad's edges run along the target's rows and columns, each exactly.
 bool upright(const Corners& corners);
+
+// The engine draws without what follows: it is the geometry that the bench and the tests measure
+// what is shaded with.
 
 // The part of the polygon on one side of a row or column, that line included.
 enum class Keep { left, right, above, below };

@@ -43,8 +43,8 @@ const Switch kSwitches[] = {
 
 constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
 
+// Follows the declaration of kAttributes.
 constexpr char kVertexShader[] = R"(
-attribute vec4 aPlace, aLimits, aStyle, aRed, aGreen, aBlue, aMap;
 varying vec2 uv;
 varying vec4 limits, style, red, green, blue, map;
 void main() {
@@ -130,11 +130,16 @@ void main() {
     gl_FragColor = sum / 21.0;
 })";
 
+std::string vertexShader() {
+    std::string attributes;
+    for (const char* name : kAttributes) attributes += std::string(", ") + name;
+    return "attribute vec4 " + attributes.substr(2) + ";" + kVertexShader;
+}
+
 std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
-    auto program = std::make_unique<Program>(
-        kVertexShader, (defines + kSampling + main).c_str(),
-        std::initializer_list<const char*>{"aPlace", "aLimits", "aStyle", "aRed", "aGreen", "aBlue",
-                                           "aMap"});
+    static const std::string vertex = vertexShader();
+    auto program = std::make_unique<Program>(vertex.c_str(), (defines + kSampling + main).c_str(),
+                                             kAttributes);
     program->use();
     constexpr GLint kUnits[] = {0, 1};
     glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);

@@ -34,6 +34,11 @@ enum class Shader {
     bare,   // one plain sample, for measuring
 };
 
+// The vertex shader's attributes, in order, four floats each. Batch's `Vertex` holds them, and
+// fails to build if it holds another number.
+inline constexpr const char* kAttributes[] = {"aPlace", "aLimits", "aStyle", "aRed",
+                                              "aGreen", "aBlue",   "aMap"};
+
 // The programs, each made when first needed. Every one shares the vertex layout of `Vertex` in
 // batch.h.
 class Programs {

@@ -33,6 +33,13 @@ Picture plain(uint32_t rgb, Rect bounds, int side = 8) {
     return pictureOf(imageOf(side, side, [&](int, int) { return rgb << 8 | 255; }), bounds);
 }
 
+// Inked only in its top left sixteenth, a unit square: drawn large, it is trimmed to its ink.
+Picture inkedInACorner() {
+    return pictureOf(
+        imageOf(64, 64, [](int x, int y) { return x < 16 && y < 16 ? 0xc02040ffu : 0u; }),
+        {0, 0, 1, 1});
+}
+
 // How many pixels of two pictures of one size differ, and by how many levels at most.
 struct Difference {
     int pixels = 0;
@@ -257,9 +264,11 @@ TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
 // The frames after the first make every program that a frame may need, one a frame, so that no
 // screen waits for the driver to make one; the frames after look as they would have.
 TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
-    const Picture red = plain(kRed, {0, 0, 20, 20}), wide = plain(kBlue, {0, 0, 40, 40}, 1300);
+    const Picture red = plain(kRed, {0, 0, 20, 20}), wide = plain(kBlue, {0, 0, 40, 40}, 1300),
+                  corner = inkedInACorner();
     const draw::Paint green{ColorMatrix::tinting(Color::hex(kGreen), 1)};
     const DrawList varied{draw::Sprite{&wide, {0.5f, 0, 0, 0.5f, 0, 0}},
+                          draw::Sprite{&corner, {64, 0, 0, 64, 0, 0}},  // trimmed
                           draw::Sprite{&red, {0.2f, 0, 0, 0.2f, 20, 0}, green},
                           draw::BeginMask{},
                           draw::Sprite{&red, {1, 0, 0, 1, 0, 20}},
@@ -375,8 +384,8 @@ TEST(Outline, LeavesOutOnlyWhatIsClearAroundTheInk) {
     EXPECT_TRUE(solid.turned.points.empty());
 }
 
-// Shading a picture only where it has ink leaves each pixel within a level of shading it whole,
-// upright, turned, shrunk, tinted and in a mask, and shades more triangles.
+// Shading a picture only where it has ink leaves each pixel as shading it whole does, upright,
+// turned, shrunk, tinted and in a mask, and shades more triangles.
 TEST_F(Gles, APictureShadedWhereItHasInkLooksAsShadedWhole) {
     const Picture picture = pictureOf(islands(8), {0, 0, 40, 24});
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kGreen), 0.5f)};
@@ -477,6 +486,18 @@ Image drawnOn(gles::GlesRenderer& renderer, const DrawList& list, int side,
     return target.read();
 }
 
+// Measured bare, a picture that the real shading trims is shaded by its interpolated places: drawn
+// at its size and untinted, it looks as shaded whole.
+TEST_F(Gles, APictureMeasuredBareLooksAsShadedWhole) {
+    const Picture corner = inkedInACorner();
+    const DrawList list{draw::Sprite{&corner, {64, 0, 0, 64, 0, 0}}};
+    double trimmed = 0, quad = 0;
+    drawnOn(renderer.gles(), list, 64, gles::Shading::real, &trimmed);
+    const Image whole = drawnOn(renderer.gles(), list, 64, gles::Shading::whole, &quad);
+    ASSERT_LT(trimmed, quad);
+    EXPECT_TRUE(alike(drawnOn(renderer.gles(), list, 64, gles::Shading::bare), whole));
+}
+
 // A still picture looks the same whatever else the frame draws: after a few draw calls it has one
 // of its own, and past the frame's share of them it joins the call that is open, which may shade
 // what needs more samples, a colour, another page, or a solid colour.
@@ -487,9 +508,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     // Four of these fill the first page, so that the fifth is on the second.
     const std::vector<Picture> large(5, plain(kGreen, {0, 0, 1, 1}, 700));
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kBlue), 0.5f)};
-    const Picture inkedInACorner =
-        pictureOf(imageOf(64, 64, [](int x, int y) { return x < 16 && y < 16 ? 0xc02040ffu : 0u; }),
-                  {0, 0, 1, 1});
+    const Picture corner = inkedInACorner();
     const Matrix tiny{0.001f, 0, 0, 0.001f, 63, 63};
     const struct {
         const char* before;
@@ -502,9 +521,19 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
         {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}},
         {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
         {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
-        {"a trimmed picture", {draw::Sprite{&inkedInACorner, {64, 0, 0, 64, 0, 0}}}},
+        {"a trimmed picture", {draw::Sprite{&corner, {64, 0, 0, 64, 0, 0}}}},
     };
-    for (float side : {64.f, 25.f, 12.f}) {  // sampled once, twice and four times
+    const struct {
+        const char* name;
+        const Picture* picture;
+        float side;
+    } subjects[] = {
+        {"sampled once", &picture, 64},
+        {"sampled twice", &picture, 25},
+        {"sampled four times", &picture, 12},
+        {"trimmed", &corner, 64},
+    };
+    for (const auto& subject : subjects) {
         for (const auto& open : opens) {
             const auto after = [&](int calls) {
                 DrawList list;
@@ -515,12 +544,13 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
                     list.push_back(draw::Sprite{&picture, tiny, i % 2 ? tint : draw::Paint{}});
                 }
                 list.insert(list.end(), open.open.begin(), open.open.end());
-                list.push_back(draw::Sprite{&picture, {side, 0, 0, side, 30, 2}});
+                list.push_back(
+                    draw::Sprite{subject.picture, {subject.side, 0, 0, subject.side, 30, 2}});
                 const Image image = drawnOn(renderer.gles(), list, 64);
                 EXPECT_EQ(renderer.gles().drawCalls() > 16, calls > 16);  // a frame's share
                 return image;
             };
-            EXPECT_TRUE(alike(after(4), after(20))) << side << " after " << open.before;
+            EXPECT_TRUE(alike(after(4), after(20))) << subject.name << " after " << open.before;
         }
     }
 }

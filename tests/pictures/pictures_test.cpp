@@ -66,8 +66,7 @@ TEST_P(Module, FirstScreenLooksAsBefore) {
     EXPECT_TRUE(looksAsBefore(screen, std::string(GetParam())));
 }
 
-// Leaving out what is clear around the art, and what is covered, moves no pixel of the screen by
-// more than a level.
+// Leaving out what is clear around the art, and what is covered, changes no pixel of the screen.
 TEST_P(Module, FirstScreenShadedWhereItHasInkLooksAsShadedWhole) {
     run("open " + std::string(GetParam()) + "\nwait 85");
     DrawList list;
@@ -81,7 +80,7 @@ TEST_P(Module, FirstScreenShadedWhereItHasInkLooksAsShadedWhole) {
     for (size_t i = 0; i < real.pixels.size(); ++i) {
         most = std::max(most, std::abs(real.pixels[i] - whole.pixels[i]));
     }
-    EXPECT_LE(most, 1);
+    EXPECT_EQ(most, 0);
 }
 
 std::vector<std::string_view> modules() {
