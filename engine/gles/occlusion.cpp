@@ -7,6 +7,17 @@
 #include "engine/gles/sampling.h"
 
 namespace engine::gles {
+namespace {
+
+// The row that a place lies in, held far past any target so that a quad thrown off the screen, or
+// a place that is no number, converts to an int that holds it.
+int rowOf(float y) {
+    constexpr float kFarthest = 1 << 24;
+    return static_cast<int>(y > -kFarthest ? std::min(y, kFarthest) : -kFarthest);
+}
+
+}  // namespace
+
 // A picture within a mask or a blur covers nothing: the mask may leave some of it undrawn, and the
 // blur softens its edges.
 void Occlusion::find(const DrawList& list, const Matrix& toPixels, Rect screen,
@@ -64,17 +75,17 @@ Occlusion::Sight Occlusion::of(const Corners& corners, size_t command) const {
     const auto [highest, lowest] = std::minmax_element(corners.begin(), corners.end(),
                                                        [](Point a, Point b) { return a.y < b.y; });
     float top = highest->y, bottom = lowest->y;
-    Rows shown{static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(bottom))};
+    Rows shown{rowOf(std::floor(top)), rowOf(std::ceil(bottom))};
     bool cut = false;
     for (const Cover& cover : covers_) {
         if (cover.from <= command) continue;
         if (cover.top <= top && cover.bottom >= bottom) return Hidden{};
         if (cover.top <= top && cover.bottom > top) {
             top = cover.bottom;
-            shown.from = std::max(shown.from, static_cast<int>(std::floor(cover.bottom + 0.5f)));
+            shown.from = std::max(shown.from, rowOf(std::floor(cover.bottom + 0.5f)));
         } else if (cover.bottom >= bottom && cover.top < bottom) {
             bottom = cover.top;
-            shown.to = std::min(shown.to, static_cast<int>(std::ceil(cover.top - 0.5f)));
+            shown.to = std::min(shown.to, rowOf(std::ceil(cover.top - 0.5f)));
         } else {
             continue;
         }

@@ -452,7 +452,8 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
         {{1, 0.05f, 0, 1, 0, 10}, {}, false},
     };
     for (const auto& ground_ : grounds) {
-        const DrawList list{draw::Sprite{&sky},
+        // Stretched far below, it reaches rows that no int holds: the skies hide it.
+        const DrawList list{draw::Sprite{&sky, {1, 0, 0, 1e9f, 0, 20}}, draw::Sprite{&sky},
                             draw::Sprite{&sun, {0.9f, 0.4f, -0.4f, 0.9f, 14, 8}},
                             box({2, 24, 30, 8}, kRed), draw::Sprite{&sky, {1, 0, 0, 1, 0, 30}},
                             draw::Sprite{&ground, ground_.placing, ground_.paint}};
