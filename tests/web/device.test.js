@@ -125,17 +125,23 @@ test('a link opens in a new tab that cannot reach the game', async (t) => {
   assert.equal(await tab.evaluate(() => window.opener), null);
 });
 
-// A module's pack, with its body changed and summed again as the baker sums it.
+// A module's pack, with its body changed (or replaced by what `edit` returns) and summed again as
+// the baker sums it.
 function spoiledPack(module, edit) {
   const bytes = readFileSync(join(SITE, `packs/${module}.pack`));
-  const body = bytes.subarray(8);
-  edit(body);
+  const [head, read] = [bytes.subarray(0, 8), bytes.subarray(8)];
+  const body = edit(read) ?? read;
   let sum = 2166136261;
   for (const byte of body) sum = Math.imul(sum ^ byte, 16777619) >>> 0;
-  new DataView(bytes.buffer, bytes.byteOffset).setUint32(4, sum, true);
-  return bytes;
+  head.writeUInt32LE(sum, 4);
+  return Buffer.concat([head, body]);
 }
 const menuPack = (edit) => spoiledPack('menu', edit);
+
+const stringEnd = (body, at) => at + 4 + body.readUInt32LE(at); // past its length and its letters
+
+// The build of the pack, another: the first letter of its digest, after the module's name.
+const anotherBuild = (body) => { body[stringEnd(body, 0) + 4] ^= 1; };
 
 // Every one of those names in the body, made another of the same length.
 const renamed = (name) => (body) => {
@@ -145,7 +151,7 @@ const renamed = (name) => (body) => {
 
 test('a download that breaks off, a pack of another build and one that lacks a clip fail to load',
   async (t) => {
-    const otherBuild = menuPack((body) => { body[12] ^= 1; }); // the digest, after "menu"
+    const otherBuild = menuPack(anotherBuild);
     const lacking = menuPack(renamed('KXWelcome'));
     for (const spoil of [
       (phone) => phone.cutShort.add('packs/menu.pack'),
@@ -160,21 +166,67 @@ test('a download that breaks off, a pack of another build and one that lacks a c
     }
   });
 
+// Where each picture's size is and where its tiles are; and where the count of clips is.
+function picturesOf(body) {
+  let at = stringEnd(body, stringEnd(body, 0)); // past the module's name and the build
+  const count = body.readUInt32LE(at);
+  at += 4;
+  const pictures = [];
+  for (let i = 0; i < count; ++i) {
+    const size = stringEnd(body, at) + 16; // past its name and its bounds
+    const tiles = [];
+    at = size + 8 + 4; // past its size and the count of its tiles
+    for (let left = body.readUInt32LE(size + 8); left > 0; --left) {
+      tiles.push(at);
+      at = stringEnd(body, at + 8); // past x, y and the PNG
+    }
+    at = stringEnd(body, at); // past the hit mask
+    pictures.push({size, tiles});
+  }
+  return {pictures, clips: at};
+}
+
 // The size given for the pack's first picture.
 const firstPictureSized = (width, height) => (body) => {
-  const stringEnd = (at) => at + 4 + body.readUInt32LE(at); // past its length and its letters
-  const pictures = stringEnd(stringEnd(0)); // past the module's name and the build
-  const at = stringEnd(pictures + 4) + 16; // past their count, the first's name and its bounds
+  const at = picturesOf(body).pictures[0].size;
   body.writeInt32LE(width, at);
   body.writeInt32LE(height, at + 4);
 };
 
+// The first tile of the first picture that has tiles, moved down to the picture's last row.
+const tileOutside = (body) => {
+  const {size, tiles} = picturesOf(body).pictures.find((picture) => picture.tiles.length);
+  body.writeInt32LE(body.readInt32LE(size + 4) - 1, tiles[0] + 4);
+};
+
+// One more layer at the top of the first clip, with layers `depth` deep inside it. The reader once
+// called itself for each level, and the page's stack is far smaller than the desktop's.
+const nestedLayers = (depth) => (body) => {
+  const words = (...values) => Buffer.from(new Uint32Array(values).buffer);
+  const floats = (...values) => Buffer.from(new Float32Array(values).buffer);
+  // A layer is its name, joint, frames, pose, tracks, sways and showings; its layers; then its
+  // talk, box, crop, hue and five flags.
+  const opening = Buffer.concat([words(0, 0, 1, 1), floats(0, 0, 0, 1, 1, 1), words(0, 0, 0)]);
+  const closing = Buffer.concat([words(0, 0), Buffer.alloc(16 + 16 + 4 + 5)]);
+  let at = stringEnd(body, picturesOf(body).clips + 4) + 4; // past the first clip's name, frames
+  const labels = body.readUInt32LE(at);
+  at += 4;
+  for (let label = 0; label < labels; ++label) at = stringEnd(body, at) + 4; // its name, frame
+  at += 4 + 4 * body.readUInt32LE(at); // past its stops
+  body.writeUInt32LE(body.readUInt32LE(at) + 1, at);
+  const levels = Array.from({length: depth}, (_, level) => [opening, words(level + 1 < depth)]);
+  return Buffer.concat([body.subarray(0, at + 4), ...levels.flat(),
+    ...Array(depth).fill(closing), body.subarray(at + 4)]);
+};
+
 test('a damaged pack of a profession is a failed load, and back leads to the menu', async (t) => {
   const rows = {
-    'another build': (body) => { body[4 + 4 + 4] ^= 1; }, // the digest, after "chef"
+    'another build': anotherBuild,
     'another module\'s': (body) => { body[4 + 3] ^= 1; },
     'a picture 0 wide': firstPictureSized(0, 1600),
     'a picture 100000 by 100000': firstPictureSized(100000, 100000),
+    'a tile outside its picture': tileOutside,
+    '100,000 nested layers': nestedLayers(100000),
     'no level-up clip': renamed('LevelUp_Chef'),
   };
   for (const [kind, edit] of Object.entries(rows)) {
@@ -230,6 +282,7 @@ test('a game that cannot start says so beside the replay button', async (t) => {
   for (const spoil of [
     (phone) => phone.missing.add('packs/shell.pack'),
     (phone) => phone.cutShort.add('packs/shell.pack'),
+    (phone) => phone.replaced.set('packs/shell.pack', spoiledPack('shell', anotherBuild)),
   ]) {
     const phone = await Phone.open(t);
     spoil(phone);
