@@ -453,9 +453,11 @@ TEST_F(Gles, WhatAnOpaqueGroundHidesIsNotDrawn) {
     };
     for (const auto& ground_ : grounds) {
         // Stretched far below, it reaches rows that no int holds: the skies hide it.
-        const DrawList list{draw::Sprite{&sky, {1, 0, 0, 1e9f, 0, 20}}, draw::Sprite{&sky},
+        const DrawList list{draw::Sprite{&sky, {1, 0, 0, 1e9f, 0, 20}},
+                            draw::Sprite{&sky},
                             draw::Sprite{&sun, {0.9f, 0.4f, -0.4f, 0.9f, 14, 8}},
-                            box({2, 24, 30, 8}, kRed), draw::Sprite{&sky, {1, 0, 0, 1, 0, 30}},
+                            box({2, 24, 30, 8}, kRed),
+                            draw::Sprite{&sky, {1, 0, 0, 1, 0, 30}},
                             draw::Sprite{&ground, ground_.placing, ground_.paint}};
         Image real, whole;
         const double left = shaded(list, gles::Shading::real, real);
