@@ -217,6 +217,9 @@ std::vector<Damage> damages(const std::string& module) {
          })},
         {"a track of a property out of range",
          by([](Pack& pack) { firstTrack(pack).property = engine::Property{6}; })},
+        {"a pose scaled 1e20 times", by([](Pack& pack) {
+             firstLayer(pack, [](const Layer&) { return true; }).pose.scaleX = 1e20f;
+         })},
         {"a track shorter than its clip",
          by([](Pack& pack) { firstTrack(pack).values.pop_back(); })},
         {"mouths out of range", by([](Pack& pack) {
