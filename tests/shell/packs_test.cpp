@@ -280,6 +280,14 @@ std::vector<Damage> damages(const std::string& module) {
                             }
                         })});
     }
+    if (module == "shell") {
+        rows.push_back(lacking("no preloader", "Preloader"));
+        rows.push_back(lacking("no dance on the preloader", "PreloaderDance"));
+        rows.push_back(renamed("a loading screen without its message", "Loading2", "mc",
+                               "Loading2 has no child named mc on frame 1"));
+        rows.push_back(renamed("a start bar without its button", "PreloaderBar", "start2",
+                               "PreloaderBar has no child named start2 on frame 151"));
+    }
     return rows;
 }
 
