@@ -127,6 +127,23 @@ int Frame::in(const Timeline& timeline) const {
                            (label_.empty() ? std::to_string(number_) : label_));
 }
 
+void lookFor(const Assets& assets, const std::vector<Need>& needs) {
+    for (const Need& need : needs) {
+        if (need.picture) {
+            assets.picture(need.clip);
+            continue;
+        }
+        const Timeline& clip = assets.timeline(need.clip);
+        if (need.anyChild) {
+            assets.layer(clip, need.child, need.on);
+            continue;
+        }
+        const Timeline& shown =
+            need.child.empty() ? clip : assets.timeline(clip, need.child, need.on);
+        for (const Frame& frame : need.frames) frame.in(shown);
+    }
+}
+
 Clip::Clip(Assets assets, std::string_view symbol) : Clip(assets, assets.timeline(symbol)) {}
 
 Clip::Clip(Assets assets, const Timeline& timeline)

@@ -56,6 +56,21 @@ private:
     std::string label_;
 };
 
+// What code will ask of the pack by name during play: a clip, or the clip that it shows under an
+// instance name or path, and frames or labels of that.
+struct Need {
+    std::string clip;
+    std::string child;          // none for the clip itself
+    std::vector<Frame> frames;  // of the child clip, or of the clip itself
+    int on = 1;                 // the frame of `clip` that shows the child
+    bool anyChild = false;      // the child may be a group or a picture, not a clip
+    bool picture = false;       // `clip` names a picture instead
+};
+
+// Looks for all of it at once, so that a pack that lacks any of it fails as it loads, not in play.
+// Throws as asking for the first missing one would.
+void lookFor(const Assets& assets, const std::vector<Need>& needs);
+
 // A node with a timeline. It plays from its creation, on the stage or off it.
 class Clip : public Node {
 public:

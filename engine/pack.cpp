@@ -16,6 +16,10 @@ constexpr int kDeepestRecord = kDeepestTree + 8;  // records inside records, as 
 constexpr uint64_t kMostNodes = 1 << 14;          // that a clip builds, all its layers at once
 constexpr float kFarthest = 1e6f;                 // units from the pivot that a picture may reach
 constexpr size_t kMostReserved = 256;             // records made room for before they are read
+// The most that a pose, track or sway gives each property, either way, in the order of Property:
+// units, degrees, scales and opacity. Packs hold at most 2304 units, 422 degrees and a scale
+// of 3.8; past these, what is worked out from a value might no longer fit an int.
+constexpr float kMostOf[] = {kFarthest, kFarthest, 36000, 100, 100, 100};
 
 struct Header {
     uint32_t magic;
@@ -233,11 +237,18 @@ private:
         if (layer.from < 1 || layer.to > clip.frames) return false;
         if (!layer.showings.empty() && !layer.layers.empty()) return false;
         const auto values = static_cast<size_t>(clip.frames) + 1;  // frame 1 again, at the end
+        Pose pose = layer.pose;
+        for (int property = 0; property < std::ssize(kMostOf); ++property) {
+            if (!bounded(Property(property), valueOf(pose, Property(property)))) return false;
+        }
         for (const Track& track : layer.tracks) {
             if (!known(track.property) || track.values.size() != values) return false;
+            for (const float value : track.values) {
+                if (!bounded(track.property, value)) return false;
+            }
         }
         for (const Sway& sway : layer.sways) {
-            if (!known(sway.property)) return false;
+            if (!known(sway.property) || !bounded(sway.property, sway.amplitude)) return false;
         }
         int last = 1;
         for (const Showing& showing : layer.showings) {
@@ -264,6 +275,10 @@ private:
     }
 
     static bool known(Property property) { return property <= Property::alpha; }
+    static bool bounded(Property property, float value) {
+        const float most = kMostOf[static_cast<size_t>(property)];
+        return within(value, -most, most);
+    }
 
     static bool holds(const Sound& sound) {
         constexpr int kPerLevel = kSampleRate / kLoudnessRate;

@@ -131,9 +131,18 @@ void Stage::draw(DrawList& list) const {
     if (!drawn) list.clear();
 }
 
+// A capture that throws, as one that runs out of memory, is only a picture not taken: the game that
+// asked for it goes on.
 std::optional<Image> Stage::photograph(const Node& node) const {
-    Image picture = host_.renderer().capture(node.drawing(), kStage, static_cast<int>(kStage.width),
-                                             static_cast<int>(kStage.height));
+    Image picture;
+    try {
+        picture = host_.renderer().capture(node.drawing(), kStage, static_cast<int>(kStage.width),
+                                           static_cast<int>(kStage.height));
+    } catch (const std::exception& error) {
+        host_.report(error.what());
+    } catch (...) {
+        host_.report("unknown error");
+    }
     if (picture.pixels.empty()) return std::nullopt;
     return picture;
 }

@@ -80,7 +80,7 @@ public:
     float frameFraction() const;
     void setDeviceListener(DeviceListener* listener) { listener_ = listener; }
     // Draws a node and its children into an opaque picture the size of the stage. Nothing if the
-    // device cannot draw just now.
+    // device cannot draw just now, or the drawing fails.
     std::optional<Image> photograph(const Node& node) const;
 
 private:

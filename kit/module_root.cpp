@@ -6,20 +6,7 @@ ModuleRoot::ModuleRoot(shell::Shell& shell, engine::Assets assets)
     : ModuleContract(assets.stage), shell_(shell), assets_(assets), soundController_(assets) {}
 
 void ModuleRoot::need(const std::vector<Need>& needs) {
-    for (const Need& need : needs) {
-        if (need.picture) {
-            assets_.picture(need.clip);
-            continue;
-        }
-        const engine::Timeline& clip = assets_.timeline(need.clip);
-        if (need.anyChild) {
-            assets_.layer(clip, need.child, need.on);
-            continue;
-        }
-        const engine::Timeline& shown =
-            need.child.empty() ? clip : assets_.timeline(clip, need.child, need.on);
-        for (const engine::Frame& frame : need.frames) frame.in(shown);
-    }
+    engine::lookFor(assets_, needs);
     needs_.insert(needs_.end(), needs.begin(), needs.end());
 }
 

@@ -4,16 +4,7 @@
 
 namespace kit {
 
-// What code will ask of the pack by name during play: a clip, or the clip that it shows under an
-// instance name or path, and frames or labels of that.
-struct Need {
-    std::string clip;
-    std::string child;                  // none for the clip itself
-    std::vector<engine::Frame> frames;  // of the child clip, or of the clip itself
-    int on = 1;                         // the frame of `clip` that shows the child
-    bool anyChild = false;              // the child may be a group or a picture, not a clip
-    bool picture = false;               // `clip` names a picture instead
-};
+using engine::Need;
 
 // The clips of those screens, each of which names its own as `kSymbol`.
 template <class... Screens>

@@ -16,6 +16,8 @@ Shell::Shell(engine::Assets own, PackLibrary& packs, Registry registry)
       registry_(std::move(registry)),
       links_(own.stage.host()),
       soundController_(own) {
+    // A pack that lacks a start screen's name fails now, not seconds later or when back is pressed.
+    engine::lookFor(own_, names());
     startScreen_ = add<SplashScreen>(*this, own_);
     if (engine::Analytics* analytics = stage().host().analytics()) {
         analytics->screenView(links::settings().trackerId(), links::kProductKey);

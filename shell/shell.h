@@ -18,6 +18,10 @@ using engine::kLoadFailure;
 // outlive the stage.
 using PackLibrary = std::map<std::string_view, engine::Pack>;
 
+// What the shell asks of its own pack by name, checked as it starts. A test plays the game and
+// fails with the rows that this lacks.
+const std::vector<engine::Need>& names();
+
 // The one object that lives for the whole run. It shows one content module at a time.
 class Shell : public engine::Node, public engine::DeviceListener {
 public:
@@ -65,6 +69,8 @@ public:
     void handleDeactive() override;
     bool allowsTurn(engine::Orientation from, engine::Orientation to) const override;
     void onError(std::string_view what) override;
+
+    engine::Assets ownAssets() const { return own_; }
 
 private:
     void initSharedObject();

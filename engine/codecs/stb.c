@@ -1,4 +1,5 @@
-// The one place where Debian's header-only codecs are compiled.
+// The one place where Debian's header-only codecs are compiled for the game. The baker compiles its
+// own sound decoder.
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
@@ -11,7 +12,3 @@
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
-
-#define STB_VORBIS_NO_STDIO
-#define STB_VORBIS_NO_PUSHDATA_API
-#include <stb/stb_vorbis.h>

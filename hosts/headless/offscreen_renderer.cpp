@@ -5,6 +5,7 @@
 #include <EGL/eglext.h>
 
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -69,6 +70,7 @@ void OffscreenRenderer::present(const engine::DrawList& list, engine::Rect view,
 
 engine::Image OffscreenRenderer::capture(const engine::DrawList& list, engine::Rect view, int width,
                                          int height) {
+    if (capturesThrow) throw std::bad_alloc();
     return gpu_ ? gles().capture(list, view, width, height)
                 : engine::gles::whiteImage(width, height);
 }

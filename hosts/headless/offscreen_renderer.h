@@ -22,6 +22,9 @@ public:
     // With its context current. Throws if the system has no OpenGL ES.
     engine::gles::GlesRenderer& gles();
 
+    // Captures throw meanwhile, as they would when memory runs out.
+    bool capturesThrow = false;
+
 private:
     class Context;
 

@@ -45,6 +45,23 @@ const std::vector<kit::Need>& names() {
         {"VinkaEnterGuitar", "baby", {}},
         {"VinkaFarmer", "", {"ani1", 2, 10}},
         {"VinkaMusician", "", {"ani1", 2, 6, 13}},
+        {"KXCreditScreen"},
+        {"KXCreditScreen", "btnClose", {}, 1, true},
+        {"KXCreditScreen", "kpwURL", {}, 1, true},
+        {"KXCreditScreen", "ourURL", {}, 1, true},
+        {"KXCreditScreen", "qzgURL", {}, 1, true},
+        {"KXSoundSymbol", "", {2}},
+        {"KXSoundSymbol1", "", {2}},
+        {"KXWelcome", "maskMC", {}, 1, true},
+        {"ParentScreen"},
+        {"ParentScreen", "btnClose", {}, 1, true},
+        {"ParentScreen", "indicatorMC", {}, 1, true},
+        {"ParentScreen", "mc", {}, 1, true},
+        {"RateUs_Plumdash"},
+        {"RateUs_Plumdash", "btnClose", {}, 1, true},
+        {"SettingOptions1"},
+        {"SettingOptions1", "effectsMC", {}},
+        {"SettingOptions1", "musicMC", {}},
     };
     return rows;
 }

@@ -271,6 +271,16 @@ const std::vector<kit::Need>& names() {
         {"WishBubble{hint: CanvasWish}", "hint", {}},
         {"WishBubble{hint: PastimeWish}", "", {2}},
         {"WishBubble{hint: PastimeWish}", "hint", {}},
+        {"LhsSlot", "", {"tool1", "tool2", "tool4"}},
+        {"LhsWornSlot", "", {"tool1", "tool2", "tool4"}},
+        {"Paintings", "", {4, 5}},
+        {"PaletteOnSand", "", {"tool1", "tool2", "tool4"}},
+        {"RhsSlot", "", {"tool1", "tool2", "tool4"}},
+        {"RhsWornSlot", "", {"tool1", "tool2", "tool4"}},
+        {"VinkaHurryup_Dressup_Artist", "", {2}},
+        {"VinkaMakeNicePainting_Artist", "", {2}},
+        {"VinkaThink_Step3_Artist", "", {2}},
+        {"VinkaWiggle_Artist", "", {2}},
     };
     return rows;
 }

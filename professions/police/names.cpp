@@ -272,6 +272,23 @@ const std::vector<kit::Need>& names() {
         {"VinkaWaiting_Police", "", {2, 9, 44}},
         {"VinkaWow2_Police", "", {2, 7, 37}},
         {"VinkaWow_Police", "", {2, 17, 36}},
+        {"DeskDrinking", "", {2}},
+        {"DeskGlass", "", {2}},
+        {"DeskTalking2", "", {2}},
+        {"LhsSlot", "", {"fr_lhs4"}},
+        {"LhsWornSlot", "", {"fr_lhs4"}},
+        {"PassingThief", "", {3}},
+        {"PutAway", "", {"fr_rhs4"}},
+        {"StationThief{as: CellThief}", "", {"fr_lhs4"}},
+        {"StationThief{as: DeskThief}", "", {"fr_lhs2H", "fr_lhs4", "fr_lhs6"}},
+        {"StationThief{as: StationThiefScream, y: 210}", "", {"fr_lhs6"}},
+        {"StreetThief{fright: PickedThief}", "", {"btn4", "btn4_shock"}},
+        {"Telephone", "", {3}},
+        {"ThiefComing6", "", {2}},
+        {"ThiefPassingRight", "thief5", {}},
+        {"ThiefStoling3", "", {2}},
+        {"VinkaKey_Police", "", {2}},
+        {"VinkaQuickly_Police", "", {2}},
     };
     return rows;
 }

@@ -280,6 +280,12 @@ TEST_F(Clips, APackThatPointsOrReachesTooFarIsNoPack) {
         {"bounds far away", [&](Pack& p) { picture(p).bounds.x = 3e6f; }},
         {"bounds that are no number", [&](Pack& p) { picture(p).bounds.height = nan; }},
         {"a pose that is no number", [&](Pack& p) { kidOf(p).pose.rotation = nan; }},
+        {"a pose far away", [&](Pack& p) { kidOf(p).pose.y = -2e6f; }},
+        {"a pose scaled 1e20 times", [&](Pack& p) { kidOf(p).pose.scaleX = 1e20f; }},
+        {"a pose turned a million degrees", [&](Pack& p) { kidOf(p).pose.rotation = 1e6f; }},
+        {"a pose of opacity -1000", [&](Pack& p) { kidOf(p).pose.alpha = -1000; }},
+        {"a track far away", [&](Pack& p) { kidOf(p).tracks[0].values[3] = 3e6f; }},
+        {"a sway too wide", [&](Pack& p) { kidOf(p).sways[0].amplitude = 1e9f; }},
         {"a track that is no number",
          [&](Pack& p) { kidOf(p).tracks[0].values[3] = std::numeric_limits<float>::infinity(); }},
         {"fewer samples than loudness", [&](Pack& p) { lasting(p, 3200); }},
@@ -322,6 +328,7 @@ TEST_F(Clips, APackThatPointsOrReachesTooFarIsNoPack) {
         atTheCaps.pictures[side].width = atTheCaps.pictures[side].height = Picture::kLongestSide;
     }
     atTheCaps.sounds[0].factor = atTheCaps.sounds[0].trim = 16;
+    atTheCaps.clips[1].layers[1].pose = {-1e6f, 1e6f, 36000, -100, 100, 100};
     EXPECT_TRUE(Pack::decode(atTheCaps.encode()));
 }
 

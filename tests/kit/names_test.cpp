@@ -38,16 +38,18 @@ struct Row {
     auto key() const { return std::tie(clip, child, on, anyChild); }
 };
 
-// What a root has checked, by what play will ask.
+// What a root or the shell has checked, by what play will ask.
 struct Checked {
-    const ModuleRoot* root;
+    const void* owner;
+    engine::Assets assets;
     std::set<std::string> clips, pictures;
     std::set<std::pair<const Timeline*, std::string>> children, childClips;
     std::set<std::pair<const Timeline*, std::string>> frames;  // a label, or "#" and a number
 
-    Checked(const ModuleRoot& root, const std::function<bool(const Need&)>& dropped) : root(&root) {
-        const engine::Assets assets = root.assets();
-        for (const Need& need : root.needs()) {
+    Checked(const void* owner, engine::Assets assets, const std::vector<Need>& needs,
+            const std::function<bool(const Need&)>& dropped)
+        : owner(owner), assets(assets) {
+        for (const Need& need : needs) {
             if (dropped && dropped(need)) continue;
             if (need.picture) {
                 pictures.insert(need.clip);
@@ -76,14 +78,13 @@ struct Checked {
     }
 
     bool ownPack(const Asked& asked) const {
-        const auto& clips = root->assets().pack.clips;
-        if (asked.pack) return asked.pack == &root->assets().pack;
+        const auto& clips = assets.pack.clips;
+        if (asked.pack) return asked.pack == &assets.pack;
         return asked.of && asked.of >= clips.data() && asked.of < clips.data() + clips.size();
     }
 
     // The row that the module's table lacks, if it lacks one.
     std::optional<Row> missing(const Asked& asked) const {
-        const engine::Assets assets = root->assets();
         switch (asked.kind) {
             case Asked::Kind::clip:
                 if (clips.count(std::string(asked.name))) return {};
@@ -147,8 +148,16 @@ std::map<std::string, Rows> unchecked(const Run& run) {
     for (uint32_t seed = 1; seed <= run.seeds; ++seed) {
         for (const std::string& script : run.scripts) {
             play::Player player(play::wholeGame, {.seed = seed});
-            std::optional<Checked> checked;
+            std::optional<Checked> checked, shellChecked;
             bool checking = false;  // what the check itself asks is not play's
+            const auto note = [&](const Checked& checked, const std::string& module,
+                                  const Asked& asked) {
+                if (!checked.ownPack(asked)) return;
+                if (const auto row = checked.missing(asked)) {
+                    auto& frames = rows[module][row->key()];
+                    if (!row->frame.empty()) frames.insert(row->frame);
+                }
+            };
             engine::askedWatcher = [&](const Asked& asked) {
                 if (checking) return;
                 const struct Guard {
@@ -157,18 +166,19 @@ std::map<std::string, Rows> unchecked(const Run& run) {
                     ~Guard() { on = false; }
                 } guard{checking};
                 const shell::Shell* shell = play::shellIn(player);
-                auto* root =
-                    shell ? dynamic_cast<const ModuleRoot*>(shell->loadedObject()) : nullptr;
-                if (!root) return;
-                if (!checked || checked->root != root) checked.emplace(*root, run.dropped);
-                const std::string module = root->assets().pack.module;
-                if (!run.modules.count(module)) return;
-                if (!checked->ownPack(asked)) {
-                    return;
-                } else if (const auto row = checked->missing(asked)) {
-                    auto& frames = rows[module][row->key()];
-                    if (!row->frame.empty()) frames.insert(row->frame);
+                if (!shell) return;
+                if (run.modules.count("shell")) {
+                    if (!shellChecked || shellChecked->owner != shell)
+                        shellChecked.emplace(shell, shell->ownAssets(), shell::names(),
+                                             run.dropped);
+                    note(*shellChecked, "shell", asked);
                 }
+                auto* root = dynamic_cast<const ModuleRoot*>(shell->loadedObject());
+                if (!root) return;
+                if (!checked || checked->owner != root)
+                    checked.emplace(root, root->assets(), root->needs(), run.dropped);
+                const std::string module = root->assets().pack.module;
+                if (run.modules.count(module)) note(*checked, module, asked);
             };
             try {
                 player.run(scriptAt(script));
@@ -216,6 +226,11 @@ TEST(Names, AskedButUncheckedAreFound) {
                             [](const auto& row) { return std::get<1>(row.first) == "btnRandom"; }));
     EXPECT_TRUE(
         std::any_of(chef.begin(), chef.end(), [](const auto& row) { return !row.second.empty(); }));
+}
+
+// The shell's own are checked as it starts, and asked from the splash to the back key.
+TEST(Names, OfTheShellAreCheckedAtLaunch) {
+    expectAllChecked({{"shell"}, {"hub/tour.play", "whole_game.play"}, 2});
 }
 
 TEST(Names, OfTheHubAreCheckedAtLoad) {

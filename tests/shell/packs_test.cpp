@@ -217,6 +217,9 @@ std::vector<Damage> damages(const std::string& module) {
          })},
         {"a track of a property out of range",
          by([](Pack& pack) { firstTrack(pack).property = engine::Property{6}; })},
+        {"a pose scaled 1e20 times", by([](Pack& pack) {
+             firstLayer(pack, [](const Layer&) { return true; }).pose.scaleX = 1e20f;
+         })},
         {"a track shorter than its clip",
          by([](Pack& pack) { firstTrack(pack).values.pop_back(); })},
         {"mouths out of range", by([](Pack& pack) {
@@ -276,6 +279,14 @@ std::vector<Damage> damages(const std::string& module) {
                                 picture.width = picture.height = engine::Picture::kLongestSide;
                             }
                         })});
+    }
+    if (module == "shell") {
+        rows.push_back(lacking("no preloader", "Preloader"));
+        rows.push_back(lacking("no dance on the preloader", "PreloaderDance"));
+        rows.push_back(renamed("a loading screen without its message", "Loading2", "mc",
+                               "Loading2 has no child named mc on frame 1"));
+        rows.push_back(renamed("a start bar without its button", "PreloaderBar", "start2",
+                               "PreloaderBar has no child named start2 on frame 151"));
     }
     return rows;
 }
