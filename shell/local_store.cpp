@@ -6,7 +6,7 @@ namespace shell::store {
 namespace {
 
 constexpr char kName[] = "gamedata117";
-// What it writes is a tenth of this. A larger file is damaged, and is not even read.
+// What it writes is far less than this. A larger file is damaged, and is not even read.
 constexpr size_t kLargest = 4096;
 
 // Nothing reads these back, so they note only the size of a profession's first picture.

@@ -21,8 +21,9 @@ struct PackFolder {
             std::filesystem::copy(pack.path(), folder.path());
         }
     }
+    // As shipped, whatever a row has spoiled in the copy.
     Bytes bytesOf(const std::string& module) {
-        return *hosts::readWhole(folder.path() / (module + ".pack"));
+        return *hosts::readWhole(hosts::shippedPacks() / (module + ".pack"));
     }
     Pack packOf(const std::string& module) { return *Pack::decode(bytesOf(module)); }
 };
@@ -291,24 +292,33 @@ std::vector<Damage> damages(const std::string& module) {
     return rows;
 }
 
-// What a screen asks for only inside itself, once it plays: of the hub, and deep in a profession.
-struct Asked {
+// A damaged pack of a module that the map opens.
+struct ModuleRow {
     std::string module;
     Movie movie;
     Damage damage;
 };
 
-std::vector<Asked> askedInPlay() {
-    return {
-        {"gallery", Movie::gallery,
-         renamed("a gallery page without a photo's place", "AlbumPage{job: chef}", "pic1MC_chef",
-                 "AlbumPage{job: chef} has no child named pic1MC_chef on frame 1")},
-        {"chef", Movie::chef,
-         renamed("a door without Vinka in it", "HallDoor", "doorVinka",
-                 "HallDoor shows no clip named doorVinka on frame 2")},
-        {"chef", Movie::chef,
-         renamed("a door without its label", "HallDoor", "open", "HallDoor has no frame open")},
-    };
+// Every kind done to the chef's pack, and what a screen asks for only inside itself once it plays:
+// of the hub, and deep in a profession.
+std::vector<ModuleRow> moduleRows() {
+    std::vector<ModuleRow> rows;
+    for (Damage& damage : damages("chef")) rows.push_back({"chef", Movie::chef, std::move(damage)});
+    for (ModuleRow row : {
+             ModuleRow{"gallery", Movie::gallery,
+                       renamed("a gallery page without a photo's place", "AlbumPage{job: chef}",
+                               "pic1MC_chef",
+                               "AlbumPage{job: chef} has no child named pic1MC_chef on frame 1")},
+             ModuleRow{"chef", Movie::chef,
+                       renamed("a door without Vinka in it", "HallDoor", "doorVinka",
+                               "HallDoor shows no clip named doorVinka on frame 2")},
+             ModuleRow{"chef", Movie::chef,
+                       renamed("a door without its label", "HallDoor", "open",
+                               "HallDoor has no frame open")},
+         }) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 // The whole game on a copy of the packs, one of which a row spoils.
@@ -325,31 +335,17 @@ struct DamagedPacks : PackFolder, testing::Test {
 };
 
 TEST_F(DamagedPacks, OfAModuleAreFailedLoadsAndTheBackKeyLeadsToTheMenu) {
-    const Bytes shipped = bytesOf("chef");
-    for (const Damage& row : damages("chef")) {
-        SCOPED_TRACE(row.kind);
-        launch("chef", shipped, row);
-        play::shellOf(*player).loadGame(Movie::chef);
-        player->wait(1);
-        EXPECT_EQ(player->host().errors, row.errors);
-        EXPECT_TRUE(player->find("mc"));  // the loading screen stays
-        EXPECT_FALSE(play::shellOf(*player).loadedObject());
-        for (const auto& voice : player->stage().mixer().playing()) {
-            EXPECT_FALSE(voice.sound->name.starts_with("MUSIC_SCREEN"));
-        }
-        player->run("back\nawait module Welcome_Plumdash");
-    }
-}
-
-TEST_F(DamagedPacks, LackingWhatScreensAskInPlayAreFailedLoadsAtTheDoor) {
-    for (const Asked& row : askedInPlay()) {
+    for (const ModuleRow& row : moduleRows()) {
         SCOPED_TRACE(row.damage.kind);
         launch(row.module, bytesOf(row.module), row.damage);
         play::shellOf(*player).loadGame(row.movie);
         player->wait(1);
         EXPECT_EQ(player->host().errors, row.damage.errors);
-        EXPECT_TRUE(player->find("mc"));
+        EXPECT_TRUE(player->find("mc"));  // the loading screen stays
         EXPECT_FALSE(play::shellOf(*player).loadedObject());
+        for (const auto& voice : player->stage().mixer().playing()) {
+            EXPECT_FALSE(voice.sound->name.starts_with("MUSIC_SCREEN"));
+        }
         player->run("back\nawait module Welcome_Plumdash");
     }
 }
