@@ -168,7 +168,7 @@ const std::vector<kit::Need>& names() {
         {"ToyMouse", "rat", {}},
         {"ToyMouseChase", "", {2, 4, 13, 16, 21, 55, 65}},
         {"ToyMouseRuns", "", {2, 3, 16, 36}},
-        {"ToyWish", "", {"fr_ball", "fr_remote"}},
+        {"ToyWish", "", {"fr_ball", "fr_lollypop", "fr_remote"}},
         {"TripToLaptop", "baby", {}},
         {"VinkaBall_Dressup_Architect", "", {2, 6, 10}},
         {"VinkaBeQuick_Dressup_Architect", "", {2, 11, 35}},

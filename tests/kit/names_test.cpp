@@ -228,41 +228,43 @@ TEST(Names, AskedButUncheckedAreFound) {
         std::any_of(chef.begin(), chef.end(), [](const auto& row) { return !row.second.empty(); }));
 }
 
-// The shell's own are checked as it starts, and asked from the splash to the back key.
-TEST(Names, OfTheShellAreCheckedAtLaunch) {
-    expectAllChecked({{"shell"}, {"hub/tour.play", "whole_game.play"}, 2});
+// A table's runs: the shell's own are checked as it starts, and asked from the splash to the back
+// key; each module's are checked at its load.
+struct Table {
+    const char* name;
+    Run run;
+};
+
+const Table kTables[] = {
+    {"Shell", {{"shell"}, {"hub/tour.play", "whole_game.play"}, 2}},
+    {"Hub", {{"menu", "selection", "gallery"}, {"hub/tour.play", "whole_game.play"}, 2}},
+    {"Police",
+     {{"police", "police_story"},
+      {"police/profession.play", "whole_game.play", "police/soak.play"},
+      3}},
+    {"Farmer", {{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3}},
+    {"Chef", {{"chef"}, {"chef/story.play", "chef/finish.play"}, 3}},
+    {"Doctor", {{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3}},
+    // The beach's own scenes come only to a child who idles there after painting.
+    {"Artist",
+     {{"artist"},
+      {"artist/story.play", "artist/finish.play", "artist/tool_hand.play", "artist/beach.play"},
+      3}},
+    {"Architect", {{"architect"}, {"architect/story.play", "architect/finish.play"}, 3}},
+};
+
+void PrintTo(const Table& table, std::ostream* out) {
+    *out << table.name;
 }
 
-TEST(Names, OfTheHubAreCheckedAtLoad) {
-    expectAllChecked({{"menu", "selection", "gallery"}, {"hub/tour.play", "whole_game.play"}, 2});
+class AreCheckedAtLoad : public ::testing::TestWithParam<Table> {};
+
+TEST_P(AreCheckedAtLoad, AllThatPlayAsks) {
+    expectAllChecked(GetParam().run);
 }
 
-TEST(Names, OfThePoliceAreCheckedAtLoad) {
-    expectAllChecked({{"police", "police_story"},
-                      {"police/profession.play", "whole_game.play", "police/soak.play"},
-                      3});
-}
-
-TEST(Names, OfTheFarmerAreCheckedAtLoad) {
-    expectAllChecked({{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3});
-}
-
-TEST(Names, OfTheChefAreCheckedAtLoad) {
-    expectAllChecked({{"chef"}, {"chef/story.play", "chef/finish.play"}, 3});
-}
-
-TEST(Names, OfTheDoctorAreCheckedAtLoad) {
-    expectAllChecked({{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3});
-}
-
-TEST(Names, OfTheArtistAreCheckedAtLoad) {
-    expectAllChecked(
-        {{"artist"}, {"artist/story.play", "artist/finish.play", "artist/tool_hand.play"}, 3});
-}
-
-TEST(Names, OfTheArchitectAreCheckedAtLoad) {
-    expectAllChecked({{"architect"}, {"architect/story.play", "architect/finish.play"}, 3});
-}
+INSTANTIATE_TEST_SUITE_P(Names, AreCheckedAtLoad, ::testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kit
