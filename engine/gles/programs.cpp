@@ -21,7 +21,8 @@ constexpr Switches bitOf(size_t row) {
 }
 
 // A new switch is a row here and its part of the GLSL below; the program's text, its name and the
-// programs made ahead all follow from the rows. One that hangs on a fact of the quad that Look does
+// programs made ahead all follow from the rows, and those made ahead go commonest first as far as
+// the rows go from commonest to rarest. One that hangs on a fact of the quad that Look does
 // not hold yet needs that field too, filled in by Batch::start.
 //
 // A solid colour reads its texture and ignores it, wherever it reads it. A colour matrix that
@@ -63,7 +64,8 @@ void main() {
 //
 // Interpolated, a fragment's texture place rounds by the triangle that holds it. Found from the
 // fragment's own place, through a map that is the same at every vertex of the quad, it is the same
-// whichever of the quad's triangles shades it.
+// whichever of the quad's triangles shades it, on drivers that interpolate a varying equal at every
+// vertex to that same value, as software drivers do.
 constexpr char kSampling[] = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -235,7 +237,8 @@ int Programs::made() const {
     return static_cast<int>(fixed_.size() + paints_.size());
 }
 
-// The switches made everywhere within each set of the others, those sets fewest first.
+// The switches made everywhere within each set of the others, those sets in the order of their
+// bits.
 const std::vector<Programs::Ahead>& Programs::everyProgram() {
     static const std::vector<Ahead> programs = [] {
         const Switches everywhere = those([](const Switch& each) { return each.everywhere; });

@@ -39,13 +39,13 @@ enum class Shader {
 inline constexpr const char* kAttributes[] = {"aPlace", "aLimits", "aStyle", "aRed",
                                               "aGreen", "aBlue",   "aMap"};
 
-// The programs, each made when first needed. Every one shares the vertex layout of `Vertex` in
-// batch.h.
+// The programs: mask, smear and bare made at once, each paint program when first needed. Every one
+// shares the vertex layout of `Vertex` in batch.h.
 class Programs {
 public:
     Programs();
 
-    // The switches are the paint program's; the other shaders have none.
+    // The switches are the paint program's; each other shader's are fixed, and these are ignored.
     const Program& of(Shader shader, Switches switches);
     static std::string nameOf(Shader shader, Switches switches);
     int made() const;
