@@ -1,6 +1,7 @@
 #include "engine/gles/programs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace engine::gles {
@@ -23,7 +24,9 @@ constexpr Switches bitOf(size_t row) {
 // A new switch is a row here and its part of the GLSL below; the program's text, its name and the
 // programs made ahead all follow from the rows, and those made ahead go commonest first as far as
 // the rows go from commonest to rarest. One that hangs on a fact of the quad that Look does
-// not hold yet needs that field too, filled in by Batch::start.
+// not hold yet needs that field too, filled in by Batch::start. One that needs data of its own at
+// each vertex takes a field of Batch's `Vertex`, its name in kAttributes, and its GLSL, which reads
+// it as the varying of that name.
 //
 // A solid colour reads its texture and ignores it, wherever it reads it. A colour matrix that
 // changes nothing, a second page that a quad does not use and clamping where no sample reaches past
@@ -44,20 +47,37 @@ const Switch kSwitches[] = {
 
 constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
 
-// Follows the declaration of kAttributes.
-constexpr char kVertexShader[] = R"(
-varying vec2 uv;
-varying vec4 limits, style, red, green, blue, map;
-void main() {
-    gl_Position = vec4(aPlace.xy, 0.0, 1.0);
-    uv = aPlace.zw;
-    map = aMap;
-    limits = aLimits;
-    style = aStyle;
-    red = aRed;
-    green = aGreen;
-    blue = aBlue;
-})";
+// The varying that an attribute past the first reaches the fragment shader as.
+std::string varyingOf(std::string_view attribute) {
+    std::string name(attribute.substr(1));
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+std::string varyings() {
+    std::string names;
+    for (size_t i = 1; i < std::size(kAttributes); ++i) names += ", " + varyingOf(kAttributes[i]);
+    return "varying vec2 uv;\nvarying vec4 " + names.substr(2) + ";\n";
+}
+
+std::string vertexShader() {
+    std::string attributes, passed;
+    for (const char* name : kAttributes) attributes += std::string(", ") + name;
+    for (size_t i = 1; i < std::size(kAttributes); ++i)
+        passed += "    " + varyingOf(kAttributes[i]) + " = " + kAttributes[i] + ";\n";
+    return "attribute vec4 " + attributes.substr(2) + ";\n" + varyings() + "void main() {\n" +
+           "    gl_Position = vec4(" + kAttributes[0] + ".xy, 0.0, 1.0);\n" +
+           "    uv = " + kAttributes[0] + ".zw;\n" + passed + "}";
+}
+
+// Before the varyings, which it gives their precision in the fragment shader.
+constexpr char kPrecision[] = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
 
 // Clamping each sample keeps a picture's neighbours in the atlas out of it, where its border of
 // copied edge texels does not reach as far as the sample.
@@ -67,14 +87,7 @@ void main() {
 // whichever of the quad's triangles shades it, on drivers that interpolate a varying equal at every
 // vertex to that same value, as software drivers do.
 constexpr char kSampling[] = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform sampler2D images[2];
-varying vec2 uv;
-varying vec4 limits, style, red, green, blue, map;
 vec2 here() {
 #ifdef PIXEL
     return uv + gl_FragCoord.x * map.xy + gl_FragCoord.y * map.zw;
@@ -132,16 +145,11 @@ void main() {
     gl_FragColor = sum / 21.0;
 })";
 
-std::string vertexShader() {
-    std::string attributes;
-    for (const char* name : kAttributes) attributes += std::string(", ") + name;
-    return "attribute vec4 " + attributes.substr(2) + ";" + kVertexShader;
-}
-
 std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
     static const std::string vertex = vertexShader();
-    auto program = std::make_unique<Program>(vertex.c_str(), (defines + kSampling + main).c_str(),
-                                             kAttributes);
+    auto program = std::make_unique<Program>(
+        vertex.c_str(), (defines + kPrecision + varyings() + kSampling + main).c_str(),
+        kAttributes);
     program->use();
     constexpr GLint kUnits[] = {0, 1};
     glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);

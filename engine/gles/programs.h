@@ -35,7 +35,8 @@ enum class Shader {
 };
 
 // The vertex shader's attributes, in order, four floats each. Batch's `Vertex` holds them, and
-// fails to build if it holds another number.
+// fails to build if it holds another number. The first is the place on the target and in the
+// texture; each other reaches the fragment shader as a varying named without its `a`, lowercased.
 inline constexpr const char* kAttributes[] = {"aPlace", "aLimits", "aStyle", "aRed",
                                               "aGreen", "aBlue",   "aMap"};
 
