@@ -210,6 +210,15 @@ const Fixed* fixedOf(Shader shader) {
     return nullptr;
 }
 
+// GL ES's least high precision keeps 16 bits: on a target 4096 pixels across, a fragment's place
+// and the texture place found from it are within a sixteenth of a pixel, as close as interpolation
+// keeps a place, so any driver that has it will do. Medium precision, 10 bits, is whole pixels out.
+bool hasHighFragmentPrecision() {
+    GLint range[2] = {0, 0}, precision = 0;
+    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
+    return precision > 0;
+}
+
 }  // namespace
 
 Switches needs(const Look& look) {
@@ -220,7 +229,7 @@ Switches tolerates(const Look& look) {
     return those([&](const Switch& each) { return each.needed(look) || each.harmless(look); });
 }
 
-Programs::Programs() {
+Programs::Programs() : placesFromPixel_(hasHighFragmentPrecision()) {
     for (const Fixed& each : kFixed)
         fixed_.push_back(programFor(each.main, definesOf(each.switches)));
 }

@@ -46,6 +46,10 @@ class Programs {
 public:
     Programs();
 
+    // Whether a fragment can find its texture place from where it lies: at medium precision a
+    // place on a large target is whole pixels out.
+    bool placesFromPixel() const { return placesFromPixel_; }
+
     // The switches are the paint program's; each other shader's are fixed, and these are ignored.
     const Program& of(Shader shader, Switches switches);
     static std::string nameOf(Shader shader, Switches switches);
@@ -64,6 +68,7 @@ public:
 private:
     std::vector<std::unique_ptr<Program>> fixed_;  // in the order of their table
     std::unordered_map<Switches, std::unique_ptr<Program>> paints_;
+    bool placesFromPixel_;
 };
 
 }  // namespace engine::gles
