@@ -31,7 +31,7 @@ constexpr Switches bitOf(size_t row) {
 // A solid colour reads its texture and ignores it, wherever it reads it. A colour matrix that
 // changes nothing, a second page that a quad does not use and clamping where no sample reaches past
 // the border leave every sample as it is.
-const Switch kSwitches[] = {
+constexpr Switch kSwitches[] = {
     {"SPREAD", "spread", [](const Look& l) { return l.samples > 1; },
      [](const Look& l) { return l.solid; }},
     {"WIDE", "wide", [](const Look& l) { return l.samples > 2; },
@@ -44,6 +44,17 @@ const Switch kSwitches[] = {
     {"PIXEL", "pixel", [](const Look& l) { return l.fromPixel; },
      [](const Look& l) { return l.solid; }},
 };
+
+// Each switch that another must be on with is in the table.
+constexpr bool partnersExist() {
+    for (const Switch& each : kSwitches) {
+        bool found = each.with.empty();
+        for (const Switch& other : kSwitches) found = found || each.with == other.define;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(partnersExist(), "a switch must be on with one that is not in the table");
 
 constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
 
