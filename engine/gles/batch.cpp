@@ -4,8 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/gles/stencil.h"
-
 namespace engine::gles {
 namespace {
 
@@ -30,18 +28,9 @@ Point along(Point from, Point to, float share) {
     return share == 1 ? to : from + (to - from) * share;
 }
 
-// GL ES's least high precision keeps 16 bits: on a target 4096 pixels across, a fragment's place
-// and the texture place found from it are within a sixteenth of a pixel, as close as interpolation
-// keeps a place, so any driver that has it will do. Medium precision, 10 bits, is whole pixels out.
-bool hasHighFragmentPrecision() {
-    GLint range[2] = {0, 0}, precision = 0;
-    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
-    return precision > 0;
-}
-
 }  // namespace
 
-Batch::Batch() : placesFromPixel_(hasHighFragmentPrecision()) {
+Batch::Batch(Programs& programs) : programs_(programs) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
     constexpr size_t kAttributeSize = 4 * sizeof(float);
     static_assert(sizeof(Vertex) == std::size(kAttributes) * kAttributeSize);
@@ -52,7 +41,6 @@ Batch::Batch() : placesFromPixel_(hasHighFragmentPrecision()) {
                               reinterpret_cast<void*>(i * kAttributeSize));
     }
     blank_.write(0, 0, {1, 1, {0, 0, 0, 0}});
-    unevenBlank_.write(0, 0, {3, 3, Bytes(4 * 3 * 3)});
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -261,29 +249,6 @@ void Batch::flush() {
 
 int Batch::takeDrawCalls() {
     return std::exchange(drawCalls_, 0);
-}
-
-bool Batch::preparing() const {
-    return prepared_ < Programs::everyProgram().size();
-}
-
-void Batch::prepareNext() {
-    if (!preparing() || shading_ != Shading::real) return;
-    flush();
-    const Programs::Ahead& next = Programs::everyProgram()[prepared_++];
-    programs_.of(next.shader, next.switches).use();
-    for (size_t unit = 0; unit < textures_.size(); ++unit) {
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, (next.page ? blank_ : unevenBlank_).id());
-    }
-    // The code is made for the state it is drawn in: the first mask's as it is drawn, and what
-    // it holds as it is used.
-    if (next.shader == Shader::mask) setStencil(0, 1);
-    if (next.masked) setStencil(1, 0);
-    const std::array<Vertex, 3> nothing{};  // a triangle without area
-    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, nothing.size());
-    glDisable(GL_STENCIL_TEST);
 }
 
 }  // namespace engine::gles

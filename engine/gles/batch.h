@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/gles/measuring.h"
-#include "engine/gles/occlusion.h"
 #include "engine/gles/outline.h"
 #include "engine/gles/polygon.h"
 #include "engine/gles/programs.h"
+#include "engine/gles/rows.h"
 #include "engine/gles/textures.h"
 #include "engine/renderer.h"
 
@@ -18,13 +18,11 @@ namespace engine::gles {
 // picture looks the same whatever else a frame draws.
 class Batch {
 public:
-    Batch();
+    explicit Batch(Programs& programs);
 
     void setShading(Shading shading);
     Shading shading() const { return shading_; }
-    // Whether a fragment can find its texture place from where it lies: at medium precision a
-    // place on a large target is whole pixels out.
-    bool placesFromPixel() const { return placesFromPixel_; }
+    bool placesFromPixel() const { return programs_.placesFromPixel(); }
 
     // Each of these first draws what has gathered.
     void aim(GLuint framebuffer, int width, int height);
@@ -49,13 +47,6 @@ public:
     void fill(const Corners& corners, Color color, float alpha);
 
     int takeDrawCalls();
-
-    // Makes the next program that a frame may need, if any is left, by drawing nothing with it
-    // onto the target: drivers that make a program's code at its first draw would otherwise stall
-    // the first frame that needs it.
-    void prepareNext();
-    bool preparing() const;
-    int programs() const { return programs_.made(); }
 
     void keepCalls(std::vector<DrawnCall>* calls) { calls_ = calls; }
 
@@ -94,14 +85,12 @@ private:
     Shader shader() const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
 
-    Programs programs_;
+    Programs& programs_;
     Shader shader_ = Shader::paint;
     Shading shading_ = Shading::real;
-    bool placesFromPixel_;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
-    Texture blank_{1, 1};
-    Texture unevenBlank_{3, 3};
+    Texture blank_{1, 1};  // on the units that a call samples nothing from
     Matrix toClip_;
     Matrix fromWindow_;  // to the target's pixels
     int width_ = 0, height_ = 0;
@@ -117,7 +106,6 @@ private:
 
     int drawCalls_ = 0;
     std::vector<DrawnCall>* calls_ = nullptr;
-    size_t prepared_ = 0;
 };
 
 }  // namespace engine::gles

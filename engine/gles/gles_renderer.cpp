@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/gles/ahead.h"
 #include "engine/gles/pass.h"
 
 #ifdef __EMSCRIPTEN__
@@ -41,7 +42,9 @@ struct GlesRenderer::Device {
         }
     }
 
-    Batch batch;
+    Programs programs;
+    Batch batch{programs};
+    MakingAhead ahead;
     Textures textures;
     std::unique_ptr<Surface> layer;
     std::unique_ptr<Surface> standIn;  // the screen, where there is none
@@ -61,14 +64,15 @@ void GlesRenderer::present(const DrawList& list, Rect view, int width, int heigh
 
 // The first frame is shown at once; each one after it makes a program before a screen needs it.
 void GlesRenderer::prepareNext() {
-    if (!device_ || !std::exchange(device_->shown, true) || !device_->batch.preparing()) return;
+    if (!device_ || !std::exchange(device_->shown, true) || !device_->ahead.preparing()) return;
     Batch& batch = device_->batch;
+    if (batch.shading() != Shading::real) return;
     batch.aim(0, 1, 1);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         if (!device_->standIn) device_->standIn = std::make_unique<Surface>(1, 1);
         batch.aim(device_->standIn->framebuffer(), 1, 1);
     }
-    batch.prepareNext();
+    device_->ahead.prepareNext(device_->programs);
 }
 
 void GlesRenderer::draw(const DrawList& list, Rect view, const Surface& target) {
@@ -136,7 +140,7 @@ size_t GlesRenderer::textureBytes() const {
 }
 
 int GlesRenderer::programs() const {
-    return device_ ? device_->batch.programs() : 0;
+    return device_ ? device_->programs.made() : 0;
 }
 
 Image whiteImage(int width, int height) {

@@ -21,7 +21,8 @@ public:
     Image capture(const DrawList& list, Rect view, int width, int height) override;
     void dropTextures() override;
 
-    // Draws as present does, but into that surface; for measuring where there is no screen.
+    // Draws as present does, but into that surface: for measuring, and for pictures compared where
+    // there is no screen.
     void draw(const DrawList& list, Rect view, const Surface& target);
     void setShading(Shading shading);
 

@@ -18,8 +18,10 @@ struct DrawnCall {
 
 // How pictures are painted. The plainer ways are for measuring what the real one saves.
 enum class Shading {
-    real,   // each picture where it has ink and is not covered, by the program that its quads need
-    whole,  // each picture's whole quad, covered or not, by that program
+    // Each picture where it has ink and is not covered, by the program that its quads need, or past
+    // the frame's 16th draw call by a wider one that shades them the same.
+    real,
+    whole,  // each picture's whole quad, covered or not, by the same programs
     bare,   // each picture's whole quad, by one plain sample: the least drawing can cost
 };
 

@@ -4,17 +4,11 @@
 #include <vector>
 
 #include "engine/gles/polygon.h"
+#include "engine/gles/rows.h"
 #include "engine/gles/textures.h"
 #include "engine/renderer.h"
 
 namespace engine::gles {
-
-// The target's rows from `from` up to `to`, that one left out.
-struct Rows {
-    int from;
-    int to;
-    bool operator==(const Rows&) const = default;
-};
 
 // What pictures drawn later hide edge to edge, so that what is drawn before them there is left
 // out. Neither changes a pixel: a quad is left out whole, or drawn whole with the rows that are

@@ -11,8 +11,8 @@ namespace engine::gles {
 // Where a picture has ink, as triangles over its texels that meet edge to edge. Shading them draws
 // the pixels that shading the whole picture would, exactly, as long as no sample is taken further
 // than kOutlineReach texels from its fragment, what they leave out being clear that far around, and
-// as long as the texture place is found from the pixel: interpolated over other triangles, it
-// rounds otherwise.
+// as long as the texture place is found from the pixel (on drivers that interpolate a varying equal
+// at every vertex to that same value): interpolated over other triangles, it rounds otherwise.
 struct Outline {
     std::vector<Point> points;        // in texels, from the top left of the picture
     std::vector<uint16_t> triangles;  // three indices into `points` a triangle

@@ -14,6 +14,11 @@ bool upright(const Corners& c) {
            (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
 }
 
+namespace {
+
+// The part of the polygon on one side of a row or column, that line included.
+enum class Keep { left, right, above, below };
+
 Polygon cut(const Polygon& polygon, Keep keep, float line) {
     const bool column = keep == Keep::left || keep == Keep::right;
     const auto kept = [&](Point p) {
@@ -30,6 +35,8 @@ Polygon cut(const Polygon& polygon, Keep keep, float line) {
     }
     return piece;
 }
+
+}  // namespace
 
 Polygon clipped(Polygon polygon, const Rect& within) {
     polygon = cut(polygon, Keep::right, within.x);

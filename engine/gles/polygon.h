@@ -20,9 +20,6 @@ bool upright(const Corners& corners);
 // The engine draws without what follows: it is the geometry that the bench and the tests measure
 // what is shaded with.
 
-// The part of the polygon on one side of a row or column, that line included.
-enum class Keep { left, right, above, below };
-Polygon cut(const Polygon& polygon, Keep keep, float line);
 Polygon clipped(Polygon polygon, const Rect& within);
 
 double areaOf(const Polygon& polygon);

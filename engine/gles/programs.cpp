@@ -1,6 +1,7 @@
 #include "engine/gles/programs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace engine::gles {
@@ -21,13 +22,16 @@ constexpr Switches bitOf(size_t row) {
 }
 
 // A new switch is a row here and its part of the GLSL below; the program's text, its name and the
-// programs made ahead all follow from the rows. One that hangs on a fact of the quad that Look does
-// not hold yet needs that field too, filled in by Batch::start.
+// programs made ahead all follow from the rows, and those made ahead go commonest first as far as
+// the rows go from commonest to rarest. One that hangs on a fact of the quad that Look does
+// not hold yet needs that field too, filled in by Batch::start. One that needs data of its own at
+// each vertex takes a field of Batch's `Vertex`, its name in kAttributes, and its GLSL, which reads
+// it as the varying of that name.
 //
 // A solid colour reads its texture and ignores it, wherever it reads it. A colour matrix that
 // changes nothing, a second page that a quad does not use and clamping where no sample reaches past
 // the border leave every sample as it is.
-const Switch kSwitches[] = {
+constexpr Switch kSwitches[] = {
     {"SPREAD", "spread", [](const Look& l) { return l.samples > 1; },
      [](const Look& l) { return l.solid; }},
     {"WIDE", "wide", [](const Look& l) { return l.samples > 2; },
@@ -41,38 +45,60 @@ const Switch kSwitches[] = {
      [](const Look& l) { return l.solid; }},
 };
 
+// Each switch that another must be on with is in the table.
+constexpr bool partnersExist() {
+    for (const Switch& each : kSwitches) {
+        bool found = each.with.empty();
+        for (const Switch& other : kSwitches) found = found || each.with == other.define;
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(partnersExist(), "a switch must be on with one that is not in the table");
+
 constexpr Switches kEvery = (Switches{1} << std::size(kSwitches)) - 1;
 
-// Follows the declaration of kAttributes.
-constexpr char kVertexShader[] = R"(
-varying vec2 uv;
-varying vec4 limits, style, red, green, blue, map;
-void main() {
-    gl_Position = vec4(aPlace.xy, 0.0, 1.0);
-    uv = aPlace.zw;
-    map = aMap;
-    limits = aLimits;
-    style = aStyle;
-    red = aRed;
-    green = aGreen;
-    blue = aBlue;
-})";
+// The varying that an attribute past the first reaches the fragment shader as.
+std::string varyingOf(std::string_view attribute) {
+    std::string name(attribute.substr(1));
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+std::string varyings() {
+    std::string names;
+    for (size_t i = 1; i < std::size(kAttributes); ++i) names += ", " + varyingOf(kAttributes[i]);
+    return "varying vec2 uv;\nvarying vec4 " + names.substr(2) + ";\n";
+}
+
+std::string vertexShader() {
+    std::string attributes, passed;
+    for (const char* name : kAttributes) attributes += std::string(", ") + name;
+    for (size_t i = 1; i < std::size(kAttributes); ++i)
+        passed += "    " + varyingOf(kAttributes[i]) + " = " + kAttributes[i] + ";\n";
+    return "attribute vec4 " + attributes.substr(2) + ";\n" + varyings() + "void main() {\n" +
+           "    gl_Position = vec4(" + kAttributes[0] + ".xy, 0.0, 1.0);\n" +
+           "    uv = " + kAttributes[0] + ".zw;\n" + passed + "}";
+}
+
+// Before the varyings, which it gives their precision in the fragment shader.
+constexpr char kPrecision[] = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
 
 // Clamping each sample keeps a picture's neighbours in the atlas out of it, where its border of
 // copied edge texels does not reach as far as the sample.
 //
 // Interpolated, a fragment's texture place rounds by the triangle that holds it. Found from the
 // fragment's own place, through a map that is the same at every vertex of the quad, it is the same
-// whichever of the quad's triangles shades it.
+// whichever of the quad's triangles shades it, on drivers that interpolate a varying equal at every
+// vertex to that same value, as software drivers do.
 constexpr char kSampling[] = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform sampler2D images[2];
-varying vec2 uv;
-varying vec4 limits, style, red, green, blue, map;
 vec2 here() {
 #ifdef PIXEL
     return uv + gl_FragCoord.x * map.xy + gl_FragCoord.y * map.zw;
@@ -130,16 +156,11 @@ void main() {
     gl_FragColor = sum / 21.0;
 })";
 
-std::string vertexShader() {
-    std::string attributes;
-    for (const char* name : kAttributes) attributes += std::string(", ") + name;
-    return "attribute vec4 " + attributes.substr(2) + ";" + kVertexShader;
-}
-
 std::unique_ptr<Program> programFor(const char* main, const std::string& defines = "") {
     static const std::string vertex = vertexShader();
-    auto program = std::make_unique<Program>(vertex.c_str(), (defines + kSampling + main).c_str(),
-                                             kAttributes);
+    auto program = std::make_unique<Program>(
+        vertex.c_str(), (defines + kPrecision + varyings() + kSampling + main).c_str(),
+        kAttributes);
     program->use();
     constexpr GLint kUnits[] = {0, 1};
     glUniform1iv(glGetUniformLocation(program->id(), "images"), std::size(kUnits), kUnits);
@@ -200,6 +221,15 @@ const Fixed* fixedOf(Shader shader) {
     return nullptr;
 }
 
+// GL ES's least high precision keeps 16 bits: on a target 4096 pixels across, a fragment's place
+// and the texture place found from it are within a sixteenth of a pixel, as close as interpolation
+// keeps a place, so any driver that has it will do. Medium precision, 10 bits, is whole pixels out.
+bool hasHighFragmentPrecision() {
+    GLint range[2] = {0, 0}, precision = 0;
+    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &precision);
+    return precision > 0;
+}
+
 }  // namespace
 
 Switches needs(const Look& look) {
@@ -210,7 +240,7 @@ Switches tolerates(const Look& look) {
     return those([&](const Switch& each) { return each.needed(look) || each.harmless(look); });
 }
 
-Programs::Programs() {
+Programs::Programs() : placesFromPixel_(hasHighFragmentPrecision()) {
     for (const Fixed& each : kFixed)
         fixed_.push_back(programFor(each.main, definesOf(each.switches)));
 }
@@ -235,7 +265,8 @@ int Programs::made() const {
     return static_cast<int>(fixed_.size() + paints_.size());
 }
 
-// The switches made everywhere within each set of the others, those sets fewest first.
+// The switches made everywhere within each set of the others, those sets in the order of their
+// bits.
 const std::vector<Programs::Ahead>& Programs::everyProgram() {
     static const std::vector<Ahead> programs = [] {
         const Switches everywhere = those([](const Switch& each) { return each.everywhere; });

@@ -35,17 +35,22 @@ enum class Shader {
 };
 
 // The vertex shader's attributes, in order, four floats each. Batch's `Vertex` holds them, and
-// fails to build if it holds another number.
+// fails to build if it holds another number. The first is the place on the target and in the
+// texture; each other reaches the fragment shader as a varying named without its `a`, lowercased.
 inline constexpr const char* kAttributes[] = {"aPlace", "aLimits", "aStyle", "aRed",
                                               "aGreen", "aBlue",   "aMap"};
 
-// The programs, each made when first needed. Every one shares the vertex layout of `Vertex` in
-// batch.h.
+// The programs: mask, smear and bare made at once, each paint program when first needed. Every one
+// shares the vertex layout of `Vertex` in batch.h.
 class Programs {
 public:
     Programs();
 
-    // The switches are the paint program's; the other shaders have none.
+    // Whether a fragment can find its texture place from where it lies: at medium precision a
+    // place on a large target is whole pixels out.
+    bool placesFromPixel() const { return placesFromPixel_; }
+
+    // The switches are the paint program's; each other shader's are fixed, and these are ignored.
     const Program& of(Shader shader, Switches switches);
     static std::string nameOf(Shader shader, Switches switches);
     int made() const;
@@ -63,6 +68,7 @@ public:
 private:
     std::vector<std::unique_ptr<Program>> fixed_;  // in the order of their table
     std::unordered_map<Switches, std::unique_ptr<Program>> paints_;
+    bool placesFromPixel_;
 };
 
 }  // namespace engine::gles

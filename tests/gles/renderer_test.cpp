@@ -2,6 +2,7 @@
 
 #include <random>
 #include <set>
+#include <string_view>
 
 #include "engine/gles/objects.h"
 #include "engine/gles/outline.h"
@@ -503,7 +504,8 @@ TEST_F(Gles, APictureMeasuredBareLooksAsShadedWhole) {
 
 // A still picture looks the same whatever else the frame draws: after a few draw calls it has one
 // of its own, and past the frame's share of them it joins the call that is open, which may shade
-// what needs more samples, a colour, another page, or a solid colour.
+// what needs more samples, a colour, another page, or a solid colour. Where a row names a subject,
+// the frame's draw calls show that it joins though it needs less than that call.
 TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     const Image stripes =
         imageOf(64, 64, [](int x, int y) { return (x + y) % 6 < 3 ? 0x102080ffu : 0xf0e040ffu; });
@@ -516,12 +518,14 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     const struct {
         const char* before;
         DrawList open;  // what the call that is open has taken
+        // A subject that joins that call past the frame's share, though it needs less than it.
+        std::string_view joinedBy = "";
     } opens[] = {
         {"nothing", {}},
         {"four samples", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}}}},
         {"two samples", {draw::Sprite{&picture, {25, 0, 0, 25, 2, 36}}}},
         {"one sample", {draw::Sprite{&picture, {64, 0, 0, 64, -60, 40}}}},
-        {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}},
+        {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}, "sampled four times"},
         {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
         {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
         {"a trimmed picture", {draw::Sprite{&corner, {64, 0, 0, 64, 0, 0}}}},
@@ -538,7 +542,8 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     };
     for (const auto& subject : subjects) {
         for (const auto& open : opens) {
-            const auto after = [&](int calls) {
+            int made = 0;
+            const auto after = [&](int calls, bool withSubject = true) {
                 DrawList list;
                 for (const Picture& each : large) list.push_back(draw::Sprite{&each, tiny});
                 // The first page's four share a call, the fifth has one; then tinted and plain
@@ -547,13 +552,22 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
                     list.push_back(draw::Sprite{&picture, tiny, i % 2 ? tint : draw::Paint{}});
                 }
                 list.insert(list.end(), open.open.begin(), open.open.end());
-                list.push_back(
-                    draw::Sprite{subject.picture, {subject.side, 0, 0, subject.side, 30, 2}});
+                if (withSubject) {
+                    list.push_back(
+                        draw::Sprite{subject.picture, {subject.side, 0, 0, subject.side, 30, 2}});
+                }
                 const Image image = drawnOn(renderer.gles(), list, 64);
-                EXPECT_EQ(renderer.gles().drawCalls() > 16, calls > 16);  // a frame's share
+                made = renderer.gles().drawCalls();
+                EXPECT_EQ(made > 16, calls > 16);  // a frame's share
                 return image;
             };
-            EXPECT_TRUE(alike(after(4), after(20))) << subject.name << " after " << open.before;
+            const Image few = after(4), many = after(20);
+            const int joined = made;
+            EXPECT_TRUE(alike(few, many)) << subject.name << " after " << open.before;
+            if (open.joinedBy == subject.name) {
+                after(20, false);
+                EXPECT_EQ(joined, made) << subject.name << " after " << open.before;
+            }
         }
     }
 }

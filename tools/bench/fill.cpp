@@ -23,7 +23,7 @@ using engine::gles::cornersOf;
 using engine::gles::Polygon;
 
 constexpr double kFillBudget = 1.3;  // times the cost of a bare textured pass
-constexpr int kDrawCallBudget = 40;
+
 constexpr int kSettle = 40;   // frames from the module's start to its first screen
 constexpr int kScreens = 8;   // lists taken
 constexpr int kBetween = 45;  // frames between two lists

@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr double kStepBudget = 0.3;  // milliseconds, at the 99th percentile
-constexpr int kDrawCallBudget = 40;
+using bench::kDrawCallBudget;
+
+constexpr double kStepBudget = 0.3;    // milliseconds, at the 99th percentile
 constexpr double kTextureBudget = 80;  // megabytes
 constexpr double kReadyBudget = 300;   // milliseconds
 constexpr double kSplashBudget = 500;
