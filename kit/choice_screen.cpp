@@ -16,6 +16,19 @@ ChoiceScreen::ChoiceScreen(ModuleRoot& root, std::string_view symbol, Setup setu
     onTap(setup_.go, [this](auto&) { go(); });
 }
 
+std::vector<Need> ChoiceScreen::names(std::string_view symbol, const Setup& setup) {
+    const std::string clip(symbol);
+    const std::string glow = setup.glow.empty() ? setup.option : setup.glow;
+    std::vector<Need> rows = {
+        {clip, "hand1", {2}}, {clip, "blinkMC", {2, 22}}, {clip, setup.go, {}, 1, true}};
+    for (int option = 1; option <= kOptions; ++option) {
+        const std::string number = std::to_string(option);
+        if (glow != setup.option) rows.push_back({clip, setup.option + number, {}, 1, true});
+        rows.push_back({clip, glow + number, {2}});
+    }
+    return rows;
+}
+
 void ChoiceScreen::choose(int option) {
     for (int other = 1; other <= kOptions; ++other) {
         clip(setup_.glow + std::to_string(other)).gotoAndStop(other == option ? 2 : 1);

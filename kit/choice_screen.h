@@ -19,6 +19,9 @@ public:
         bool stopsEffects = true;  // on going on
     };
 
+    // What it asks of that clip by name.
+    static std::vector<Need> names(std::string_view symbol, const Setup& setup);
+
 protected:
     ChoiceScreen(ModuleRoot& root, std::string_view symbol, Setup setup);
 

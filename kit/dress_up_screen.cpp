@@ -32,6 +32,19 @@ DressUpScreen::DressUpScreen(ProfessionRoot& root, std::string_view symbol, Setu
     onClick([this](const PointerEvent& event) { onClk(event); });
 }
 
+std::vector<Need> DressUpScreen::names(std::string_view symbol, const Setup& setup) {
+    const std::string clip(symbol);
+    std::vector<Need> rows = wardrobeNames(setup.categories, setup.start, setup.lacking);
+    for (const Category& category : setup.categories) rows.push_back({std::string(category.strip)});
+    for (const char* control :
+         {"btnBack", "btnDone", "btnN", "btnRandom", "btnReset", "subContainer", "vinkaMC"})
+        rows.push_back({clip, control, {}, 1, true});
+    rows.push_back({clip, "btnCamera"});
+    rows.push_back({"DoneHolder", "btnDone"});
+    rows.push_back({"DoneArrives", "", {2}});
+    return rows;
+}
+
 void DressUpScreen::appearBtns() {
     const auto slideIn = [](Node& button) -> Tween& {
         button.blur.x = kSideButtonBlur;

@@ -22,7 +22,12 @@ public:
         bool gentleThrow = true;  // see ThrowScroller
         CameraButton::Setup cameraButton;
         Camera::Setup camera;  // all the controls but the forward arrow are hidden besides
+        std::vector<std::string_view>
+            lacking;  // pieces of the wardrobe that the figure never shows
     };
+
+    // What the controls and the wardrobe ask of the pack by name.
+    static std::vector<Need> names(std::string_view symbol, const Setup& setup);
 
     // Input is live: not before the first strip, during a change of strip or a flash, or after
     // Done.

@@ -6,10 +6,21 @@ namespace kit {
 
 using engine::Need;
 
-// The clips of those screens, each of which names its own as `kSymbol`.
+template <class Screen>
+void addNamesOf(std::vector<Need>& rows) {
+    rows.push_back({Screen::kSymbol});
+    if constexpr (requires { Screen::names(); }) {
+        for (Need& row : Screen::names()) rows.push_back(std::move(row));
+    }
+}
+
+// What those screens ask by name: the clip of each, which it names as `kSymbol`, and the rows of
+// its `names()` where it has one, beside the code that asks them.
 template <class... Screens>
-std::vector<Need> clipsOf() {
-    return {Need{Screens::kSymbol}...};
+std::vector<Need> namesOf() {
+    std::vector<Need> rows;
+    (addNamesOf<Screens>(rows), ...);
+    return rows;
 }
 
 // What the roots of all modules do alike: the sound controller with the child's mute switches, the

@@ -1,5 +1,7 @@
 #include "kit/outfit.h"
 
+#include <map>
+
 namespace kit {
 namespace {
 
@@ -7,23 +9,34 @@ struct SlotNames {
     Slot slot;
     std::string_view word;
     std::array<std::string_view, 2> children;
+    std::array<std::string_view, 4> pieces;  // the clips that those children show
 };
 
 // In the order of the enum.
 constexpr SlotNames kSlots[] = {
-    {Slot::dress, "dress", {"dressMC", "dressArmMC"}},
-    {Slot::top, "top", {"topMC", "armMC"}},
-    {Slot::bottom, "bottom", {"bottomMC", "legMC"}},
-    {Slot::socks, "socks", {"socksMC"}},
-    {Slot::shoes, "shoes", {"shoesMC"}},
-    {Slot::hair, "hair", {"hairMC", "hairMC2"}},
-    {Slot::cap, "cap", {"capMC"}},
-    {Slot::spec, "spec", {"specMC"}},
-    {Slot::lhs, "lhs", {"lhsMC"}},
-    {Slot::rhs, "rhs", {"rhsMC"}},
-    {Slot::ground, "ground", {"groundMC"}},
-    {Slot::tool, "tool", {"toolMC"}},
+    {Slot::dress,
+     "dress",
+     {"dressMC", "dressArmMC"},
+     {"DressSlot", "DressBackSlot", "DressSleeveSlot", "DressCuffSlot"}},
+    {Slot::top, "top", {"topMC", "armMC"}, {"TopSlot", "TopBackSlot", "SleeveSlot", "CuffSlot"}},
+    {Slot::bottom,
+     "bottom",
+     {"bottomMC", "legMC"},
+     {"BottomSlot", "BibSlot", "LegSlot", "ShinSlot"}},
+    {Slot::socks, "socks", {"socksMC"}, {"SocksSlot", "SockFootSlot"}},
+    {Slot::shoes, "shoes", {"shoesMC"}, {"ShoesSlot", "ShaftSlot"}},
+    {Slot::hair, "hair", {"hairMC", "hairMC2"}, {"HairSlot", "HairBackSlot", "HairTailSlot"}},
+    {Slot::cap, "cap", {"capMC"}, {"CapSlot", "CapBackSlot"}},
+    {Slot::spec, "spec", {"specMC"}, {"SpecSlot"}},
+    {Slot::lhs, "lhs", {"lhsMC"}, {"LhsSlot", "LhsWornSlot"}},
+    {Slot::rhs, "rhs", {"rhsMC"}, {"RhsSlot", "RhsWornSlot"}},
+    {Slot::ground, "ground", {"groundMC"}, {"GroundSlot"}},
+    {Slot::tool, "tool", {"toolMC"}, {"ToolSlot"}},
 };
+
+const SlotNames& namesOf(Slot slot) {
+    return kSlots[static_cast<size_t>(slot)];
+}
 
 constexpr std::pair<std::string_view, float> kVariants[] = {
     {"", 0}, {"_1", 180}, {"_2", 70}, {"_3", -116}};
@@ -44,7 +57,52 @@ std::optional<Item> Item::named(std::string_view button) {
 }
 
 std::string Item::label() const {
-    return "fr_" + std::string(kSlots[static_cast<size_t>(slot)].word) + std::to_string(number);
+    return "fr_" + std::string(namesOf(slot).word) + std::to_string(number);
+}
+
+std::vector<engine::Need> pieceNames(Slot slot, const std::set<std::string>& labels,
+                                     const std::vector<std::string_view>& lacking) {
+    std::vector<engine::Need> rows;
+    for (std::string_view piece : namesOf(slot).pieces) {
+        if (piece.empty() || std::find(lacking.begin(), lacking.end(), piece) != lacking.end())
+            continue;
+        rows.push_back({std::string(piece), "", {labels.begin(), labels.end()}});
+    }
+    return rows;
+}
+
+std::vector<engine::Need> wardrobeNames(const std::vector<Category>& categories,
+                                        const Outfit& start,
+                                        const std::vector<std::string_view>& lacking) {
+    std::map<Slot, std::set<std::string>> labels;
+    for (const SlotNames& names : kSlots) {
+        if (!start[names.slot].label.empty()) labels[names.slot].insert(start[names.slot].label);
+    }
+    const bool dressSlot = !start[Slot::dress].label.empty();
+    for (const Category& category : categories) {
+        const Slot worn = category.slot == Slot::dress && !dressSlot ? Slot::top : category.slot;
+        for (int number = 1; number <= category.items; ++number)
+            labels[worn].insert(Item{category.slot, number}.label());
+    }
+    // As `wear` changes between a dress and a top with a bottom.
+    const auto has = [&](Slot slot) {
+        return std::any_of(categories.begin(), categories.end(),
+                           [slot](const Category& category) { return category.slot == slot; });
+    };
+    if (has(Slot::dress)) {
+        labels[Slot::bottom].insert("blank");
+        if (dressSlot) labels[Slot::top].insert("blank");
+        if (has(Slot::top) || has(Slot::bottom)) {
+            labels[Slot::top].insert("default");
+            labels[Slot::bottom].insert("default");
+            if (dressSlot) labels[Slot::dress].insert("blank");
+        }
+    }
+    std::vector<engine::Need> rows;
+    for (const auto& [slot, shown] : labels) {
+        for (engine::Need& row : pieceNames(slot, shown, lacking)) rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 Outfit::Outfit(std::initializer_list<std::pair<Slot, std::string_view>> labels) {

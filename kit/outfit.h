@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "kit/screen.h"
 
@@ -58,5 +59,16 @@ private:
 
     std::array<Worn, static_cast<size_t>(Slot::tool) + 1> worn_;
 };
+
+// The clips of a slot's pieces, each with those labels: for an outfit that a screen puts together.
+// `lacking` are pieces that the profession's figure never shows.
+std::vector<engine::Need> pieceNames(Slot slot, const std::set<std::string>& labels,
+                                     const std::vector<std::string_view>& lacking = {});
+// What dressing asks of the wardrobe from these categories and this start: each slot's pieces, with
+// the labels of the start, of the items, and of the changes between a dress and a top with a
+// bottom.
+std::vector<engine::Need> wardrobeNames(const std::vector<Category>& categories,
+                                        const Outfit& start,
+                                        const std::vector<std::string_view>& lacking = {});
 
 }  // namespace kit

@@ -8,45 +8,11 @@ namespace kit {
 
 namespace {
 
-// What the dress-up, its done button and the camera ask by name of the art that every profession
-// shares. A profession's own garments are in its own table.
+// What the camera asks by name of the art that every profession shares.
 const std::vector<Need>& sharedNames() {
     static const std::vector<Need> rows = {
-        {"BibSlot",
-         "",
-         {"blank", "default", "fr_bottom1", "fr_bottom2", "fr_bottom3", "fr_bottom4", "fr_bottom5",
-          "fr_bottom6"}},
-        {"BottomSlot",
-         "",
-         {"blank", "default", "fr_bottom1", "fr_bottom2", "fr_bottom3", "fr_bottom4", "fr_bottom5",
-          "fr_bottom6"}},
         {"CameraBulb", "", {2}},
-        {"CapBackSlot",
-         "",
-         {"blank", "fr_cap1", "fr_cap2", "fr_cap3", "fr_cap4", "fr_cap5", "fr_cap6"}},
-        {"CapSlot",
-         "",
-         {"blank", "fr_cap1", "fr_cap2", "fr_cap3", "fr_cap4", "fr_cap5", "fr_cap6"}},
-        {"DoneArrives", "", {2}},
-        {"DoneHolder", "btnDone", {}},
-        {"HairBackSlot",
-         "",
-         {"default", "fr_hair1", "fr_hair2", "fr_hair3", "fr_hair4", "fr_hair5", "fr_hair6"}},
-        {"HairSlot",
-         "",
-         {"default", "fr_hair1", "fr_hair2", "fr_hair3", "fr_hair4", "fr_hair5", "fr_hair6"}},
-        {"HairTailSlot",
-         "",
-         {"default", "fr_hair1", "fr_hair2", "fr_hair3", "fr_hair4", "fr_hair5", "fr_hair6"}},
-        {"LegSlot",
-         "",
-         {"blank", "default", "fr_bottom1", "fr_bottom2", "fr_bottom3", "fr_bottom4", "fr_bottom5",
-          "fr_bottom6"}},
         {"ShakingCamera", "", {2, 6, 10}},
-        {"ShinSlot",
-         "",
-         {"blank", "default", "fr_bottom1", "fr_bottom2", "fr_bottom3", "fr_bottom4", "fr_bottom5",
-          "fr_bottom6"}},
     };
     return rows;
 }

@@ -11,7 +11,7 @@ namespace architect {
 
 Vivadara_Plumdash::Vivadara_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::architect) {
-    need(kit::clipsOf<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
+    need(kit::namesOf<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
                       ADStep4>());
     need(names());
 }

@@ -11,6 +11,19 @@ std::string named(std::string_view clip) {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> IntroScreen_Vivadara::names() {
+    return {
+        {"IntroScreen_Vivadara", "catMC", {}, 1, true},
+        {"IntroScreen_Vivadara", "dogMC", {}, 1, true},
+        {"IntroScreen_Vivadara", "dressupIcon", {}},
+        {"IntroScreen_Vivadara", "hand1", {}},
+        {"IntroScreen_Vivadara", "obj1", {}},
+        {"IntroScreen_Vivadara", "obj2", {}},
+        {"IntroScreen_Vivadara", "vinkaMC", {}, 1, true},
+    };
+}
+
 IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
     : Screen(root, kSymbol),
       architect_(root),

@@ -11,6 +11,8 @@ class IntroScreen_Vivadara : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "IntroScreen_Vivadara";
 
+    static std::vector<kit::Need> names();
+
     explicit IntroScreen_Vivadara(Vivadara_Plumdash& root);
 
 private:

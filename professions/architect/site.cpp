@@ -19,6 +19,17 @@ std::string pose(std::string_view name) {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> ADStep3::names() {
+    return {
+        {"ADStep3", "bStructure", {}},
+        {"ADStep3", "cIcon", {}},
+        {"ADStep3", "hand1", {}},
+        {"ADStep3", "tableMC", {}, 1, true},
+        {"ADStep3", "vinkaMC", {}, 1, true},
+    };
+}
+
 ADStep3::ADStep3(Vivadara_Plumdash& root)
     : Screen(root, kSymbol), architect_(root), vinka_(*this, "vinkaMC") {
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };

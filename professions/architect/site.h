@@ -11,6 +11,8 @@ class ADStep3 : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "ADStep3";
 
+    static std::vector<kit::Need> names();
+
     explicit ADStep3(Vivadara_Plumdash& root);
 
 private:

@@ -10,8 +10,11 @@ class ToolSelection_Architect : public kit::ChoiceScreen {
 public:
     static constexpr char kSymbol[] = "ToolSelection_Architect";
 
+    static Setup setup() { return {.option = "tool", .go = "btnGo"}; }
+    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
+
     explicit ToolSelection_Architect(Vivadara_Plumdash& root)
-        : ChoiceScreen(root, kSymbol, {.option = "tool", .go = "btnGo"}), architect_(root) {}
+        : ChoiceScreen(root, kSymbol, setup()), architect_(root) {}
 
     // A door that parts in front of the tools. The story comes in by the circle instead.
     void openTheDoor() {

@@ -11,7 +11,7 @@ namespace artist {
 
 ArtistDressup::ArtistDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::artist) {
-    need(kit::clipsOf<ArtistProfession, ToolSelection_Artist, Step3_Artist>());
+    need(kit::namesOf<ArtistProfession, ToolSelection_Artist, Step3_Artist>());
     need(names());
 }
 

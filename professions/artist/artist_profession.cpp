@@ -55,6 +55,15 @@ constexpr char kDogNormal[] = "DogNormal_Dressup_Artist";
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> ArtistProfession::names() {
+    std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    rows.insert(rows.end(), {
+                                {"ArtistProfession", "dogMC", {}, 1, true},
+                            });
+    return rows;
+}
+
 ArtistProfession::ArtistProfession(ArtistDressup& root)
     : DressUpScreen(root, kSymbol, setup()), artist_(root), dog_(*this, "dogMC") {
     defineClips();

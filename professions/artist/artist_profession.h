@@ -11,6 +11,8 @@ class ArtistProfession : public kit::DressUpScreen {
 public:
     static constexpr char kSymbol[] = "ArtistProfession";
 
+    static std::vector<kit::Need> names();
+
     explicit ArtistProfession(ArtistDressup& root);
 
 private:

@@ -26,6 +26,30 @@ std::string toolLabel(const ArtistDressup& root) {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step3_Artist::names() {
+    return {
+        {"Step3_Artist", "Dcoconut", {}, 1, true},
+        {"Step3_Artist", "Dplattee", {}},
+        {"Step3_Artist", "btnCamera", {}},
+        {"Step3_Artist", "btnClose", {}, 1, true},
+        {"Step3_Artist", "btnNext", {}, 1, true},
+        {"Step3_Artist", "bubbleV", {}},
+        {"Step3_Artist", "canvas", {}},
+        {"Step3_Artist", "coconut", {}, 1, true},
+        {"Step3_Artist", "crab", {}},
+        {"Step3_Artist", "dogMC", {}, 1, true},
+        {"Step3_Artist", "hand1", {}},
+        {"Step3_Artist", "hitMC", {}, 1, true},
+        {"Step3_Artist", "paintingMC", {}},
+        {"Step3_Artist", "plate", {}, 1, true},
+        {"Step3_Artist", "plattee", {}},
+        {"Step3_Artist", "seagull", {}},
+        {"Step3_Artist", "subContainer", {}, 1, true},
+        {"Step3_Artist", "vinkaMC", {}, 1, true},
+    };
+}
+
 Step3_Artist::Step3_Artist(ArtistDressup& root)
     : Screen(root, kSymbol),
       artist_(root),

@@ -15,6 +15,8 @@ class Step3_Artist : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step3_Artist";
 
+    static std::vector<kit::Need> names();
+
     explicit Step3_Artist(ArtistDressup& root);
 
 private:

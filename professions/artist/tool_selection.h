@@ -9,8 +9,11 @@ class ToolSelection_Artist : public kit::ChoiceScreen {
 public:
     static constexpr char kSymbol[] = "ToolSelection_Artist";
 
+    static Setup setup() { return {.option = "tool", .go = "btnGo"}; }
+    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
+
     explicit ToolSelection_Artist(ArtistDressup& root)
-        : ChoiceScreen(root, kSymbol, {.option = "tool", .go = "btnGo"}), artist_(root) {}
+        : ChoiceScreen(root, kSymbol, setup()), artist_(root) {}
 
 private:
     void onChosen(int option) override { artist_.currentTool_Artist = option; }

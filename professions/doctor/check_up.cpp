@@ -32,6 +32,8 @@ constexpr Chain kChains[] = {
     {{}, "VinkaDoctorNormalLookAtDollThermometer_Doctor", SOUND_ICON_DROP, TakesDoll::atPose},
 };
 
+constexpr ChoicePanel::Cards kToolPanel{"Tool_Panel", "btn", "btnPatient"};
+
 const Chain& chainOf(auto tool) {
     return kChains[static_cast<int>(tool) - 1];
 }
@@ -41,6 +43,20 @@ std::string poseOf(auto tool, const char* suffix) {
 }
 
 }  // namespace
+
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step2_Doctor::names() {
+    std::vector<kit::Need> rows = ChoicePanel::names(kToolPanel);
+    rows.insert(rows.end(), {
+                                {"Step2_Doctor", "dolly", {}},
+                                {"Step2_Doctor", "dollyHit", {}, 1, true},
+                                {"Step2_Doctor", "gotoClinic", {}},
+                                {"Step2_Doctor", "hand", {}},
+                                {"Step2_Doctor", "meter", {}, 1, true},
+                                {"Step2_Doctor", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
+}
 
 Step2_Doctor::Step2_Doctor(DoctorDressup& root)
     : Screen(root, kSymbol),
@@ -132,10 +148,8 @@ void Step2_Doctor::onDown(const std::string& name) {
 
 void Step2_Doctor::addToolPanel() {
     toolPanel_ = add<ChoicePanel>(
-        root(), "Tool_Panel",
-        ChoicePanel::Setup{.option = "btn",
-                           .go = "btnPatient",
-                           .needsChoice = true,
+        root(), kToolPanel,
+        ChoicePanel::Setup{.needsChoice = true,
                            .chosen = [this](int option) { tool_ = static_cast<Tool>(option); },
                            .done = [this] { showTool(); }});
 }

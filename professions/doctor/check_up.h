@@ -12,6 +12,8 @@ class Step2_Doctor : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step2_Doctor";
 
+    static std::vector<kit::Need> names();
+
     explicit Step2_Doctor(DoctorDressup& root);
 
 private:

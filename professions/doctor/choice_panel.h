@@ -7,21 +7,32 @@ namespace doctor {
 // Six cards that lie over a screen and keep all presses from it.
 class ChoicePanel : public kit::ChoiceScreen {
 public:
+    // Its clip, and the names of the options and of the button that goes on.
+    struct Cards {
+        const char* symbol;
+        const char* option;
+        const char* go;
+    };
     struct Setup {
-        std::string option;
-        std::string go;
         bool needsChoice;
         std::function<void(int)> chosen;
         kit::Action done;
     };
 
-    ChoicePanel(kit::ModuleRoot& root, std::string_view symbol, const Setup& setup)
-        : ChoiceScreen(
-              root, symbol,
-              {.option = setup.option, .go = setup.go, .actsOnPress = true, .stopsEffects = false}),
-          panel_(setup) {}
+    ChoicePanel(kit::ModuleRoot& root, const Cards& cards, const Setup& setup)
+        : ChoiceScreen(root, cards.symbol, choice(cards)), panel_(setup) {}
+
+    static std::vector<kit::Need> names(const Cards& cards) {
+        std::vector<kit::Need> rows = ChoiceScreen::names(cards.symbol, choice(cards));
+        rows.push_back({cards.symbol});
+        return rows;
+    }
 
 private:
+    static ChoiceScreen::Setup choice(const Cards& cards) {
+        return {.option = cards.option, .go = cards.go, .actsOnPress = true, .stopsEffects = false};
+    }
+
     void onChosen(int option) override { panel_.chosen(option); }
     bool hasChoice() const override { return !panel_.needsChoice || ChoiceScreen::hasChoice(); }
     void onGo() override {

@@ -38,6 +38,23 @@ kit::DressUpScreen::Setup setup() {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> KXDoctorProffession::names() {
+    std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    rows.insert(rows.end(), {
+                                {"KXDoctorProffession", "btnBack", {}, 1, true},
+                                {"KXDoctorProffession", "btnCamera", {}},
+                                {"KXDoctorProffession", "btnDone", {}, 1, true},
+                                {"KXDoctorProffession", "btnN", {}, 1, true},
+                                {"KXDoctorProffession", "btnRandom", {}, 1, true},
+                                {"KXDoctorProffession", "btnReset", {}, 1, true},
+                                {"KXDoctorProffession", "rorir", {}},
+                                {"KXDoctorProffession", "subContainer", {}, 1, true},
+                                {"KXDoctorProffession", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
+}
+
 KXDoctorProffession::KXDoctorProffession(DoctorDressup& root)
     : DressUpScreen(root, kSymbol, setup()), doctor_(root) {
     for (const kit::Category& category : strip.categories())

@@ -13,6 +13,8 @@ class KXDoctorProffession : public kit::DressUpScreen {
 public:
     static constexpr char kSymbol[] = "KXDoctorProffession";
 
+    static std::vector<kit::Need> names();
+
     explicit KXDoctorProffession(DoctorDressup& root);
 
 private:

@@ -13,6 +13,22 @@ constexpr kit::Point kLap{368, 668};
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step1_Doctor::names() {
+    return {
+        {"Step1_Doctor", "DressUpIcon", {}},
+        {"Step1_Doctor", "bird1", {}},
+        {"Step1_Doctor", "bird2", {}},
+        {"Step1_Doctor", "bubbleV", {}},
+        {"Step1_Doctor", "dollHit", {}, 1, true},
+        {"Step1_Doctor", "fallenDolly", {}, 1, true},
+        {"Step1_Doctor", "hand", {}},
+        {"Step1_Doctor", "rorir", {}},
+        {"Step1_Doctor", "vinka", {}},
+        {"Step1_Doctor", "vinkaHit", {}, 1, true},
+    };
+}
+
 Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_(root) {
     directVinka();
     directAnimals();

@@ -10,6 +10,8 @@ class Step1_Doctor : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step1_Doctor";
 
+    static std::vector<kit::Need> names();
+
     explicit Step1_Doctor(DoctorDressup& root);
 
 private:

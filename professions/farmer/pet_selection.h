@@ -9,8 +9,11 @@ class PetSelection : public kit::ChoiceScreen {
 public:
     static constexpr char kSymbol[] = "PetSelection";
 
+    static Setup setup() { return {.option = "btn", .go = "btnFarm"}; }
+    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
+
     explicit PetSelection(FarmerDressup& root)
-        : ChoiceScreen(root, kSymbol, {.option = "btn", .go = "btnFarm"}), farmer_(root) {}
+        : ChoiceScreen(root, kSymbol, setup()), farmer_(root) {}
 
 private:
     void onChosen(int option) override { farmer_.currentPet = option; }

@@ -38,6 +38,35 @@ struct Row {
     auto key() const { return std::tie(clip, child, on, anyChild); }
 };
 
+// What play may ask, as the keys by which asking is heard: a clip or picture by name, a child of a
+// timeline, a frame of one (a label, or "#" and a number).
+std::string clipKey(std::string_view name) {
+    return "clip " + std::string(name);
+}
+std::string pictureKey(std::string_view name) {
+    return "picture " + std::string(name);
+}
+std::string childKey(const Timeline& of, std::string_view child) {
+    return "child " + of.name + " / " + std::string(child);
+}
+std::string frameKey(const Timeline& of, const std::string& frame) {
+    return "frame " + of.name + " / " + frame;
+}
+
+// How a table row is printed: as it is written in code.
+std::string rowText(const Need& need) {
+    if (need.picture) return "{.clip = \"" + need.clip + "\", .picture = true}";
+    std::string text = "{\"" + need.clip + "\"";
+    if (!need.child.empty() || !need.frames.empty()) {
+        text += ", \"" + need.child + "\", {";
+        for (size_t i = 0; i < need.frames.size(); ++i) text += i ? ", ?" : "?";
+        text += "}";
+    }
+    if (need.on != 1 || need.anyChild) text += ", " + std::to_string(need.on);
+    if (need.anyChild) text += ", true";
+    return text + "}";
+}
+
 // What a root or the shell has checked, by what play will ask.
 struct Checked {
     const void* owner;
@@ -45,21 +74,30 @@ struct Checked {
     std::set<std::string> clips, pictures;
     std::set<std::pair<const Timeline*, std::string>> children, childClips;
     std::set<std::pair<const Timeline*, std::string>> frames;  // a label, or "#" and a number
+    // Each row, with the keys of which asking any one uses it.
+    std::vector<std::pair<std::string, std::vector<std::string>>> rows;
 
     Checked(const void* owner, engine::Assets assets, const std::vector<Need>& needs,
             const std::function<bool(const Need&)>& dropped)
         : owner(owner), assets(assets) {
         for (const Need& need : needs) {
             if (dropped && dropped(need)) continue;
+            std::vector<std::string> keys;
             if (need.picture) {
                 pictures.insert(need.clip);
+                rows.push_back({rowText(need), {pictureKey(need.clip)}});
                 continue;
             }
             clips.insert(need.clip);
             const Timeline* shown = &assets.timeline(need.clip);
+            if (need.child.empty() && need.frames.empty()) keys.push_back(clipKey(need.clip));
             if (!need.child.empty()) {
                 children.insert({shown, need.child});
-                if (need.anyChild) continue;
+                keys.push_back(childKey(*shown, need.child));
+                if (need.anyChild) {
+                    rows.push_back({rowText(need), keys});
+                    continue;
+                }
                 childClips.insert({shown, need.child});
                 shown = &assets.timeline(*shown, need.child, need.on);
             }
@@ -69,11 +107,17 @@ struct Checked {
                 const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
                     return engine::Frame(l.name) == frame;
                 });
-                if (!labelled) frames.insert({shown, "#" + std::to_string(number)});
+                if (!labelled) {
+                    frames.insert({shown, "#" + std::to_string(number)});
+                    keys.push_back(frameKey(*shown, "#" + std::to_string(number)));
+                }
                 for (const auto& label : labels) {
-                    if (engine::Frame(label.name) == frame) frames.insert({shown, label.name});
+                    if (engine::Frame(label.name) != frame) continue;
+                    frames.insert({shown, label.name});
+                    keys.push_back(frameKey(*shown, label.name));
                 }
             }
+            rows.push_back({rowText(need), keys});
         }
     }
 
@@ -81,6 +125,20 @@ struct Checked {
         const auto& clips = assets.pack.clips;
         if (asked.pack) return asked.pack == &assets.pack;
         return asked.of && asked.of >= clips.data() && asked.of < clips.data() + clips.size();
+    }
+
+    // The key by which this asking uses a row.
+    static std::string keyOf(const Asked& asked) {
+        switch (asked.kind) {
+            case Asked::Kind::clip: return clipKey(asked.name);
+            case Asked::Kind::picture: return pictureKey(asked.name);
+            case Asked::Kind::child:
+            case Asked::Kind::childClip: return childKey(*asked.of, asked.name);
+            case Asked::Kind::frame:
+                return frameKey(*asked.of, asked.name.empty() ? "#" + std::to_string(asked.frame)
+                                                              : std::string(asked.name));
+        }
+        return {};
     }
 
     // The row that the module's table lacks, if it lacks one.
@@ -118,7 +176,9 @@ struct Checked {
                 return Row{note + asked.of->name, std::string(asked.name), on, !clip};
             }
             case Asked::Kind::frame: {
-                if (asked.name.empty() && asked.frame == 1) return {};
+                // The first and the last frame are there in any clip.
+                if (asked.name.empty() && (asked.frame == 1 || asked.frame == asked.of->frames))
+                    return {};
                 const std::string key = asked.name.empty() ? "#" + std::to_string(asked.frame)
                                                            : std::string(asked.name);
                 if (frames.count({asked.of, key})) return {};
@@ -131,71 +191,134 @@ struct Checked {
     }
 };
 
-// Scripts that play those modules, each with seeds from 1 on.
+// Plays those modules: scripts, and random play from the entry of each, a run a seed.
 struct Run {
     std::set<std::string> modules;  // by their packs
     std::vector<std::string> scripts;
-    uint32_t seeds = 1;
+    uint32_t seeds = 1;  // the scripts play seeds 1 to this
+    std::vector<std::string> entries;
+    std::pair<uint32_t, uint32_t> randomSeeds{1, 0};
+    bool finishes = true;                      // a profession's random play goes on to its level-up
+    std::set<std::string> unreached;           // rows, as printed, that no run here can ask
     std::function<bool(const Need&)> dropped;  // rows left out of the tables, to prove the test
 };
 
 // The rows that a module's table lacks, with the frames that each lacks.
 using Rows = std::map<std::tuple<std::string, std::string, int, bool>, std::set<std::string>>;
 
+// What the runs of a module heard.
+struct Heard {
+    Rows lacked;                                           // what it asks that its table lacks
+    std::set<std::string> asked;                           // the keys of all that it asks
+    std::map<std::string, std::vector<std::string>> rows;  // its table's, by their text
+};
+
+// A profession is played as the soak plays it: a while at random, away and back, then to its end.
+std::string randomPlay(const std::string& entry, bool finishes) {
+    std::string script = "open " + entry + "\nmonkey 3000\n";
+    if (finishes) script += "activate\nopen " + entry + "\nfinish\n";
+    return script;
+}
+
+void play(const Run& run, uint32_t seed, const std::string& script,
+          std::map<std::string, Heard>& heard) {
+    play::Player player(play::wholeGame, {.seed = seed});
+    std::optional<Checked> checked, shellChecked;
+    bool checking = false;  // what the check itself asks is not play's
+    // What the shell asks as it is made, heard once it is there.
+    struct Early {
+        Asked asked;
+        std::string name;
+    };
+    std::vector<Early> early;
+    const auto note = [&](const Checked& checked, const std::string& module, const Asked& asked) {
+        if (!checked.ownPack(asked)) return;
+        Heard& of = heard[module];
+        if (of.rows.empty()) {
+            for (const auto& [text, keys] : checked.rows) {
+                auto& all = of.rows[text];
+                all.insert(all.end(), keys.begin(), keys.end());
+            }
+        }
+        of.asked.insert(Checked::keyOf(asked));
+        if (const auto row = checked.missing(asked)) {
+            auto& frames = of.lacked[row->key()];
+            if (!row->frame.empty()) frames.insert(row->frame);
+        }
+    };
+    engine::askedWatcher = [&](const Asked& asked) {
+        if (checking) return;
+        const struct Guard {
+            bool& on;
+            Guard(bool& on) : on(on) { on = true; }
+            ~Guard() { on = false; }
+        } guard{checking};
+        const shell::Shell* shell = play::shellIn(player);
+        if (!shell) {
+            early.push_back({asked, std::string(asked.name)});
+            return;
+        }
+        if (run.modules.count("shell")) {
+            if (!shellChecked || shellChecked->owner != shell) {
+                shellChecked.emplace(shell, shell->ownAssets(), shell::names(), run.dropped);
+                for (Early& first : std::exchange(early, {})) {
+                    first.asked.name = first.name;
+                    note(*shellChecked, "shell", first.asked);
+                }
+            }
+            note(*shellChecked, "shell", asked);
+        }
+        auto* root = dynamic_cast<const ModuleRoot*>(shell->loadedObject());
+        if (!root) return;
+        if (!checked || checked->owner != root)
+            checked.emplace(root, root->assets(), root->needs(), run.dropped);
+        const std::string module = root->assets().pack.module;
+        if (run.modules.count(module)) note(*checked, module, asked);
+    };
+    try {
+        player.run(script);
+    } catch (...) {
+        engine::askedWatcher = nullptr;
+        throw;
+    }
+    engine::askedWatcher = nullptr;
+}
+
+std::map<std::string, Heard> hear(const Run& run) {
+    std::map<std::string, Heard> heard;
+    for (uint32_t seed = 1; seed <= run.seeds; ++seed) {
+        for (const std::string& script : run.scripts) play(run, seed, scriptAt(script), heard);
+    }
+    for (uint32_t seed = run.randomSeeds.first; seed <= run.randomSeeds.second; ++seed) {
+        for (const std::string& entry : run.entries) {
+            play(run, seed, randomPlay(entry, run.finishes), heard);
+        }
+    }
+    return heard;
+}
+
 // What those runs ask that the tables lack, a module at a time.
 std::map<std::string, Rows> unchecked(const Run& run) {
     std::map<std::string, Rows> rows;
-    for (uint32_t seed = 1; seed <= run.seeds; ++seed) {
-        for (const std::string& script : run.scripts) {
-            play::Player player(play::wholeGame, {.seed = seed});
-            std::optional<Checked> checked, shellChecked;
-            bool checking = false;  // what the check itself asks is not play's
-            const auto note = [&](const Checked& checked, const std::string& module,
-                                  const Asked& asked) {
-                if (!checked.ownPack(asked)) return;
-                if (const auto row = checked.missing(asked)) {
-                    auto& frames = rows[module][row->key()];
-                    if (!row->frame.empty()) frames.insert(row->frame);
-                }
-            };
-            engine::askedWatcher = [&](const Asked& asked) {
-                if (checking) return;
-                const struct Guard {
-                    bool& on;
-                    Guard(bool& on) : on(on) { on = true; }
-                    ~Guard() { on = false; }
-                } guard{checking};
-                const shell::Shell* shell = play::shellIn(player);
-                if (!shell) return;
-                if (run.modules.count("shell")) {
-                    if (!shellChecked || shellChecked->owner != shell)
-                        shellChecked.emplace(shell, shell->ownAssets(), shell::names(),
-                                             run.dropped);
-                    note(*shellChecked, "shell", asked);
-                }
-                auto* root = dynamic_cast<const ModuleRoot*>(shell->loadedObject());
-                if (!root) return;
-                if (!checked || checked->owner != root)
-                    checked.emplace(root, root->assets(), root->needs(), run.dropped);
-                const std::string module = root->assets().pack.module;
-                if (run.modules.count(module)) note(*checked, module, asked);
-            };
-            try {
-                player.run(scriptAt(script));
-            } catch (...) {
-                engine::askedWatcher = nullptr;
-                throw;
-            }
-            engine::askedWatcher = nullptr;
-        }
+    for (auto& [module, heard] : hear(run)) rows[module] = std::move(heard.lacked);
+    return rows;
+}
+
+// The rows of a module's table that nothing asked in those runs.
+std::vector<std::string> unused(const Heard& heard) {
+    std::vector<std::string> rows;
+    for (const auto& [text, keys] : heard.rows) {
+        if (std::none_of(keys.begin(), keys.end(),
+                         [&](const std::string& key) { return heard.asked.count(key); }))
+            rows.push_back(text);
     }
     return rows;
 }
 
 void expectAllChecked(const Run& run) {
-    for (const auto& [module, rows] : unchecked(run)) {
+    for (const auto& [module, heard] : hear(run)) {
         std::string text;
-        for (const auto& [key, frames] : rows) {
+        for (const auto& [key, frames] : heard.lacked) {
             const auto& [clip, child, on, anyChild] = key;
             std::string list;
             for (const std::string& frame : frames) list += (list.empty() ? "" : ", ") + frame;
@@ -209,7 +332,14 @@ void expectAllChecked(const Run& run) {
             if (anyChild) text += ", true";
             text += "},\n";
         }
-        ADD_FAILURE() << module << " asks for what it does not check at load:\n" << text;
+        if (!text.empty())
+            ADD_FAILURE() << module << " asks for what it does not check at load:\n" << text;
+        std::string spare;
+        for (const std::string& row : unused(heard)) {
+            if (!run.unreached.count(row)) spare += "    " + row + "\n";
+        }
+        if (!spare.empty())
+            ADD_FAILURE() << module << " checks at load what nothing asks:\n" << spare;
     }
 }
 
@@ -229,28 +359,57 @@ TEST(Names, AskedButUncheckedAreFound) {
 }
 
 // A table's runs: the shell's own are checked as it starts, and asked from the splash to the back
-// key; each module's are checked at its load.
+// key; each module's are checked at its load. Random play from 20 seeds reaches the families that
+// screens build from numbers as they play.
+constexpr std::pair<uint32_t, uint32_t> kSeeds{1, 20};
+
 struct Table {
     const char* name;
     Run run;
 };
 
 const Table kTables[] = {
-    {"Shell", {{"shell"}, {"hub/tour.play", "whole_game.play"}, 2}},
-    {"Hub", {{"menu", "selection", "gallery"}, {"hub/tour.play", "whole_game.play"}, 2}},
+    // The headless host loads a module at once, so the back key never comes while it loads.
+    {"Shell",
+     {{"shell"},
+      {"hub/tour.play", "whole_game.play"},
+      2,
+      {"Welcome_Plumdash"},
+      kSeeds,
+      false,
+      {"{\"Loading2\", \"mc\", {}, 1, true}"}}},
+    {"Hub",
+     {{"menu", "selection", "gallery"},
+      {"hub/tour.play", "whole_game.play"},
+      2,
+      {"Welcome_Plumdash", "Selection_Plumdash", "Gallery"},
+      kSeeds,
+      false}},
     {"Police",
-     {{"police", "police_story"},
+     {{"police"},
       {"police/profession.play", "whole_game.play", "police/soak.play"},
-      3}},
-    {"Farmer", {{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3}},
-    {"Chef", {{"chef"}, {"chef/story.play", "chef/finish.play"}, 3}},
-    {"Doctor", {{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3}},
+      3,
+      {"Police_Plumdash"},
+      kSeeds}},
+    {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds}},
+    {"Farmer",
+     {{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3, {"FarmerDressup"}, kSeeds}},
+    {"Chef", {{"chef"}, {"chef/story.play", "chef/finish.play"}, 3, {"ChefDressup"}, kSeeds}},
+    {"Doctor",
+     {{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3, {"DoctorDressup"}, kSeeds}},
     // The beach's own scenes come only to a child who idles there after painting.
     {"Artist",
      {{"artist"},
       {"artist/story.play", "artist/finish.play", "artist/tool_hand.play", "artist/beach.play"},
-      3}},
-    {"Architect", {{"architect"}, {"architect/story.play", "architect/finish.play"}, 3}},
+      3,
+      {"ArtistDressup"},
+      kSeeds}},
+    {"Architect",
+     {{"architect"},
+      {"architect/story.play", "architect/finish.play"},
+      3,
+      {"Vivadara_Plumdash"},
+      kSeeds}},
 };
 
 void PrintTo(const Table& table, std::ostream* out) {

@@ -315,6 +315,22 @@ std::vector<ModuleRow> moduleRows() {
              ModuleRow{"chef", Movie::chef,
                        renamed("a door without its label", "HallDoor", "open",
                                "HallDoor has no frame open")},
+             // Families that screens build from numbers as they play: a member that is missing
+             // fails at the door, not once play reaches it.
+             ModuleRow{"doctor", Movie::doctor,
+                       renamed("a patient without one pet's treatment", "Patient", "pet6_injection",
+                               "Patient has no frame pet6_injection")},
+             ModuleRow{"police", Movie::police,
+                       renamed("a jail without a cell", "JailScreen", "thief3",
+                               "JailScreen shows no clip named thief3 on frame 1")},
+             ModuleRow{
+                 "police", Movie::police,
+                 renamed("a thief at the desk who cannot be cuffed", "StationThief{as: DeskThief}",
+                         "fr_lhs6H", "StationThief{as: DeskThief} has no frame fr_lhs6H")},
+             ModuleRow{"police", Movie::police,
+                       renamed("a street thief who cannot take fright",
+                               "StreetThief{fright: PickedThief}", "btn1_shock",
+                               "StreetThief{fright: PickedThief} has no frame btn1_shock")},
          }) {
         rows.push_back(std::move(row));
     }

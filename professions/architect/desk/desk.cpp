@@ -13,6 +13,33 @@ constexpr std::string_view kProps[] = {"coffee", "lappy", "map",    "camera",
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> ADStep4::names() {
+    return {
+        {"ADStep4", "Dcamera", {}, 1, true},
+        {"ADStep4", "Deraser", {}, 1, true},
+        {"ADStep4", "Dmobile", {}, 1, true},
+        {"ADStep4", "Dpen", {}, 1, true},
+        {"ADStep4", "Druler", {}, 1, true},
+        {"ADStep4", "btnCamera", {}},
+        {"ADStep4", "btnNext", {}, 1, true},
+        {"ADStep4", "bubbleV", {}},
+        {"ADStep4", "cam", {}},
+        {"ADStep4", "camera", {}, 1, true},
+        {"ADStep4", "coffee", {}, 1, true},
+        {"ADStep4", "eraser", {}, 1, true},
+        {"ADStep4", "hand1", {}},
+        {"ADStep4", "hitMC", {}, 1, true},
+        {"ADStep4", "lappy", {}, 1, true},
+        {"ADStep4", "map", {}, 1, true},
+        {"ADStep4", "mobile", {}},
+        {"ADStep4", "pen", {}, 1, true},
+        {"ADStep4", "ruler", {}, 1, true},
+        {"ADStep4", "tableMC", {}, 1, true},
+        {"ADStep4", "vinkaMC", {}, 1, true},
+    };
+}
+
 ADStep4::ADStep4(Vivadara_Plumdash& root)
     : Screen(root, kSymbol),
       architect_(root),

@@ -16,6 +16,8 @@ class ADStep4 : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "ADStep4";
 
+    static std::vector<kit::Need> names();
+
     explicit ADStep4(Vivadara_Plumdash& root);
 
 private:

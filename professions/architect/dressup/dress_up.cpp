@@ -39,6 +39,30 @@ kit::DressUpScreen::Setup setup() {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> VivadaraProfession::names() {
+    std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    rows.insert(rows.end(), {
+                                {"VivadaraProfession", "Dball", {}, 1, true},
+                                {"VivadaraProfession", "Dlollypop", {}, 1, true},
+                                {"VivadaraProfession", "DmobileMC", {}, 1, true},
+                                {"VivadaraProfession", "Dremote", {}, 1, true},
+                                {"VivadaraProfession", "aeroplane", {}},
+                                {"VivadaraProfession", "ball", {}, 1, true},
+                                {"VivadaraProfession", "bubbleV", {}},
+                                {"VivadaraProfession", "dog", {}},
+                                {"VivadaraProfession", "dog2", {}},
+                                {"VivadaraProfession", "hitMC", {}, 1, true},
+                                {"VivadaraProfession", "lamp", {}},
+                                {"VivadaraProfession", "lollypop", {}},
+                                {"VivadaraProfession", "mobileMC", {}},
+                                {"VivadaraProfession", "ratMC", {}},
+                                {"VivadaraProfession", "remote", {}, 1, true},
+                                {"VivadaraProfession", "zido", {}},
+                            });
+    return rows;
+}
+
 VivadaraProfession::VivadaraProfession(Vivadara_Plumdash& root)
     : DressUpScreen(root, kSymbol, setup()),
       architect_(root),

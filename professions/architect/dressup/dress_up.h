@@ -11,6 +11,8 @@ class VivadaraProfession : public kit::DressUpScreen {
 public:
     static constexpr char kSymbol[] = "VivadaraProfession";
 
+    static std::vector<kit::Need> names();
+
     explicit VivadaraProfession(Vivadara_Plumdash& root);
 
 private:

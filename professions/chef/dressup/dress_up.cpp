@@ -35,6 +35,23 @@ kit::DressUpScreen::Setup setup() {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> KXChefProffession::names() {
+    std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    rows.insert(rows.end(), {
+                                {"KXChefProffession", "bunny", {}},
+                                {"KXChefProffession", "dizi", {}},
+                                {"KXChefProffession", "door", {}},
+                                {"KXChefProffession", "hand", {}},
+                                {"KXChefProffession", "knock", {}},
+                                {"KXChefProffession", "rorir", {}},
+                                {"KXChefProffession", "scoreTxt", {}, 1, true},
+                                {"KXChefProffession", "vinkaHit", {}, 1, true},
+                                {"KXChefProffession", "zido", {}},
+                            });
+    return rows;
+}
+
 KXChefProffession::KXChefProffession(ChefDressup& root)
     : DressUpScreen(root, kSymbol, setup()),
       chef_(root),

@@ -13,6 +13,8 @@ class KXChefProffession : public kit::DressUpScreen {
 public:
     static constexpr char kSymbol[] = "KXChefProffession";
 
+    static std::vector<kit::Need> names();
+
     explicit KXChefProffession(ChefDressup& root);
 
 private:

@@ -10,6 +10,16 @@ constexpr char kGlove[] = "fr_lhs4";
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step2_Chef::names() {
+    return {
+        {"Step2_Chef", "TrapIcon", {}},         {"Step2_Chef", "hand1", {}},
+        {"Step2_Chef", "lhsMC_floor", {}},      {"Step2_Chef", "mouse1", {}},
+        {"Step2_Chef", "mouse2", {}},           {"Step2_Chef", "vinkaEntry", {}},
+        {"Step2_Chef", "vinkaMC", {}, 1, true},
+    };
+}
+
 Step2_Chef::Step2_Chef(ChefDressup& root)
     : Screen(root, kSymbol),
       chef_(root),

@@ -10,6 +10,8 @@ class Step2_Chef : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step2_Chef";
 
+    static std::vector<kit::Need> names();
+
     explicit Step2_Chef(ChefDressup& root);
 
 private:

@@ -15,6 +15,26 @@ constexpr char kIdlePose[] = "VinkaChefNormalStep3_Chef";
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step3_Chef::names() {
+    return {
+        {"Step3_Chef", "DMouse", {}},
+        {"Step3_Chef", "btnNext", {}, 1, true},
+        {"Step3_Chef", "bubbleV", {}},
+        {"Step3_Chef", "hand", {}},
+        {"Step3_Chef", "hitTrap", {}, 1, true},
+        {"Step3_Chef", "runRat1", {}},
+        {"Step3_Chef", "runRat2", {}},
+        {"Step3_Chef", "trap1", {}},
+        {"Step3_Chef", "trap2", {}},
+        {"Step3_Chef", "trap3", {}},
+        {"Step3_Chef", "trap4", {}},
+        {"Step3_Chef", "trap5", {}},
+        {"Step3_Chef", "trap6", {}},
+        {"Step3_Chef", "vinkaMC", {}, 1, true},
+    };
+}
+
 Step3_Chef::Step3_Chef(ChefDressup& root)
     : Screen(root, kSymbol),
       chef_(root),

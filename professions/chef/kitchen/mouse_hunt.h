@@ -11,6 +11,8 @@ class Step3_Chef : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step3_Chef";
 
+    static std::vector<kit::Need> names();
+
     explicit Step3_Chef(ChefDressup& root);
 
 private:

@@ -11,8 +11,11 @@ class TrapSelection_Chef : public kit::ChoiceScreen {
 public:
     static constexpr char kSymbol[] = "TrapSelection_Chef";
 
+    static Setup setup() { return {.option = "trap", .go = "btnKitchen"}; }
+    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
+
     explicit TrapSelection_Chef(ChefDressup& root)
-        : ChoiceScreen(root, kSymbol, {.option = "trap", .go = "btnKitchen"}), chef_(root) {}
+        : ChoiceScreen(root, kSymbol, setup()), chef_(root) {}
 
 private:
     void onChosen(int option) override {

@@ -23,6 +23,34 @@ constexpr Drop kDrops[] = {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step4_Chef::names() {
+    return {
+        {"Step4_Chef", "DFood", {}},
+        {"Step4_Chef", "DNapkin", {}, 1, true},
+        {"Step4_Chef", "DSpoon", {}, 1, true},
+        {"Step4_Chef", "DWater", {}, 1, true},
+        {"Step4_Chef", "btnCamera", {}},
+        {"Step4_Chef", "bubbleK", {}},
+        {"Step4_Chef", "bubbleV", {}},
+        {"Step4_Chef", "foodItem1", {}, 1, true},
+        {"Step4_Chef", "foodItem2", {}, 1, true},
+        {"Step4_Chef", "foodItem3", {}, 1, true},
+        {"Step4_Chef", "foodItem4", {}, 1, true},
+        {"Step4_Chef", "foodItem5", {}, 1, true},
+        {"Step4_Chef", "foodItem6", {}, 1, true},
+        {"Step4_Chef", "hand", {}},
+        {"Step4_Chef", "hitFood", {}, 1, true},
+        {"Step4_Chef", "notepad", {}, 1, true},
+        {"Step4_Chef", "phone", {}},
+        {"Step4_Chef", "swipMachine", {}},
+        {"Step4_Chef", "tablePart", {}, 1, true},
+        {"Step4_Chef", "vinkaMC", {}, 1, true},
+        {"Step4_Chef", "zidiz", {}},
+        {"Step4_Chef", "zidizHit", {}, 1, true},
+    };
+}
+
 Step4_Chef::Step4_Chef(ChefDressup& root)
     : Screen(root, kSymbol),
       carrier_(*this),

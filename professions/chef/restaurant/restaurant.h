@@ -11,6 +11,8 @@ class Step4_Chef : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step4_Chef";
 
+    static std::vector<kit::Need> names();
+
     explicit Step4_Chef(ChefDressup& root);
 
 private:

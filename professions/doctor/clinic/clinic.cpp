@@ -7,8 +7,43 @@ namespace doctor {
 namespace {
 
 constexpr int kListeningTaps = 4;
+constexpr ChoicePanel::Cards kPatientPanel{"Patient_Panel", "pet", "btnClinic"};
 
 }  // namespace
+
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step3_Doctor::names() {
+    std::vector<kit::Need> rows = ChoicePanel::names(kPatientPanel);
+    for (kit::Need& row : Patient::names()) rows.push_back(std::move(row));
+    rows.insert(rows.end(), {
+                                {"Step3_Doctor", "Dinjection", {}, 1, true},
+                                {"Step3_Doctor", "Dmedicine", {}, 1, true},
+                                {"Step3_Doctor", "Dstetoscope", {}, 1, true},
+                                {"Step3_Doctor", "Dthermometer", {}, 1, true},
+                                {"Step3_Doctor", "DvinkaMask", {}, 1, true},
+                                {"Step3_Doctor", "DwaterGlass", {}, 1, true},
+                                {"Step3_Doctor", "btnCamera", {}},
+                                {"Step3_Doctor", "bubbleM", {}},
+                                {"Step3_Doctor", "bubbleV", {}},
+                                {"Step3_Doctor", "hand", {}},
+                                {"Step3_Doctor", "heartBeat", {}},
+                                {"Step3_Doctor", "meter", {}, 1, true},
+                                {"Step3_Doctor", "pet", {}},
+                                {"Step3_Doctor", "phone", {}},
+                                {"Step3_Doctor", "pose", {}, 1, true},
+                                {"Step3_Doctor", "table", {}},
+                                {"Step3_Doctor", "table2", {}, 1, true},
+                                {"Step3_Doctor", "tools", {}, 1, true},
+                                {"Step3_Doctor", "vinka1Hit", {}, 1, true},
+                                {"Step3_Doctor", "vinka2Hit", {}, 1, true},
+                                {"Step3_Doctor", "vinkaDoctorDragMc", {}, 1, true},
+                                {"Step3_Doctor", "vinkaMC", {}, 1, true},
+                                {"Step3_Doctor", "vinkaMask", {}, 1, true},
+                                {"Step3_Doctor", "waterGlass", {}, 1, true},
+                                {"Step3_Doctor", "writingPad", {}, 1, true},
+                            });
+    return rows;
+}
 
 Step3_Doctor::Step3_Doctor(DoctorDressup& root)
     : Screen(root, kSymbol),
@@ -91,10 +126,8 @@ void Step3_Doctor::onDown(const std::string& name) {
 void Step3_Doctor::callPatient() {
     shell().gameState = shell::GameState::play;
     patientPanel_ =
-        add<ChoicePanel>(root(), "Patient_Panel",
-                         ChoicePanel::Setup{.option = "pet",
-                                            .go = "btnClinic",
-                                            .needsChoice = false,
+        add<ChoicePanel>(root(), kPatientPanel,
+                         ChoicePanel::Setup{.needsChoice = false,
                                             .chosen = [this](int pet) { patient_.choose(pet); },
                                             .done = [this] { removePatientPanel(); }});
     patientPanel_->name = "patientPanel";

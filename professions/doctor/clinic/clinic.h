@@ -16,6 +16,8 @@ class Step3_Doctor : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step3_Doctor";
 
+    static std::vector<kit::Need> names();
+
     explicit Step3_Doctor(DoctorDressup& root);
 
     void removePatientPanel();

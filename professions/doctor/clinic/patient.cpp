@@ -17,7 +17,25 @@ constexpr Pet kPets[] = {
     {SOUND_PET_PAIN_4, 8, 8}, {SOUND_PET_PAIN_2, 8, 9}, {SOUND_PET_PAIN_3, 9, 7},
 };
 
+constexpr const char* kPoses[] = {"normal", "injection", "medicine", "stetoscope_1", "thermometer"};
+
 }  // namespace
+
+std::vector<kit::Need> Patient::names() {
+    kit::Need poses{"Patient"};
+    std::vector<kit::Need> rows;
+    int number = 0;
+    for (const Pet& pet : kPets) {
+        const std::string prefix = "Pet" + std::to_string(++number);
+        for (const char* pose : kPoses)
+            poses.frames.push_back("pet" + std::to_string(number) + "_" + pose);
+        rows.push_back({prefix + "Medicine", "", {pet.swallowsAt}});
+        rows.push_back({prefix + "Thermometer"});
+        rows.push_back({prefix + "Injection", "", {pet.prickedAt}});
+    }
+    rows.push_back(std::move(poses));
+    return rows;
+}
 
 void Patient::onTreated(const std::function<void(const std::string&)>& treated) {
     int number = 0;

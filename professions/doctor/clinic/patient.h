@@ -10,6 +10,9 @@ class Patient {
 public:
     explicit Patient(kit::Screen& screen) : screen_(screen), pet_(screen.clip("pet")) {}
 
+    // Every pet in every pose, and the clips of their treatments.
+    static std::vector<kit::Need> names();
+
     // Called with the tool's name when a treatment has run to its end.
     void onTreated(const std::function<void(const std::string&)>& treated);
 

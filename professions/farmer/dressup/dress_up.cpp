@@ -27,10 +27,22 @@ kit::DressUpScreen::Setup setup() {
         .buttonsAppear = SOUND_BUTTONS_APPEAR,
         .panelAppear = SOUND_SUBPANEL_APPEAR,
         .cameraButton = {.shakeSound = SOUND_SHAKING_FARMER, .appearSound = SOUND_CAMERA_APPEAR},
+        .lacking = {"RhsWornSlot"},
     };
 }
 
 }  // namespace
+
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> KXFarmerProffession::names() {
+    std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    rows.insert(rows.end(), {
+                                {"KXFarmerProffession", "pet", {}},
+                                {"KXFarmerProffession", "rhsMC", {}, 1, true},
+                                {"KXFarmerProffession", "scoreTxt", {}, 1, true},
+                            });
+    return rows;
+}
 
 KXFarmerProffession::KXFarmerProffession(FarmerDressup& root)
     : DressUpScreen(root, kSymbol, setup()),

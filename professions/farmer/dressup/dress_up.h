@@ -14,6 +14,8 @@ class KXFarmerProffession : public kit::DressUpScreen {
 public:
     static constexpr char kSymbol[] = "KXFarmerProffession";
 
+    static std::vector<kit::Need> names();
+
     explicit KXFarmerProffession(FarmerDressup& root);
 
     kit::Wait idle{80, true};

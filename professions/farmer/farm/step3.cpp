@@ -5,6 +5,40 @@
 
 namespace farmer {
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Step3_Farmer::names() {
+    return {
+        {"Step3_Farmer", "Drake_tool", {}, 1, true},
+        {"Step3_Farmer", "DseedBox", {}, 1, true},
+        {"Step3_Farmer", "Dshowel", {}, 1, true},
+        {"Step3_Farmer", "Dspade_tool", {}, 1, true},
+        {"Step3_Farmer", "Dtree", {}, 1, true},
+        {"Step3_Farmer", "DwaterCan", {}, 1, true},
+        {"Step3_Farmer", "appleHit", {}, 1, true},
+        {"Step3_Farmer", "btnCamera", {}},
+        {"Step3_Farmer", "btnNext", {}, 1, true},
+        {"Step3_Farmer", "bubbleV", {}},
+        {"Step3_Farmer", "butterfly", {}},
+        {"Step3_Farmer", "crow", {}},
+        {"Step3_Farmer", "hand", {}},
+        {"Step3_Farmer", "hit1", {}, 1, true},
+        {"Step3_Farmer", "pig", {}},
+        {"Step3_Farmer", "pig2", {}},
+        {"Step3_Farmer", "plantArea", {}},
+        {"Step3_Farmer", "rabbit", {}},
+        {"Step3_Farmer", "rake_anim", {}},
+        {"Step3_Farmer", "rake_tool", {}, 1, true},
+        {"Step3_Farmer", "scareMC", {}},
+        {"Step3_Farmer", "seedArea", {}, 1, true},
+        {"Step3_Farmer", "seedBox", {}, 1, true},
+        {"Step3_Farmer", "showel", {}, 1, true},
+        {"Step3_Farmer", "spade_anim", {}},
+        {"Step3_Farmer", "spade_tool", {}, 1, true},
+        {"Step3_Farmer", "vinkaMC", {}, 1, true},
+        {"Step3_Farmer", "waterCan", {}, 1, true},
+    };
+}
+
 Step3_Farmer::Step3_Farmer(FarmerDressup& root)
     : Screen(root, kSymbol),
       vinka(*this, "vinkaMC"),

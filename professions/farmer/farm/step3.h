@@ -38,6 +38,8 @@ class Step3_Farmer : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step3_Farmer";
 
+    static std::vector<kit::Need> names();
+
     explicit Step3_Farmer(FarmerDressup& root);
 
     kit::CharacterHolder vinka;

@@ -5,6 +5,15 @@
 
 namespace farmer {
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Intro1_Farmer::names() {
+    return {
+        {"Intro1_Farmer", "", {2, 168}},  {"Intro1_Farmer", "DressIcon", {}},
+        {"Intro1_Farmer", "bubbleV", {}}, {"Intro1_Farmer", "hand", {}},
+        {"Intro1_Farmer", "uncle", {}},   {"Intro1_Farmer", "vinka", {}},
+    };
+}
+
 Intro1_Farmer::Intro1_Farmer(FarmerDressup& root)
     : Screen(root, kSymbol), farmer_(root), vinka_(clip("vinka")) {
     directStory();

@@ -9,6 +9,8 @@ class Intro1_Farmer : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Intro1_Farmer";
 
+    static std::vector<kit::Need> names();
+
     explicit Intro1_Farmer(FarmerDressup& root);
 
 private:

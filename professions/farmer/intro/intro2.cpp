@@ -21,6 +21,16 @@ constexpr Companion kCompanions[] = {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> Intro2_Farmer::names() {
+    return {
+        {"Intro2_Farmer", "", {2, 87}}, {"Intro2_Farmer", "FarmIcon", {}},
+        {"Intro2_Farmer", "hand", {}},  {"Intro2_Farmer", "mom", {}},
+        {"Intro2_Farmer", "pet1", {}},  {"Intro2_Farmer", "uncle", {}},
+        {"Intro2_Farmer", "vinka", {}},
+    };
+}
+
 Intro2_Farmer::Intro2_Farmer(FarmerDressup& root)
     : Screen(root, kSymbol), farmer_(root), vinka_(clip("vinka")) {
     setDressup();

@@ -9,6 +9,8 @@ class Intro2_Farmer : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Intro2_Farmer";
 
+    static std::vector<kit::Need> names();
+
     explicit Intro2_Farmer(FarmerDressup& root);
 
 private:

@@ -32,6 +32,17 @@ DressUpScreen::Setup setup() {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> KXPoliceProffession::names() {
+    std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    rows.insert(rows.end(), {
+                                {"KXPoliceProffession", "binocular", {}},
+                                {"KXPoliceProffession", "thiefMC", {}, 1, true},
+                                {"KXPoliceProffession", "torch", {}},
+                            });
+    return rows;
+}
+
 KXPoliceProffession::KXPoliceProffession(Police_Plumdash& root)
     : DressUpScreen(root, kSymbol, setup()),
       reactions(*this),

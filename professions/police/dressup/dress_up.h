@@ -12,6 +12,8 @@ class KXPoliceProffession : public DressUpScreen {
 public:
     static constexpr char kSymbol[] = "KXPoliceProffession";
 
+    static std::vector<kit::Need> names();
+
     explicit KXPoliceProffession(Police_Plumdash& root);
 
     Reactions reactions;

@@ -11,6 +11,8 @@ class JailScreen : public Screen {
 public:
     static constexpr char kSymbol[] = "JailScreen";
 
+    static std::vector<kit::Need> names();
+
     explicit JailScreen(Police_Plumdash& root);
 
     // A way to the map without the level-up panel, which nothing in the game takes.

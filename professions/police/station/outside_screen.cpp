@@ -19,6 +19,19 @@ std::string standing(int thief) {
 
 }  // namespace
 
+// What it asks of the pack by name, besides its own clip.
+std::vector<kit::Need> PoliceOutsideScreen::names() {
+    return {
+        {"PoliceOutsideScreen", "bubbleV", {}},
+        {"PoliceOutsideScreen", "groundMC", {}},
+        {"PoliceOutsideScreen", "hand1", {}},
+        {"PoliceOutsideScreen", "pIcon", {}},
+        {"PoliceOutsideScreen", "thief", {}},
+        {"PoliceOutsideScreen", "thief1", {}},
+        {"PoliceOutsideScreen", "vinkaMC", {}, 1, true},
+    };
+}
+
 PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
     : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this, "vinkaMC") {
     // The thing on the ground stays in the street when she moves.

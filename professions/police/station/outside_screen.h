@@ -11,6 +11,8 @@ class PoliceOutsideScreen : public Screen {
 public:
     static constexpr char kSymbol[] = "PoliceOutsideScreen";
 
+    static std::vector<kit::Need> names();
+
     explicit PoliceOutsideScreen(Police_Plumdash& root);
 
     // Freezes the scene behind a signature pad. Nothing in the game does.

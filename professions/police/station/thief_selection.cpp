@@ -5,7 +5,7 @@
 namespace police {
 
 ThiefSelection::ThiefSelection(Police_Plumdash& root)
-    : ChoiceScreen(root, kSymbol, {.option = "btn", .go = "btnJail"}), police_(root) {}
+    : ChoiceScreen(root, kSymbol, setup()), police_(root) {}
 
 void ThiefSelection::onGo() {
     police_.createPoliceOutsideScreen();

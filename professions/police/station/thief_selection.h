@@ -10,6 +10,9 @@ class ThiefSelection : public ChoiceScreen {
 public:
     static constexpr char kSymbol[] = "ThiefSelection";
 
+    static Setup setup() { return {.option = "btn", .go = "btnJail"}; }
+    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
+
     explicit ThiefSelection(Police_Plumdash& root);
 
     // An opening that the game does not use: the door takes all taps until it is out of the way.

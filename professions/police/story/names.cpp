@@ -24,6 +24,7 @@ const std::vector<kit::Need>& names() {
         {"VinkaNormalP2", "", {2}},
         {"VinkaShock", "", {2, 8}},
         {"VinkaWorried", "", {2, 3, 42}},
+        {"VinkaHurryUpPS", "", {2}},
     };
     return rows;
 }
