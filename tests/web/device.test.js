@@ -37,16 +37,17 @@ test('starts lean, fits any screen sharply, and outlives its WebGL context', asy
   await awaitPicture(phone);
   await until('the start button', () => phone.find('start2'));
 
+  // The screen's pixels, up to the art's two a stage unit.
   const screens = {
-    phone: [{width: 360, height: 720}, {x: 0, y: 0, width: 360, height: 720}],
-    tablet: [{width: 768, height: 1024}, {x: 0, y: 0, width: 768, height: 1024}],
-    turned: [{width: 720, height: 360}, {x: 252, y: 0, width: 216, height: 360}],
+    phone: [{width: 360, height: 720}, {x: 0, y: 0, width: 360, height: 720}, [720, 1440]],
+    tablet: [{width: 768, height: 1024}, {x: 0, y: 0, width: 768, height: 1024}, [960, 1600]],
+    turned: [{width: 720, height: 360}, {x: 252, y: 0, width: 216, height: 360}, [432, 720]],
   };
   const canvas = phone.page.locator('#stage');
-  for (const [name, [viewport, box]] of Object.entries(screens)) {
+  for (const [name, [viewport, box, pixels]] of Object.entries(screens)) {
     await phone.page.setViewportSize(viewport);
     await until(`the pixels of a ${name} screen`, () => canvas.evaluate(
-      (c, {width, height}) => c.width === 2 * width && c.height === 2 * height, box));
+      (c, [width, height]) => c.width === width && c.height === height, pixels));
     assert.deepEqual(await canvas.boundingBox(), box);
     await phone.shot(name);
   }

@@ -2,6 +2,7 @@ import {Device} from './device.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
+const ART_DENSITY = 2; // pixels a stage unit that the pictures are drawn at
 const CURSORS = ['default', 'pointer', 'none'];
 const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
 
@@ -100,10 +101,11 @@ class Game {
   }
 }
 
+// Finer than the art adds no detail, only work: the browser scales what is drawn up to the screen.
 function fitCanvas() {
   const box = canvas.getBoundingClientRect();
   for (const side of ['width', 'height']) {
-    const pixels = Math.round(box[side] * devicePixelRatio);
+    const pixels = Math.min(Math.round(box[side] * devicePixelRatio), ART_DENSITY * STAGE[side]);
     if (canvas[side] !== pixels) canvas[side] = pixels;
   }
 }
