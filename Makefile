@@ -20,7 +20,7 @@ web: all
 
 serve: web
 	@echo "On a phone in this network, open http://$$(hostname -I | cut -d' ' -f1):$(PORT)/"
-	@python3 -m http.server --directory build/web $(PORT)
+	@tools/serve build/web $(PORT)
 
 # The same code under the sanitizers, with the tests. It plays the packs of the plain build.
 checked: all

@@ -15,6 +15,7 @@ const awaitPicture = (phone) => until('a picture', async () => new Set(await pho
 test('the whole game is under 25 MB', () => {
   const sizeOf = (path) => sum(readdirSync(path, {withFileTypes: true}).map((entry) => {
     const inner = join(path, entry.name);
+    if (entry.name.endsWith('.gz')) return 0; // the compressed copies of the others
     return entry.isDirectory() ? sizeOf(inner) : gzipSync(readFileSync(inner)).length;
   }));
   assert.ok(sizeOf(SITE) <= 25e6, `${sizeOf(SITE)} bytes`);
