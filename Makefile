@@ -42,7 +42,8 @@ test: checked web tests/web/node_modules
 soak: checked
 	tools/soak build/checked/vinka-play $(JOBS)
 
-bench: all
+# With the site, for the bytes that a phone pays.
+bench: web
 	build/vinka-bench
 
 # Debian's own Python, which is the one that sees Debian's packages.
