@@ -1,4 +1,5 @@
 import {Device} from './device.js';
+import {expect, fetchCounted} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
@@ -123,19 +124,14 @@ function launch(program) {
 }
 
 // Fetched afresh, as the packs are: a program kept from an older deploy refuses this one's packs.
+// The bar that the page shows from the start waits for the shell's pack too.
 async function loadProgram() {
-  const fresh = (name) => fetch(name, {cache: 'no-cache'}).then((reply) => {
-    if (!reply.ok) throw new Error(`${name}: ${reply.status}`);
-    return reply;
-  });
-  const [source, wasmBinary] = await Promise.all([
-    fresh('vinka.js').then((reply) => reply.text()),
-    fresh('vinka.wasm').then((reply) => reply.arrayBuffer()),
-  ]);
+  expect('vinka.js', 'vinka.wasm', 'packs/shell.pack');
+  const [source, wasmBinary] = await Promise.all(['vinka.js', 'vinka.wasm'].map(fetchCounted));
   const script = document.createElement('script');
-  script.textContent = source; // runs as it is added
+  script.textContent = new TextDecoder().decode(source); // runs as it is added
   document.head.append(script);
-  return window.loadVinka({wasmBinary});
+  return window.loadVinka({wasmBinary: wasmBinary.buffer});
 }
 
 // A module with one `try`: browsers without WebAssembly's exceptions refuse it.
