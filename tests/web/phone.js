@@ -35,6 +35,7 @@ export class Phone {
   trace = [];
   errors = []; // of the console, and requests to other origins
   served = []; // {name, gzipped}
+  received = []; // {name, bytes} as the browser was sent them, of any server
   cutShort = new Set(); // files whose download breaks off
   missing = new Set(); // files that are not found
   replaced = new Map(); // files served with other bytes
@@ -45,8 +46,10 @@ export class Phone {
 
   // `before` runs in the page ahead of its own scripts. `network` are the conditions that the
   // browser's network keeps to; `hold` names files that wait for `release`, and the page is
-  // returned as soon as it is asked for.
-  static async open(test, {width = 360, height = 720, ratio = 1, before, network, compress, hold = []} = {}) {
+  // returned as soon as it is asked for. `address` is a site that another server serves, where
+  // none of the faults below can be made.
+  static async open(test, {width = 360, height = 720, ratio = 1, before, network, compress,
+                           hold = [], address} = {}) {
     const phone = new Phone();
     phone.compress = Boolean(compress);
     for (const name of hold) {
@@ -56,7 +59,7 @@ export class Phone {
     }
     const server = createServer((request, reply) => phone.#serve(request, reply));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const origin = `http://127.0.0.1:${server.address().port}`;
+    const origin = address ? new URL(address).origin : `http://127.0.0.1:${server.address().port}`;
     const browser = await chromium.launch({
       executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
       args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
@@ -78,6 +81,10 @@ export class Phone {
     page.on('request', (request) => {
       if (!request.url().startsWith(origin)) phone.errors.push(`request to ${request.url()}`);
     });
+    page.on('requestfinished', (request) => request.sizes().then(({responseBodySize}) => {
+      const name = new URL(request.url()).pathname.split('/').pop() || 'index.html';
+      phone.received.push({name, bytes: responseBodySize});
+    }, () => {}));
     await page.exposeFunction('noteTrace', (line) => phone.trace.push(line));
     await page.addInitScript(() => addEventListener('vinka-trace', (e) => noteTrace(e.detail)));
     if (before) await page.addInitScript(before);
@@ -86,7 +93,7 @@ export class Phone {
       await phone.#touches.send('Network.enable');
       await phone.#touches.send('Network.emulateNetworkConditions', {offline: false, ...network});
     }
-    await page.goto(origin + FOLDER, {waitUntil: hold.length ? 'commit' : 'load'});
+    await page.goto(address ?? origin + FOLDER, {waitUntil: hold.length ? 'commit' : 'load'});
     return phone;
   }
 
