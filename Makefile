@@ -20,7 +20,7 @@ web: all
 
 serve: web
 	@echo "On a phone in this network, open http://$$(hostname -I | cut -d' ' -f1):$(PORT)/"
-	@python3 -m http.server --directory build/web $(PORT)
+	@tools/serve build/web $(PORT)
 
 # The same code under the sanitizers, with the tests. It plays the packs of the plain build.
 checked: all
@@ -42,7 +42,8 @@ test: checked web tests/web/node_modules
 soak: checked
 	tools/soak build/checked/vinka-play $(JOBS)
 
-bench: all
+# With the site, for the bytes that a phone pays.
+bench: web
 	build/vinka-bench
 
 # Debian's own Python, which is the one that sees Debian's packages.

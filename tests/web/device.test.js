@@ -15,6 +15,7 @@ const awaitPicture = (phone) => until('a picture', async () => new Set(await pho
 test('the whole game is under 25 MB', () => {
   const sizeOf = (path) => sum(readdirSync(path, {withFileTypes: true}).map((entry) => {
     const inner = join(path, entry.name);
+    if (entry.name.endsWith('.gz')) return 0; // the compressed copies of the others
     return entry.isDirectory() ? sizeOf(inner) : gzipSync(readFileSync(inner)).length;
   }));
   assert.ok(sizeOf(SITE) <= 25e6, `${sizeOf(SITE)} bytes`);
@@ -37,16 +38,17 @@ test('starts lean, fits any screen sharply, and outlives its WebGL context', asy
   await awaitPicture(phone);
   await until('the start button', () => phone.find('start2'));
 
+  // The screen's pixels, up to the art's two a stage unit.
   const screens = {
-    phone: [{width: 360, height: 720}, {x: 0, y: 0, width: 360, height: 720}],
-    tablet: [{width: 768, height: 1024}, {x: 0, y: 0, width: 768, height: 1024}],
-    turned: [{width: 720, height: 360}, {x: 252, y: 0, width: 216, height: 360}],
+    phone: [{width: 360, height: 720}, {x: 0, y: 0, width: 360, height: 720}, [720, 1440]],
+    tablet: [{width: 768, height: 1024}, {x: 0, y: 0, width: 768, height: 1024}, [960, 1600]],
+    turned: [{width: 720, height: 360}, {x: 252, y: 0, width: 216, height: 360}, [432, 720]],
   };
   const canvas = phone.page.locator('#stage');
-  for (const [name, [viewport, box]] of Object.entries(screens)) {
+  for (const [name, [viewport, box, pixels]] of Object.entries(screens)) {
     await phone.page.setViewportSize(viewport);
     await until(`the pixels of a ${name} screen`, () => canvas.evaluate(
-      (c, {width, height}) => c.width === 2 * width && c.height === 2 * height, box));
+      (c, [width, height]) => c.width === width && c.height === height, pixels));
     assert.deepEqual(await canvas.boundingBox(), box);
     await phone.shot(name);
   }

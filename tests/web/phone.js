@@ -20,6 +20,7 @@ const TYPES = {
   '.js': 'text/javascript',
   '.svg': 'image/svg+xml',
   '.wasm': 'application/wasm',
+  '.json': 'application/json',
 };
 
 export async function until(what, check, patience = PATIENCE) {
@@ -34,18 +35,31 @@ export class Phone {
   trace = [];
   errors = []; // of the console, and requests to other origins
   served = []; // {name, gzipped}
+  received = []; // {name, bytes} as the browser was sent them, of any server
   cutShort = new Set(); // files whose download breaks off
   missing = new Set(); // files that are not found
   replaced = new Map(); // files served with other bytes
+  held = new Map(); // files served once `release` is called, by name
+  compress = false; // as a compressing server does: gzip, and no length of what is decoded
   #seen = 0;
   #touches;
 
-  // `before` runs in the page ahead of its own scripts.
-  static async open(test, {width = 360, height = 720, ratio = 1, before} = {}) {
+  // `before` runs in the page ahead of its own scripts. `network` are the conditions that the
+  // browser's network keeps to; `hold` names files that wait for `release`, and the page is
+  // returned as soon as it is asked for. `address` is a site that another server serves, where
+  // none of the faults below can be made.
+  static async open(test, {width = 360, height = 720, ratio = 1, before, network, compress,
+                           hold = [], address} = {}) {
     const phone = new Phone();
+    phone.compress = Boolean(compress);
+    for (const name of hold) {
+      let release;
+      const held = new Promise((resolve) => release = resolve);
+      phone.held.set(name, Object.assign(held, {release}));
+    }
     const server = createServer((request, reply) => phone.#serve(request, reply));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const origin = `http://127.0.0.1:${server.address().port}`;
+    const origin = address ? new URL(address).origin : `http://127.0.0.1:${server.address().port}`;
     const browser = await chromium.launch({
       executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
       args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
@@ -67,12 +81,24 @@ export class Phone {
     page.on('request', (request) => {
       if (!request.url().startsWith(origin)) phone.errors.push(`request to ${request.url()}`);
     });
+    page.on('requestfinished', (request) => request.sizes().then(({responseBodySize}) => {
+      const name = new URL(request.url()).pathname.split('/').pop() || 'index.html';
+      phone.received.push({name, bytes: responseBodySize});
+    }, () => {}));
     await page.exposeFunction('noteTrace', (line) => phone.trace.push(line));
     await page.addInitScript(() => addEventListener('vinka-trace', (e) => noteTrace(e.detail)));
     if (before) await page.addInitScript(before);
     phone.#touches = await page.context().newCDPSession(page);
-    await page.goto(origin + FOLDER);
+    if (network) {
+      await phone.#touches.send('Network.enable');
+      await phone.#touches.send('Network.emulateNetworkConditions', {offline: false, ...network});
+    }
+    await page.goto(address ?? origin + FOLDER, {waitUntil: hold.length ? 'commit' : 'load'});
     return phone;
+  }
+
+  release(name) {
+    this.held.get(name).release();
   }
 
   async #serve(request, reply) {
@@ -80,11 +106,14 @@ export class Phone {
     const body = this.missing.has(name) ? null
       : this.replaced.get(name) ?? await readFile(join(SITE, name)).catch(() => null);
     if (!body) return reply.writeHead(404).end();
+    await this.held.get(name);
     this.served.push({name, gzipped: gzipSync(body).length});
-    reply.writeHead(200, {
-      'Content-Type': TYPES[extname(name)] ?? 'application/octet-stream',
-      'Content-Length': body.length,
-    });
+    const type = TYPES[extname(name)] ?? 'application/octet-stream';
+    if (this.compress && /gzip/.test(request.headers['accept-encoding'])) {
+      reply.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip'});
+      return reply.end(gzipSync(body));
+    }
+    reply.writeHead(200, {'Content-Type': type, 'Content-Length': body.length});
     if (!this.cutShort.has(name)) return reply.end(body);
     reply.write(body.subarray(0, body.length / 2), () => reply.destroy());
   }

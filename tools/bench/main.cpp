@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 #include "tools/bench/fill.h"
+#include "tools/bench/site.h"
 #include "tools/play/random_play.h"
 #include "tools/play/whole_game.h"
 
@@ -142,6 +144,9 @@ int main(int argc, char** argv) {
     const bool filled = bench::measureFill();
     const double growth = memoryGrowth();
     std::printf("memory grew by %.3f MB over %d rounds of all modules\n", growth, kRounds);
+    std::puts("");
+    // The web build writes its site beside this program.
+    bench::measureSite(std::filesystem::path(argv[0]).parent_path() / "web");
     const bool within = fast && filled && growth <= kGrowthBudget;
     std::puts(within ? "within all budgets" : "OVER BUDGET");
     return within ? 0 : 1;

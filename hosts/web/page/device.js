@@ -1,4 +1,6 @@
 // What one run of the game asks of the browser. WebHost calls these.
+import {fetchCounted} from './progress.js';
+
 const STORAGE_PREFIX = 'vinka/';
 
 const element = (id) => document.getElementById(id);
@@ -25,9 +27,7 @@ export class Device {
   }
 
   async fetch(request, name) {
-    const bytes = await fetch(`packs/${name}`, {cache: 'no-cache'})
-      .then(async (reply) => (reply.ok ? new Uint8Array(await reply.arrayBuffer()) : null))
-      .catch(() => null);
+    const bytes = await fetchCounted(`packs/${name}`).catch(() => null);
     if (!this.exited) this.#settle(request, bytes);
   }
 

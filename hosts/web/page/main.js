@@ -1,7 +1,9 @@
 import {Device} from './device.js';
+import {expect, fetchCounted} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
+const ART_DENSITY = 2; // pixels a stage unit that the pictures are drawn at
 const CURSORS = ['default', 'pointer', 'none'];
 const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
 
@@ -100,10 +102,11 @@ class Game {
   }
 }
 
+// Finer than the art adds no detail, only work: the browser scales what is drawn up to the screen.
 function fitCanvas() {
   const box = canvas.getBoundingClientRect();
   for (const side of ['width', 'height']) {
-    const pixels = Math.round(box[side] * devicePixelRatio);
+    const pixels = Math.min(Math.round(box[side] * devicePixelRatio), ART_DENSITY * STAGE[side]);
     if (canvas[side] !== pixels) canvas[side] = pixels;
   }
 }
@@ -121,19 +124,14 @@ function launch(program) {
 }
 
 // Fetched afresh, as the packs are: a program kept from an older deploy refuses this one's packs.
+// The bar that the page shows from the start waits for the shell's pack too.
 async function loadProgram() {
-  const fresh = (name) => fetch(name, {cache: 'no-cache'}).then((reply) => {
-    if (!reply.ok) throw new Error(`${name}: ${reply.status}`);
-    return reply;
-  });
-  const [source, wasmBinary] = await Promise.all([
-    fresh('vinka.js').then((reply) => reply.text()),
-    fresh('vinka.wasm').then((reply) => reply.arrayBuffer()),
-  ]);
+  expect('vinka.js', 'vinka.wasm', 'packs/shell.pack');
+  const [source, wasmBinary] = await Promise.all(['vinka.js', 'vinka.wasm'].map(fetchCounted));
   const script = document.createElement('script');
-  script.textContent = source; // runs as it is added
+  script.textContent = new TextDecoder().decode(source); // runs as it is added
   document.head.append(script);
-  return window.loadVinka({wasmBinary});
+  return window.loadVinka({wasmBinary: wasmBinary.buffer});
 }
 
 // A module with one `try`: browsers without WebAssembly's exceptions refuse it.
