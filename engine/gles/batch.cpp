@@ -213,8 +213,16 @@ void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
     for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
+// A call that shades nothing may still hold the rows and textures of the quad that opened it.
 void Batch::flush() {
-    if (vertices_.empty()) return;
+    if (!vertices_.empty()) draw();
+    vertices_.clear();
+    indices_.clear();
+    textures_ = {};
+    rows_.reset();
+}
+
+void Batch::draw() {
     programs_.of(drawnBy_, switches_).use();
     for (size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
@@ -246,10 +254,6 @@ void Batch::flush() {
             }
         }
     }
-    vertices_.clear();
-    indices_.clear();
-    textures_ = {};
-    rows_.reset();
     ++drawCalls_;
 }
 

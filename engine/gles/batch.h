@@ -84,6 +84,7 @@ private:
     int join(State quad);
     Shader shaderFor(const Look& look) const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
+    void draw();  // the open call, which holds vertices
 
     Programs& programs_;
     Shader shader_ = Shader::paint;

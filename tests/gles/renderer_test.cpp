@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/gles/batch.h"
 #include "engine/gles/objects.h"
 #include "engine/gles/outline.h"
 #include "engine/gles/polygon.h"
@@ -260,6 +261,28 @@ TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
     draw(list);
     EXPECT_TRUE(shows(5, 5, kRed));
     EXPECT_TRUE(shows(25, 25, kBlue));
+}
+
+// A quad whose outline holds no triangle takes a call and shades nothing: the next call is kept to
+// none of its rows and samples none of its textures, which may be gone by then.
+TEST_F(Gles, ACallThatShadesNothingLeavesNothingToTheNext) {
+    renderer.gles();  // makes the context current
+    gles::Programs programs;
+    gles::Batch batch(programs);
+    const gles::Surface target(8, 8);
+    batch.aim(target.framebuffer(), 8, 8);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const gles::Corners all = gles::cornersOf({0, 0, 8, 8});
+    {
+        const gles::Texture texture(8, 8);
+        const gles::Region region{&texture, {0, 0, 8, 8}, 2};
+        batch.add({all, region, {}, {}, gles::Rows{0, 2}}, gles::Outline{});
+    }
+    batch.fill(all, Color::hex(kRed), 1);
+    batch.flush();
+    EXPECT_TRUE(alike(target.read(), imageOf(8, 8, [](int, int) { return kRed << 8 | 255; })));
+    EXPECT_EQ(batch.takeDrawCalls(), 1);
 }
 
 // The frames after the first make every program that a frame may need, one a frame, so that no
