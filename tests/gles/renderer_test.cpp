@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 #include <string_view>
 
 #include "engine/gles/batch.h"
@@ -326,11 +325,9 @@ TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
     gles.present({}, view, 40, 40);
     EXPECT_EQ(gles.programs(), atOnce + 1);
     for (int frame = 0; frame < 100; ++frame) gles.present({}, view, 40, 40);
-    std::set<gles::Switches> paints;
-    for (const gles::Programs::Ahead& each : gles::Programs::everyProgram()) {
-        if (each.shader == gles::Shader::paint) paints.insert(each.switches);
-    }
-    const int ahead = static_cast<int>(paints.size());
+    // Every paint program: one sample, two or four, each with a colour matrix or not, a second
+    // page or not, clamped or not, and its places found from the pixel or not.
+    const int ahead = 3 * 2 * 2 * 2 * 2;
     EXPECT_EQ(gles.programs(), atOnce + ahead);
 
     EXPECT_TRUE(alike(renderer.capture(paged, view, 40, 40), expectedPaged));
