@@ -67,8 +67,11 @@ void Batch::setShading(Shading shading) {
     shading_ = shading;
 }
 
-Shader Batch::shader() const {
-    return shader_ == Shader::paint && shading_ == Shading::bare ? Shader::bare : shader_;
+// Measured bare, a solid colour is drawn by its paint program: the bare one has no colour matrix to
+// draw it with.
+Shader Batch::shaderFor(const Look& look) const {
+    const bool bare = shader_ == Shader::paint && shading_ == Shading::bare && !look.solid;
+    return bare ? Shader::bare : shader_;
 }
 
 Batch::State Batch::stateOf(const Corners& corners, std::optional<Rows> rows,
@@ -81,10 +84,13 @@ Batch::State Batch::stateOf(const Corners& corners, std::optional<Rows> rows,
 // The one rule that ends a draw call: a quad joins it only where there is room for its vertices,
 // a unit for its texture, and a program that shades every quad of the call as its own would, and
 // where the rows the call shades are all the rows that each of its quads touches or would shade.
-// While the frame has its share of draw calls to spare, that program must be the quad's own.
+// While the frame has its share of draw calls to spare, that program must be the quad's own. The
+// program's shader is the quad's too, and a fixed one serves only some switches: the bare program
+// samples one page.
 // Gives the unit that the quad's texture would take.
 std::optional<int> Batch::joins(const State& quad) const {
     if (vertices_.empty() || vertices_.size() + quad.vertices > kMostVertices) return std::nullopt;
+    if (shaderFor(quad.look) != drawnBy_) return std::nullopt;
     if (quad.rows != rows_) {
         const bool within = quad.rows
                                 ? !rows_ && quad.rows->from <= top_ && bottom_ <= quad.rows->to
@@ -102,11 +108,10 @@ std::optional<int> Batch::joins(const State& quad) const {
         if (unit == textures_.begin() + units) return std::nullopt;
         placed.unit = static_cast<int>(unit - textures_.begin());
     }
-    if (splitting) {
-        if (needs(placed) != switches_) return std::nullopt;
-    } else {
-        const Switches wanted = switches_ | needs(placed);
-        if ((wanted & tolerated_ & tolerates(placed)) != wanted) return std::nullopt;
+    const Switches wanted = switches_ | needs(placed);
+    if ((wanted & tolerated_) != wanted) return std::nullopt;
+    if (splitting ? needs(placed) != switches_ : (wanted & tolerates(placed)) != wanted) {
+        return std::nullopt;
     }
     return placed.unit;
 }
@@ -117,7 +122,8 @@ int Batch::join(State quad) {
     if (!unit) {
         flush();
         switches_ = 0;
-        tolerated_ = ~Switches{0};
+        drawnBy_ = shaderFor(quad.look);
+        tolerated_ = Programs::serves(drawnBy_);
         top_ = quad.top;
         bottom_ = quad.bottom;
     }
@@ -207,9 +213,17 @@ void Batch::push(const Corners& corners, const Corners& uvs, Vertex vertex) {
     for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
+// A call that shades nothing may still hold the rows and textures of the quad that opened it.
 void Batch::flush() {
-    if (vertices_.empty()) return;
-    programs_.of(shader(), switches_).use();
+    if (!vertices_.empty()) draw();
+    vertices_.clear();
+    indices_.clear();
+    textures_ = {};
+    rows_.reset();
+}
+
+void Batch::draw() {
+    programs_.of(drawnBy_, switches_).use();
     for (size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, (textures_[unit] ? *textures_[unit] : blank_).id());
@@ -231,7 +245,7 @@ void Batch::flush() {
     glDisable(GL_SCISSOR_TEST);
     if (calls_) {
         DrawnCall& call =
-            calls_->emplace_back(DrawnCall{Programs::nameOf(shader(), switches_), {}, kept});
+            calls_->emplace_back(DrawnCall{Programs::nameOf(drawnBy_, switches_), {}, kept});
         const Matrix toPixels = toClip_.inverse();
         for (size_t i = 0; i < indices_.size(); i += 3) {
             std::array<Point, 3>& triangle = call.triangles.emplace_back();
@@ -240,10 +254,6 @@ void Batch::flush() {
             }
         }
     }
-    vertices_.clear();
-    indices_.clear();
-    textures_ = {};
-    rows_.reset();
     ++drawCalls_;
 }
 

@@ -82,8 +82,9 @@ private:
     Vertex start(const Placed& placed, bool fromPixel, size_t vertices);
     std::optional<int> joins(const State& quad) const;
     int join(State quad);
-    Shader shader() const;
+    Shader shaderFor(const Look& look) const;
     void push(const Corners& corners, const Corners& uvs, Vertex vertex);
+    void draw();  // the open call, which holds vertices
 
     Programs& programs_;
     Shader shader_ = Shader::paint;
@@ -96,9 +97,10 @@ private:
     int width_ = 0, height_ = 0;
 
     // The open draw call.
+    Shader drawnBy_ = Shader::paint;  // its program's
     std::array<const Texture*, 2> textures_{};
     Switches switches_ = 0;       // what its quads need
-    Switches tolerated_ = 0;      // what shades each of them as its own program would
+    Switches tolerated_ = 0;      // what its program serves and shades each as its own would
     std::optional<Rows> rows_;    // the only rows it shades
     float top_ = 0, bottom_ = 0;  // what its quads may touch
     std::vector<Vertex> vertices_;

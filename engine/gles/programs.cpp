@@ -200,18 +200,22 @@ bool possible(Switches switches) {
     return true;
 }
 
-// The shaders without switches of their own, and the paint program's that each samples with.
-// Masks are cut from pictures on either page.
+// The shaders without switches of their own: the paint program's that each samples with, and those
+// that its one way of shading makes moot, doing it or leaving it undone for every quad alike. A
+// quad that needs any other, such as a second page where the program samples one, is drawn wrong by
+// it. Masks are cut from pictures on either page.
 struct Fixed {
     Shader shader;
     const char* name;
     const char* main;
     Switches switches;
+    Switches moot;
 };
 const Fixed kFixed[] = {
-    {Shader::mask, "mask", kMask, named({"PAGES", "CLAMP"})},
-    {Shader::smear, "smear", kSmear, named({"CLAMP"})},
-    {Shader::bare, "bare", kBare, 0},
+    {Shader::mask, "mask", kMask, named({"PAGES", "CLAMP"}), named({"SPREAD", "WIDE", "COLOUR"})},
+    {Shader::smear, "smear", kSmear, named({"CLAMP"}), named({"SPREAD", "WIDE"})},
+    // Its one sample lies within the region, and so reads no further past it than its border.
+    {Shader::bare, "bare", kBare, 0, named({"SPREAD", "WIDE", "COLOUR", "CLAMP"})},
 };
 
 const Fixed* fixedOf(Shader shader) {
@@ -250,6 +254,11 @@ const Program& Programs::of(Shader shader, Switches switches) {
     std::unique_ptr<Program>& paint = paints_[switches];
     if (!paint) paint = programFor(kPaint, definesOf(switches));
     return *paint;
+}
+
+Switches Programs::serves(Shader shader) {
+    if (const Fixed* fixed = fixedOf(shader)) return fixed->switches | fixed->moot;
+    return kEvery;
 }
 
 std::string Programs::nameOf(Shader shader, Switches switches) {

@@ -53,6 +53,10 @@ public:
     // The switches are the paint program's; each other shader's are fixed, and these are ignored.
     const Program& of(Shader shader, Switches switches);
     static std::string nameOf(Shader shader, Switches switches);
+    // What a quad may need and still be drawn by the shader's program as that shader means: every
+    // switch for paint, whose programs are chosen by them; for the others, what each is made with
+    // and what its one way of shading makes moot.
+    static Switches serves(Shader shader);
     int made() const;
 
     // Every program that a frame may need, the commonest first. Drivers make code for the kind of

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 #include <string_view>
 
+#include "engine/gles/batch.h"
 #include "engine/gles/objects.h"
 #include "engine/gles/outline.h"
 #include "engine/gles/polygon.h"
@@ -262,6 +262,28 @@ TEST_F(Gles, AQuadPastAFullDrawCallKeepsItsPicture) {
     EXPECT_TRUE(shows(25, 25, kBlue));
 }
 
+// A quad whose outline holds no triangle takes a call and shades nothing: the next call is kept to
+// none of its rows and samples none of its textures, which may be gone by then.
+TEST_F(Gles, ACallThatShadesNothingLeavesNothingToTheNext) {
+    renderer.gles();  // makes the context current
+    gles::Programs programs;
+    gles::Batch batch(programs);
+    const gles::Surface target(8, 8);
+    batch.aim(target.framebuffer(), 8, 8);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const gles::Corners all = gles::cornersOf({0, 0, 8, 8});
+    {
+        const gles::Texture texture(8, 8);
+        const gles::Region region{&texture, {0, 0, 8, 8}, 2};
+        batch.add({all, region, {}, {}, gles::Rows{0, 2}}, gles::Outline{});
+    }
+    batch.fill(all, Color::hex(kRed), 1);
+    batch.flush();
+    EXPECT_TRUE(alike(target.read(), imageOf(8, 8, [](int, int) { return kRed << 8 | 255; })));
+    EXPECT_EQ(batch.takeDrawCalls(), 1);
+}
+
 // The frames after the first make every program that a frame may need, one a frame, so that no
 // screen waits for the driver to make one; the frames after look as they would have.
 TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
@@ -303,11 +325,9 @@ TEST_F(Gles, TheFramesAfterTheFirstMakeEveryProgramAhead) {
     gles.present({}, view, 40, 40);
     EXPECT_EQ(gles.programs(), atOnce + 1);
     for (int frame = 0; frame < 100; ++frame) gles.present({}, view, 40, 40);
-    std::set<gles::Switches> paints;
-    for (const gles::Programs::Ahead& each : gles::Programs::everyProgram()) {
-        if (each.shader == gles::Shader::paint) paints.insert(each.switches);
-    }
-    const int ahead = static_cast<int>(paints.size());
+    // Every paint program: one sample, two or four, each with a colour matrix or not, a second
+    // page or not, clamped or not, and its places found from the pixel or not.
+    const int ahead = 3 * 2 * 2 * 2 * 2;
     EXPECT_EQ(gles.programs(), atOnce + ahead);
 
     EXPECT_TRUE(alike(renderer.capture(paged, view, 40, 40), expectedPaged));
@@ -505,13 +525,16 @@ TEST_F(Gles, APictureMeasuredBareLooksAsShadedWhole) {
 // A still picture looks the same whatever else the frame draws: after a few draw calls it has one
 // of its own, and past the frame's share of them it joins the call that is open, which may shade
 // what needs more samples, a colour, another page, or a solid colour. Where a row names a subject,
-// the frame's draw calls show that it joins though it needs less than that call.
+// the frame's draw calls show that it joins though it needs less than that call. Measured bare, it
+// looks the same too, though that program samples one page.
 TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
     const Image stripes =
         imageOf(64, 64, [](int x, int y) { return (x + y) % 6 < 3 ? 0x102080ffu : 0xf0e040ffu; });
     const Picture picture = pictureOf(stripes, {0, 0, 1, 1});
-    // Four of these fill the first page, so that the fifth is on the second.
-    const std::vector<Picture> large(5, plain(kGreen, {0, 0, 1, 1}, 700));
+    // Four of these fill the first page, so that the fifth is on the second, with the stripes,
+    // where the first's place on its page holds another colour.
+    std::vector<Picture> large(4, plain(kGreen, {0, 0, 1, 1}, 700));
+    large.push_back(plain(kBlue, {0, 0, 1, 1}, 700));
     const draw::Paint tint{ColorMatrix::tinting(Color::hex(kBlue), 0.5f)};
     const Picture corner = inkedInACorner();
     const Matrix tiny{0.001f, 0, 0, 0.001f, 63, 63};
@@ -526,7 +549,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
         {"two samples", {draw::Sprite{&picture, {25, 0, 0, 25, 2, 36}}}},
         {"one sample", {draw::Sprite{&picture, {64, 0, 0, 64, -60, 40}}}},
         {"a tint", {draw::Sprite{&picture, {10, 0, 0, 10, 2, 50}, tint}}, "sampled four times"},
-        {"the second page", {draw::Sprite{&large[4], {10, 0, 0, 10, 2, 50}}}},
+        {"the first page", {draw::Sprite{&large[0], {10, 0, 0, 10, 2, 50}}}},
         {"a solid colour", {box({2, 50, 10, 10}, kRed)}},
         {"a trimmed picture", {draw::Sprite{&corner, {64, 0, 0, 64, 0, 0}}}},
     };
@@ -540,33 +563,36 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
         {"sampled four times", &picture, 12},
         {"trimmed", &corner, 64},
     };
-    for (const auto& subject : subjects) {
-        for (const auto& open : opens) {
-            int made = 0;
-            const auto after = [&](int calls, bool withSubject = true) {
-                DrawList list;
-                for (const Picture& each : large) list.push_back(draw::Sprite{&each, tiny});
-                // The first page's four share a call, the fifth has one; then tinted and plain
-                // in turn, each a draw call of its own.
-                for (int i = 0; i < calls - 2; ++i) {
-                    list.push_back(draw::Sprite{&picture, tiny, i % 2 ? tint : draw::Paint{}});
+    for (const auto& [shading, way] :
+         {std::pair{gles::Shading::real, ""}, std::pair{gles::Shading::bare, ", bare"}}) {
+        for (const auto& subject : subjects) {
+            for (const auto& open : opens) {
+                int made = 0;
+                const auto after = [&](int calls, bool withSubject = true) {
+                    DrawList list;
+                    for (const Picture& each : large) list.push_back(draw::Sprite{&each, tiny});
+                    // The first page's four share a call, the fifth has one; then tinted and plain
+                    // in turn, each a draw call of its own.
+                    for (int i = 0; i < calls - 2; ++i) {
+                        list.push_back(draw::Sprite{&picture, tiny, i % 2 ? tint : draw::Paint{}});
+                    }
+                    list.insert(list.end(), open.open.begin(), open.open.end());
+                    if (withSubject) {
+                        list.push_back(draw::Sprite{subject.picture,
+                                                    {subject.side, 0, 0, subject.side, 30, 2}});
+                    }
+                    const Image image = drawnOn(renderer.gles(), list, 64, shading);
+                    made = renderer.gles().drawCalls();
+                    EXPECT_EQ(made > 16, calls > 16);  // a frame's share
+                    return image;
+                };
+                const Image few = after(4), many = after(20);
+                const int joined = made;
+                EXPECT_TRUE(alike(few, many)) << subject.name << " after " << open.before << way;
+                if (open.joinedBy == subject.name) {
+                    after(20, false);
+                    EXPECT_EQ(joined, made) << subject.name << " after " << open.before << way;
                 }
-                list.insert(list.end(), open.open.begin(), open.open.end());
-                if (withSubject) {
-                    list.push_back(
-                        draw::Sprite{subject.picture, {subject.side, 0, 0, subject.side, 30, 2}});
-                }
-                const Image image = drawnOn(renderer.gles(), list, 64);
-                made = renderer.gles().drawCalls();
-                EXPECT_EQ(made > 16, calls > 16);  // a frame's share
-                return image;
-            };
-            const Image few = after(4), many = after(20);
-            const int joined = made;
-            EXPECT_TRUE(alike(few, many)) << subject.name << " after " << open.before;
-            if (open.joinedBy == subject.name) {
-                after(20, false);
-                EXPECT_EQ(joined, made) << subject.name << " after " << open.before;
             }
         }
     }

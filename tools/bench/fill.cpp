@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/gles/objects.h"
 #include "engine/gles/polygon.h"
+#include "engine/image.h"
 #include "tools/play/whole_game.h"
 
 namespace bench {
@@ -100,7 +104,7 @@ double middle(std::vector<double> values) {
 
 class Fill {
 public:
-    explicit Fill(bool calls) : showCalls_(calls) {}
+    Fill(bool calls, std::string shots) : showCalls_(calls), shots_(std::move(shots)) {}
 
     bool run() {
         player_.host().renderer().gles();  // makes the context that the target needs
@@ -151,6 +155,7 @@ private:
             drawCalls = std::max(drawCalls, player_.host().renderer().gles().drawCalls());
         }
         if (showCalls_) show(lists.front());
+        if (!shots_.empty()) shoot(name, lists);
         // The fastest round counts for the times; a ratio is the middle one of the rounds'.
         std::vector<Costs> rounds = costs(lists);
         double paint = 1e9, whole = 1e9, bare = 1e9;
@@ -187,16 +192,36 @@ private:
         }
     }
 
+    // The lists as each way of shading draws them, so that what is timed can be seen.
+    void shoot(const std::string& name, const std::vector<DrawList>& lists) {
+        auto& gles = player_.host().renderer().gles();
+        for (size_t i = 0; i < lists.size(); ++i) {
+            for (const auto& [shading, way] :
+                 {std::pair{Shading::real, "paint"}, std::pair{Shading::whole, "whole"},
+                  std::pair{Shading::bare, "bare"}}) {
+                gles.setShading(shading);
+                gles.draw(lists[i], engine::kStage, *target_);
+                const engine::Bytes png = engine::encodePng(target_->read());
+                const std::string file =
+                    shots_ + "/" + name + "-" + std::to_string(i + 1) + "-" + way + ".png";
+                std::ofstream(file, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(png.data()), png.size());
+            }
+        }
+        gles.setShading(Shading::real);
+    }
+
     play::Player player_{play::wholeGame, {.gpu = true}};
     std::unique_ptr<engine::gles::Surface> target_;
     bool within_ = true;
     bool showCalls_;
+    std::string shots_;  // the folder that the pictures go to, if any
 };
 
 }  // namespace
 
-bool measureFill(bool calls) {
-    return Fill(calls).run();
+bool measureFill(bool calls, const std::string& shots) {
+    return Fill(calls, shots).run();
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // Plays every module at random and prints what it costs. Status 1 if a budget is exceeded.
-// `vinka-bench fill` measures the drawing alone.
+// `vinka-bench fill` measures the drawing alone; `fill calls` lists the draw calls too, and
+// `fill shots DIR` writes the pictures that it times there.
 #include <malloc.h>
 
 #include <cstdio>
@@ -137,7 +138,9 @@ int main(int argc, char** argv) {
     // own.
     setenv("LP_NUM_THREADS", "0", 1);
     if (argc > 1 && std::string_view(argv[1]) == "fill") {
-        return bench::measureFill(argc > 2 && std::string_view(argv[2]) == "calls") ? 0 : 1;
+        const std::string_view option = argc > 2 ? argv[2] : "";
+        const bool shots = option == "shots" && argc > 3;
+        return bench::measureFill(option == "calls", shots ? argv[3] : "") ? 0 : 1;
     }
     const bool fast = Bench().run();
     std::puts("");
