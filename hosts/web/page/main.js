@@ -10,15 +10,19 @@ const IN_GAME = 'vinka'; // marks the history entry that the browser's back butt
 const canvas = document.getElementById('stage');
 const again = document.getElementById('again');
 const why = document.getElementById('why');
+let replay = null; // what the replay button does
+let pressedAgain = false;
 
 // One run of the game, from launch to exit.
 class Game {
   #listening = new AbortController();
   #device = new Device((request, result) => this.run.settle(request, result));
   #speaker;
+  #program;
   #newestFinger = null;
 
   constructor(program) {
+    this.#program = program;
     this.#speaker = new Speaker(program.sampleRate);
     this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
     this.#listenToPointers();
@@ -96,9 +100,7 @@ class Game {
     this.#listening.abort();
     this.#speaker.close();
     this.run.delete();
-    why.textContent = this.#device.failure ?? '';
-    why.hidden = !this.#device.failure;
-    again.hidden = false;
+    offerAgain(this.#device.failure, () => launch(this.#program));
   }
 }
 
@@ -115,6 +117,16 @@ function giveUp(reason) {
   const trouble = document.getElementById('trouble');
   trouble.firstElementChild.textContent = reason;
   trouble.hidden = false;
+}
+
+// The replay button comes up under the finger that pressed Yes, and the click that the browser
+// makes of that touch must not start the game again: only a press that begins after the exit may.
+function offerAgain(reason, play) {
+  why.textContent = reason ?? '';
+  why.hidden = !reason;
+  replay = play;
+  pressedAgain = false;
+  again.hidden = false;
 }
 
 function launch(program) {
@@ -147,13 +159,16 @@ async function start() {
   if (!program.openCanvas('#stage')) {
     return giveUp('Vinka needs WebGL, which this browser does not offer.');
   }
-  again.onclick = () => launch(program);
   launch(program);
 }
 
 for (const type of ['contextmenu', 'gesturestart', 'dblclick']) {
   window.addEventListener(type, (event) => event.preventDefault());
 }
+again.addEventListener('pointerdown', () => { pressedAgain = true; });
+again.addEventListener('click', (event) => {
+  if (pressedAgain || event.detail === 0) replay(); // a key's click has no press before it
+});
 // Without this a lost context is never given back.
 canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
 // Once the game has ended, back leaves the page.
