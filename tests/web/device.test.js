@@ -121,7 +121,7 @@ test('yes in the menu ends the game, and only a later press starts it again', as
 });
 
 test('a mouse plays too, and the screen is kept awake', async (t) => {
-  const phone = await Phone.open(t, {width: 1000, height: 400, before: () => {
+  const phone = await Phone.open(t, {width: 1000, height: 400, touch: false, before: () => {
     window.locks = [];
     navigator.wakeLock.request = async () => locks[locks.push({released: false}) - 1];
   }});

@@ -13,6 +13,8 @@ const CONTEXT_PATIENCE = 5000; // milliseconds a lost context may take to come b
 let canvas = document.getElementById('stage');
 const again = document.getElementById('again');
 const why = document.getElementById('why');
+// The stage is upright. A window that a mouse plays in may have any shape.
+const sideways = matchMedia('(orientation: landscape) and (pointer: coarse)');
 let replay = null; // what the replay button does
 let pressedAgain = false;
 
@@ -36,6 +38,7 @@ class Game {
     this.#listenToContext();
     this.#listenForTraps();
     this.#listen(document, 'visibilitychange', () => this.#setActive());
+    this.#listen(sideways, 'change', () => this.#setActive());
     this.#setActive();
     if (navigator.userActivation?.hasBeenActive) this.#speaker.wake();
     requestAnimationFrame((time) => this.#frame(time));
@@ -108,9 +111,9 @@ class Game {
     if (!this.#device.dismissQuestion()) this.run.backKey();
   }
 
-  // Away from view, the game is deactivated, which pauses it.
+  // Away from view, or held sideways, the game is deactivated, which pauses it.
   #setActive() {
-    const active = !document.hidden;
+    const active = !document.hidden && !sideways.matches;
     if (active) this.#device.renewWakeLock();
     if (active === this.#active) return;
     this.#active = active;
@@ -234,6 +237,10 @@ again.addEventListener('pointerdown', () => { pressedAgain = true; });
 again.addEventListener('click', (event) => {
   if (pressedAgain || event.detail === 0) replay(); // a key's click has no press before it
 });
+const turn = document.getElementById('turn');
+const showTurn = () => { turn.hidden = !sideways.matches; };
+sideways.addEventListener('change', showTurn);
+showTurn();
 keepContext();
 // Once the game has ended, back leaves the page.
 window.addEventListener('popstate', (event) => {
