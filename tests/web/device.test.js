@@ -96,8 +96,32 @@ test('sounds from the first touch; back asks; exit is silent until a tap', async
   assert.deepEqual(phone.errors, []);
 });
 
+test('yes in the menu ends the game, and only a later press starts it again', async (t) => {
+  for (const touch of [true, false]) {
+    await t.test(touch ? 'by touch' : 'by mouse', async (t) => {
+      const phone = await Phone.open(t, {touch});
+      await phone.tapUntil('start2', 'screen KXWelcome');
+      await phone.back();
+      await phone.awaitTrace('screen ExitPopup_Welcome');
+      await until('the question to land', () => phone.find('btnYes'));
+      await sleep(1500);
+      // The answer acts on the press, so the game ends under the finger.
+      await phone.press('btnYes');
+      await phone.page.locator('#again').waitFor();
+      await phone.lift();
+      await sleep(1000);
+      assert.ok(await phone.page.locator('#again').isVisible(), 'the game started again');
+      assert.ok(!phone.traced(SPLASH));
+      await phone.tap({x: 240, y: 400});
+      await phone.awaitTrace(SPLASH);
+      await awaitPicture(phone);
+      assert.deepEqual(phone.errors, []);
+    });
+  }
+});
+
 test('a mouse plays too, and the screen is kept awake', async (t) => {
-  const phone = await Phone.open(t, {width: 1000, height: 400, before: () => {
+  const phone = await Phone.open(t, {width: 1000, height: 400, touch: false, before: () => {
     window.locks = [];
     navigator.wakeLock.request = async () => locks[locks.push({released: false}) - 1];
   }});

@@ -21,6 +21,7 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export async function until(what, check, patience = PATIENCE) {
@@ -43,14 +44,16 @@ export class Phone {
   compress = false; // as a compressing server does: gzip, and no length of what is decoded
   #seen = 0;
   #touches;
+  #mouse = false;
 
   // `before` runs in the page ahead of its own scripts. `network` are the conditions that the
   // browser's network keeps to; `hold` names files that wait for `release`, and the page is
   // returned as soon as it is asked for. `address` is a site that another server serves, where
-  // none of the faults below can be made.
-  static async open(test, {width = 360, height = 720, ratio = 1, before, network, compress,
-                           hold = [], address} = {}) {
+  // none of the faults below can be made. Without `touch` it is a computer's window.
+  static async open(test, {width = 360, height = 720, ratio = 1, touch = true, before, network,
+                           compress, hold = [], address} = {}) {
     const phone = new Phone();
+    phone.#mouse = !touch;
     phone.compress = Boolean(compress);
     for (const name of hold) {
       let release;
@@ -70,7 +73,7 @@ export class Phone {
     });
 
     const page = phone.page = await browser.newPage(
-      {viewport: {width, height}, deviceScaleFactor: ratio, isMobile: true, hasTouch: true});
+      {viewport: {width, height}, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch});
     page.setDefaultTimeout(PATIENCE);
     page.on('pageerror', (error) => phone.errors.push(String(error)));
     page.on('console', (message) => {
@@ -145,11 +148,27 @@ export class Phone {
     }, name);
   }
 
+  // Without touch, a finger is the mouse's button.
   async #touch(type, point) {
     const box = await this.page.locator('#stage').boundingBox();
     const touchPoints =
       point ? [{x: box.x + point.x / 480 * box.width, y: box.y + point.y / 800 * box.height}] : [];
+    if (this.#mouse) {
+      if (point) await this.page.mouse.move(touchPoints[0].x, touchPoints[0].y);
+      if (type !== 'touchMove') await this.page.mouse[type === 'touchStart' ? 'down' : 'up']();
+      return;
+    }
     await this.#touches.send('Input.dispatchTouchEvent', {type, touchPoints});
+  }
+
+  // A finger put down on a point of the stage, or a name, and left there.
+  async press(place) {
+    const point = typeof place === 'string' ? await this.find(place) : place;
+    await this.#touch('touchStart', point);
+  }
+
+  lift() {
+    return this.#touch('touchEnd');
   }
 
   async drag(from, to, moves = 6) {

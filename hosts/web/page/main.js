@@ -2,29 +2,44 @@ import {Device} from './device.js';
 import {expect, fetchCounted} from './progress.js';
 import {Speaker} from './speaker.js';
 
+window.vinkaStarted = true; // the page's first script takes its absence for a browser too old
+
 const STAGE = {width: 480, height: 800};
 const ART_DENSITY = 2; // pixels a stage unit that the pictures are drawn at
 const CURSORS = ['default', 'pointer', 'none'];
 const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
+const CONTEXT_PATIENCE = 5000; // milliseconds a lost context may take to come back
 
-const canvas = document.getElementById('stage');
+let canvas = document.getElementById('stage');
 const again = document.getElementById('again');
 const why = document.getElementById('why');
+// The stage is upright. A window that a mouse plays in may have any shape.
+const sideways = matchMedia('(orientation: landscape) and (pointer: coarse)');
+let replay = null; // what the replay button does
+let pressedAgain = false;
 
 // One run of the game, from launch to exit.
 class Game {
   #listening = new AbortController();
   #device = new Device((request, result) => this.run.settle(request, result));
   #speaker;
+  #program;
   #newestFinger = null;
+  #active = true;
+  #failure = null; // why the program itself cannot go on
+  #contextGone = null;
 
   constructor(program) {
+    this.#program = program;
     this.#speaker = new Speaker(program.sampleRate);
     this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
     this.#listenToPointers();
     this.#listenToBack();
-    this.#listen(document, 'visibilitychange', () => this.#setActive(!document.hidden));
-    this.#listen(canvas, 'webglcontextlost', () => this.run.loseContext());
+    this.#listenToContext();
+    this.#listenForTraps();
+    this.#listen(document, 'visibilitychange', () => this.#setActive());
+    this.#listen(sideways, 'change', () => this.#setActive());
+    this.#setActive();
     if (navigator.userActivation?.hasBeenActive) this.#speaker.wake();
     requestAnimationFrame((time) => this.#frame(time));
   }
@@ -70,18 +85,44 @@ class Game {
     });
   }
 
+  // A context that is not given back leaves nothing to draw with; a hidden page waits for its own.
+  #listenToContext() {
+    const giveUpOnIt = () => {
+      if (document.hidden) this.#contextGone = setTimeout(giveUpOnIt, CONTEXT_PATIENCE);
+      else this.#failure = 'The browser stopped drawing Vinka.';
+    };
+    this.#listen(canvas, 'webglcontextlost', () => {
+      this.run.loseContext();
+      this.#contextGone = setTimeout(giveUpOnIt, CONTEXT_PATIENCE);
+    });
+    this.#listen(canvas, 'webglcontextrestored', () => clearTimeout(this.#contextGone));
+  }
+
+  // A trap, wherever the program was called from, leaves its memory in no state to go on from.
+  #listenForTraps() {
+    const note = (error) => {
+      if (error instanceof WebAssembly.RuntimeError) this.#failure = 'Vinka ran into an error.';
+    };
+    this.#listen(window, 'error', (event) => note(event.error));
+    this.#listen(window, 'unhandledrejection', (event) => note(event.reason));
+  }
+
   #back() {
     if (!this.#device.dismissQuestion()) this.run.backKey();
   }
 
-  #setActive(active) {
+  // Away from view, or held sideways, the game is deactivated, which pauses it.
+  #setActive() {
+    const active = !document.hidden && !sideways.matches;
+    if (active) this.#device.renewWakeLock();
+    if (active === this.#active) return;
+    this.#active = active;
     this.run.setActive(active);
     this.#speaker.setActive(active);
-    if (active) this.#device.renewWakeLock();
   }
 
   #frame(milliseconds) {
-    if (this.#device.exited) return this.#end();
+    if (this.#device.exited || this.#failure) return this.#end();
     // Asked first, so that nothing thrown below can stop the page from drawing.
     requestAnimationFrame((time) => this.#frame(time));
     if (this.run.advance(milliseconds / 1000)) {
@@ -94,11 +135,15 @@ class Game {
 
   #end() {
     this.#listening.abort();
+    clearTimeout(this.#contextGone);
     this.#speaker.close();
-    this.run.delete();
-    why.textContent = this.#device.failure ?? '';
-    why.hidden = !this.#device.failure;
-    again.hidden = false;
+    if (this.#failure) {
+      this.#device.exit();
+      offerAgain(this.#failure, startAfresh); // the broken program is left as it is
+    } else {
+      this.run.delete();
+      offerAgain(this.#device.failure, () => launch(this.#program));
+    }
   }
 }
 
@@ -111,10 +156,27 @@ function fitCanvas() {
   }
 }
 
-function giveUp(reason) {
+// Shows why the page cannot go on, and a button for `retry` if trying again may help.
+function giveUp(reason, retry) {
   const trouble = document.getElementById('trouble');
-  trouble.firstElementChild.textContent = reason;
+  const button = document.getElementById('retry');
+  trouble.querySelector('p').textContent = reason;
+  button.hidden = !retry;
+  button.onclick = () => {
+    trouble.hidden = true;
+    retry();
+  };
   trouble.hidden = false;
+}
+
+// The replay button comes up under the finger that pressed Yes, and the click that the browser
+// makes of that touch must not start the game again: only a press that begins after the exit may.
+function offerAgain(reason, play) {
+  why.textContent = reason ?? '';
+  why.hidden = !reason;
+  replay = play;
+  pressedAgain = false;
+  again.hidden = false;
 }
 
 function launch(program) {
@@ -143,19 +205,43 @@ async function start() {
     return giveUp('Vinka needs a newer browser: Chrome 95, Firefox 100, Safari 15.2 or later.');
   }
   const program = await loadProgram().catch(() => null);
-  if (!program) return giveUp('Vinka could not be loaded. Check the connection and try again.');
+  if (!program) {
+    return giveUp('Vinka could not be loaded. Check the connection and try again.', start);
+  }
+  if (!document.getElementById('trouble').hidden) return; // a page file that failed is told
   if (!program.openCanvas('#stage')) {
     return giveUp('Vinka needs WebGL, which this browser does not offer.');
   }
-  again.onclick = () => launch(program);
   launch(program);
+}
+
+// A new program on a new canvas, since the old one's context may be gone with it.
+function startAfresh() {
+  again.hidden = true;
+  const fresh = canvas.cloneNode(false);
+  canvas.replaceWith(fresh);
+  canvas = fresh;
+  keepContext();
+  start();
+}
+
+// Without this a lost context is never given back.
+function keepContext() {
+  canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
 }
 
 for (const type of ['contextmenu', 'gesturestart', 'dblclick']) {
   window.addEventListener(type, (event) => event.preventDefault());
 }
-// Without this a lost context is never given back.
-canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
+again.addEventListener('pointerdown', () => { pressedAgain = true; });
+again.addEventListener('click', (event) => {
+  if (pressedAgain || event.detail === 0) replay(); // a key's click has no press before it
+});
+const turn = document.getElementById('turn');
+const showTurn = () => { turn.hidden = !sideways.matches; };
+sideways.addEventListener('change', showTurn);
+showTurn();
+keepContext();
 // Once the game has ended, back leaves the page.
 window.addEventListener('popstate', (event) => {
   if (!again.hidden && event.state !== IN_GAME) history.back();

@@ -1,0 +1,103 @@
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
+
+import {parse} from 'acorn';
+
+import {Phone, SITE, until} from './phone.js';
+
+const SPLASH = 'screen SplashScreen';
+const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
+const TOO_OLD = 'Vinka needs a newer browser';
+
+const awaitPicture = (phone) => until('a picture', async () => new Set(await phone.pixels()).size > 50);
+
+test('a program that stops short ends the game, and play again starts a fresh one', async (t) => {
+  const rows = {
+    // The run's memory is taken to be far past the end of the program's.
+    'a trap': ['Vinka ran into an error.', () => { window.vinka.run.$$.ptr = 0x7ffffff0; }],
+    'a WebGL context that is never given back': ['The browser stopped drawing Vinka.', () => {
+      document.getElementById('stage').getContext('webgl').getExtension('WEBGL_lose_context')
+        .loseContext();
+    }],
+  };
+  for (const [kind, [message, spoil]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t);
+      const {page} = phone;
+      await phone.tapUntil('start2', 'screen KXWelcome');
+      await page.evaluate(() => { window.brokenRun = window.vinka.run.constructor; });
+      await page.evaluate(spoil);
+      await page.getByText(message).waitFor();
+      const errors = phone.errors.length;
+      await sleep(1000);
+      assert.equal(phone.errors.length, errors, 'the broken program is still called');
+      await phone.shot(`stopped-${kind.split(' ')[1]}`);
+
+      await phone.tap({x: 240, y: 400});
+      await phone.awaitTrace(SPLASH);
+      await awaitPicture(phone);
+      assert.ok(await page.evaluate(() => !(window.vinka.run instanceof window.brokenRun)));
+      await phone.tapUntil('start2', 'screen KXWelcome');
+    });
+  }
+});
+
+test('a program that cannot be fetched is told, and tried again', async (t) => {
+  const rows = {
+    'no program': (phone) => phone.missing.add('vinka.wasm'),
+    'half its script': (phone) => phone.cutShort.add('vinka.js'),
+  };
+  for (const [kind, spoil] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t);
+      spoil(phone);
+      await phone.page.reload();
+      await phone.page.getByText(UNLOADED).waitFor();
+      await phone.shot('unfetched');
+      phone.missing.clear();
+      phone.cutShort.clear();
+      await phone.page.tap('#retry');
+      await phone.awaitTrace(SPLASH);
+      await awaitPicture(phone);
+    });
+  }
+});
+
+test('a page file that fails is told, in plain words', async (t) => {
+  const main = readFileSync(join(SITE, 'main.js'));
+  const rows = {
+    'no device.js': [UNLOADED, (phone) => phone.missing.add('device.js')],
+    'no speaker.js': [UNLOADED, (phone) => phone.missing.add('speaker.js')],
+    'no main.js': [UNLOADED, (phone) => phone.missing.add('main.js')],
+    'no style.css': [UNLOADED, (phone) => phone.missing.add('style.css')],
+    // What a browser makes of syntax newer than it knows.
+    'a script it cannot read': [TOO_OLD, (phone) => phone.replaced.set(
+      'main.js', Buffer.concat([Buffer.from('a ?!. b;\n'), main]))],
+  };
+  for (const [kind, [message, spoil]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t);
+      spoil(phone);
+      await phone.page.reload();
+      await phone.page.getByText(message).waitFor();
+      assert.ok(!await phone.page.locator('#stage').isVisible());
+      await phone.shot(`page-file-${kind.replaceAll(' ', '-')}`);
+      if (message === TOO_OLD) return assert.ok(!await phone.page.locator('#retry').isVisible());
+      phone.missing.clear();
+      await phone.page.tap('#retry');
+      await phone.awaitTrace(SPLASH);
+      await awaitPicture(phone);
+    });
+  }
+});
+
+test('the page\'s first script is one that an old browser can read', () => {
+  const page = readFileSync(join(SITE, 'index.html'), 'utf8');
+  const classic = [...page.matchAll(/<script>([^]*?)<\/script>/g)];
+  assert.equal(classic.length, 1);
+  assert.ok(classic[0].index < page.indexOf('type="module"'));
+  parse(classic[0][1], {ecmaVersion: 5});
+});
