@@ -2,12 +2,16 @@
 // sound that it plays goes through the decoder.
 #include <gmock/gmock.h>
 
+#include "damaged_ogg.h"
 #include "game_test.h"
 
 namespace play {
 namespace {
 
+using engine::Pack;
 using testing::IsEmpty;
+
+constexpr char kFailure[] = "Cannot load the specified file.";
 
 // The entries of the movie list that have a pack of their own.
 std::vector<std::string> modules() {
@@ -58,6 +62,68 @@ TEST_P(Sweep, PlaysEveryModuleWithItsSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sweep, testing::ValuesIn(modules()), nameOf);
+
+// Each kind of damage done to every sound of a module's pack that has pages enough for each kind,
+// the pages sealed again so that the damage reaches the decoder, then random play: the module fails
+// to load with the words that a child's parent reads, or plays on, its sounds heard as far as they
+// can be read. Refused kinds fail, whatever the decoder would make of them.
+class DamagedSounds : public testing::TestWithParam<std::string> {};
+
+TEST_P(DamagedSounds, AreFailedLoadsOrPlayAtRandom) {
+    const bool shell = GetParam() == "shell";
+    const std::string packName(shell ? "shell"
+                                     : shell::entryOf(*shell::movieNamed(GetParam())).pack);
+    const Pack shipped =
+        *Pack::decode(*hosts::readWhole(hosts::shippedPacks() / (packName + ".pack")));
+    std::vector<std::vector<DamagedOgg>> damaged;
+    for (const engine::Sound& sound : shipped.sounds) {
+        const bool long_ = OggFile(sound.ogg).pages.size() > 3;
+        damaged.push_back(long_ ? damagedOggs(sound.ogg) : std::vector<DamagedOgg>{});
+    }
+    const auto some = std::ranges::find_if(damaged, [](const auto& k) { return !k.empty(); });
+    if (some == damaged.end()) GTEST_SKIP() << "no sound of its has pages enough for every kind";
+    const std::vector<DamagedOgg>& kinds = *some;
+
+    hosts::TemporaryFolder folder;
+    for (const auto& file : std::filesystem::directory_iterator(hosts::shippedPacks())) {
+        std::filesystem::copy(file.path(), folder.path());
+    }
+    int played = 0;
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        SCOPED_TRACE(kinds[kind].kind);
+        Pack pack = shipped;
+        for (size_t sound = 0; sound < pack.sounds.size(); ++sound) {
+            if (!damaged[sound].empty()) pack.sounds[sound].ogg = damaged[sound][kind].bytes;
+        }
+        hosts::replaceWhole(folder.path() / (packName + ".pack"), pack.encode());
+        Player player(wholeGame, {.packs = folder.path()});
+        bool loaded = !player.host().failed();
+        if (loaded && !shell) {
+            try {
+                player.run("open " + GetParam());
+            } catch (const Failure&) {
+                loaded = false;
+            }
+        }
+        if (!loaded) {
+            EXPECT_THAT(player.host().errors, testing::ElementsAre(kFailure));
+            continue;
+        }
+        EXPECT_FALSE(kinds[kind].refused);
+        player.run("monkey 600");
+        EXPECT_THAT(player.host().errors, IsEmpty());
+        ++played;
+    }
+    EXPECT_GT(played, 10);  // the decoder had its turn
+}
+
+std::vector<std::string> shellAndModules() {
+    std::vector<std::string> all = modules();
+    all.insert(all.begin(), "shell");
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSounds, testing::ValuesIn(shellAndModules()), nameOf);
 
 }  // namespace
 }  // namespace play
