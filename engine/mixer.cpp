@@ -56,7 +56,8 @@ bool playable(const vorbis_info* info) {
 
 // A pack may be damaged anywhere: what the decoder cannot read ends the voice. Debian's libvorbis
 // has held against the damaged sounds' table under the sanitizers, in the checked build, which
-// compiles the same sources as the web and the version the desktop links.
+// compiles the same sources as the web and the version the desktop links; but it adds to the pages'
+// positions unchecked, so a pack whose positions are not sane never loads.
 class Decoder {
 public:
     explicit Decoder(const Bytes& ogg) : source_{ogg} {
@@ -83,8 +84,10 @@ public:
             if (got < 0 || !playable(ov_info(&file_, link))) break;
             // Damaged audio may decode to anything; past this the limiter would put out NaN.
             for (long i = 0; i < got; ++i) {
-                samples[i] =
-                    std::isfinite(channels[0][i]) ? std::clamp(channels[0][i], -2.f, 2.f) : 0;
+                const float sample = channels[0][i];
+                samples[i] = std::abs(sample) <= 2   ? sample
+                             : std::isfinite(sample) ? std::copysign(2.f, sample)
+                                                     : 0;
             }
             return static_cast<size_t>(got);
         }
@@ -148,9 +151,15 @@ struct Mixer::Voice {
         float samples[kBlock];
         while (!out.empty() && !drained) {
             const size_t count = decode(samples, std::min(out.size(), kBlock));
-            for (size_t i = 0; i < count; ++i) {
-                gain += std::clamp(wanted - gain, -kGainSlew, kGainSlew);
-                out[i] += samples[i] * gain;
+            float* into = out.data();
+            if (gain == wanted) {
+                // Most of the time: nothing to slew.
+                for (size_t i = 0; i < count; ++i) into[i] += samples[i] * gain;
+            } else {
+                for (size_t i = 0; i < count; ++i) {
+                    gain += std::clamp(wanted - gain, -kGainSlew, kGainSlew);
+                    into[i] += samples[i] * gain;
+                }
             }
             out = out.subspan(count);
             decoded += static_cast<int64_t>(count);
@@ -234,11 +243,14 @@ void Mixer::render(std::span<float> out) {
 // Ducks at once for a peak and recovers slowly. Every gain is bounded and every sample finite, so
 // the sum is finite too.
 void Mixer::limit(std::span<float> out) {
+    float gain = limiterGain_;
     for (float& sample : out) {
-        limiterGain_ += (1 - limiterGain_) * kLimiterRelease;
-        if (std::abs(sample) * limiterGain_ > kCeiling) limiterGain_ = kCeiling / std::abs(sample);
-        sample *= limiterGain_;
+        gain += (1 - gain) * kLimiterRelease;
+        const float size = std::abs(sample);
+        if (size * gain > kCeiling) gain = kCeiling / size;
+        sample *= gain;
     }
+    limiterGain_ = gain;
 }
 
 }  // namespace engine

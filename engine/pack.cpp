@@ -290,10 +290,14 @@ private:
     }
 
     // The samples that an Ogg stream says it holds: the position of its last page. Nothing unless
-    // its pages run exactly to its end.
-    static std::optional<uint64_t> lengthOf(std::span<const uint8_t> ogg) {
+    // its pages run exactly to its end, and their positions never go back, so that none is beyond
+    // it: the decoder adds to them, and one near the end of its range would overflow. A page on
+    // which no packet ends has -1.
+    static std::optional<int64_t> lengthOf(std::span<const uint8_t> ogg) {
         constexpr size_t kHeader = 27;  // before the page's table of segment lengths
-        std::optional<uint64_t> length;
+        constexpr int64_t kNoPacketEnds = -1;
+        std::optional<int64_t> length;
+        int64_t last = 0;
         while (!ogg.empty()) {
             if (ogg.size() < kHeader || std::memcmp(ogg.data(), "OggS", 4) != 0) return {};
             const size_t segments = ogg[26];
@@ -301,11 +305,15 @@ private:
             size_t size = kHeader + segments;
             for (size_t segment = 0; segment < segments; ++segment) size += ogg[kHeader + segment];
             if (ogg.size() < size) return {};
-            uint64_t position = 0;
-            for (int byte = 7; byte >= 0; --byte) position = position << 8 | ogg[6 + byte];
+            uint64_t bits = 0;
+            for (int byte = 7; byte >= 0; --byte) bits = bits << 8 | ogg[6 + byte];
+            const auto position = static_cast<int64_t>(bits);
+            if (position != kNoPacketEnds && position < last) return {};
+            last = std::max(last, position);
             length = position;
             ogg = ogg.subspan(size);
         }
+        if (length == kNoPacketEnds) return {};
         return length;
     }
 

@@ -38,6 +38,16 @@ void HeadlessHost::reset() {
     renderer_.dropTextures();
     exited = false;
     forgetFailure();
+    mixed_ = 0;
+    samples_.clear();
+}
+
+void HeadlessHost::mix(engine::Stage& stage) {
+    const int64_t due = stage.steps() * engine::kSampleRate / engine::kStepsPerSecond;
+    if (due <= mixed_) return;
+    samples_.resize(static_cast<size_t>(due - mixed_));
+    stage.mix(samples_);
+    mixed_ = due;
 }
 
 void HeadlessHost::report(std::string_view error) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/stage.h"
 #include "hosts/headless/offscreen_renderer.h"
 #include "hosts/native/files.h"
 #include "hosts/native/native_host.h"
@@ -47,6 +49,13 @@ public:
     // Forgets a game that has gone, so that another can start on the same data.
     void reset();
 
+    // Mixes as much as a device would have played by the stage's last step, and drops it, so that
+    // every sound the game plays goes through the decoder. Called after each step.
+    void mix(engine::Stage& stage);
+    // Samples mixed since the game started, and those of the last step.
+    int64_t samplesMixed() const { return mixed_; }
+    std::span<const float> lastMixed() const { return samples_; }
+
     // How the device behaves.
     bool grantsStorage = true;
     bool refusesLinks = false;
@@ -67,6 +76,8 @@ private:
     std::unique_ptr<TemporaryFolder> temporary_;
     OffscreenRenderer renderer_;
     std::function<void(bool)> answered_;
+    int64_t mixed_ = 0;
+    std::vector<float> samples_;
 };
 
 }  // namespace hosts

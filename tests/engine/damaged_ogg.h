@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -27,6 +28,12 @@ struct OggFile {
         return where.at(std::min(at, where.size() - 1));
     }
     uint8_t& at(size_t packet, size_t index) { return bytes[offset(packet, index)]; }
+    // The position of a page's last sample; -1 if no packet ends on it.
+    int64_t granule(size_t page) const {
+        uint64_t position = 0;
+        for (int i = 7; i >= 0; --i) position = position << 8 | bytes[pages.at(page).start + 6 + i];
+        return static_cast<int64_t>(position);
+    }
     void put32(size_t packet, size_t index, uint32_t value) {
         for (int i = 0; i < 4; ++i) at(packet, index + i) = static_cast<uint8_t>(value >> 8 * i);
     }
@@ -73,11 +80,14 @@ private:
     }
 };
 
-// One kind of damage a row: the sound as damaged, and whether nothing of it can be heard.
+// One kind of damage a row: the sound as damaged, whether nothing of it can be heard, and whether a
+// pack that holds it fails to load for its pages' positions alone, its last page's still telling
+// the length. Those the decoder never sees, and some would overflow its sums.
 struct DamagedOgg {
     std::string kind;
     std::vector<uint8_t> bytes;
     bool silent = true;
+    bool refused = false;
 };
 
 // The kinds of damage done to a sound whose packets are the usual three headers and then audio.
@@ -100,6 +110,16 @@ inline std::vector<DamagedOgg> damagedOggs(const std::vector<uint8_t>& ogg) {
             for (const uint8_t value : values) file.bytes[i++] = value;
         });
     };
+    const auto granule = [&](size_t page, int64_t value) {
+        return sealed([=](OggFile& file) {
+            for (int i = 0; i < 8; ++i) {
+                file.bytes[file.pages.at(page).start + 6 + i] =
+                    static_cast<uint8_t>(static_cast<uint64_t>(value) >> 8 * i);
+            }
+        });
+    };
+    const size_t last = whole.pages.size() - 1;
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
     std::mt19937 random(7);
     std::vector<uint8_t> garbage(4000);
     for (auto& byte : garbage) byte = static_cast<uint8_t>(random());
@@ -175,11 +195,15 @@ inline std::vector<DamagedOgg> damagedOggs(const std::vector<uint8_t>& ogg) {
              }
          }),
          false},
-        {"last page longer than the file", field(whole.pages.size() - 1, 27, {255, 255}), false},
-        {"last granule 2^63 - 1",
-         field(whole.pages.size() - 1, 6, {255, 255, 255, 255, 255, 255, 255, 127}), false},
-        {"last granule -1",
-         field(whole.pages.size() - 1, 6, {255, 255, 255, 255, 255, 255, 255, 255}), false},
+        {"last page longer than the file", field(last, 27, {255, 255}), false},
+        {"last granule 2^63 - 1", granule(last, most), false},
+        {"last granule -1", granule(last, -1), false},
+        {"last granule -2^63", granule(last, -most - 1), false, true},
+        {"first granule 2^63 - 1", granule(0, most), false, true},
+        {"granule 2^63 - 1 before the last", granule(last - 1, most), false, true},
+        {"granule before the last past the length", granule(last - 1, whole.granule(last) + 1),
+         false, true},
+        {"granule before the last -1: no packet ends there", granule(last - 1, -1), false},
         {"pages out of order", swapped, false},
         {"a second start of stream", field(3, 5, {2}), false},
         {"another stream's serial", field(3, 14, {1, 2, 3, 4}), false},

@@ -57,6 +57,14 @@ Heard heardOfDamaged(const Bytes& ogg) {
     return heard;
 }
 
+// Whether a pack can be read that holds that sound, as long as the whole one is.
+bool loads(const Bytes& ogg, const Bytes& whole) {
+    const OggFile pages(whole);
+    const auto samples = static_cast<int>(pages.granule(pages.pages.size() - 1));
+    const Pack pack{.sounds = {{.samples = samples, .ogg = ogg}}};
+    return Pack::decode(pack.encode()).has_value();
+}
+
 struct DamagedSounds : testing::Test {
     Bytes jingle = recording("shell/sound/SOUND_ORVANTA.ogg");
 };
@@ -65,8 +73,13 @@ TEST_F(DamagedSounds, AreSilentOrEnd) {
     const Heard whole = heardOfDamaged(jingle);
     ASSERT_GT(whole.peak, 0.1f);
     ASSERT_TRUE(whole.loopPlaysOn);
+    ASSERT_TRUE(loads(jingle, jingle));
     for (const DamagedOgg& damaged : damagedOggs(jingle)) {
         SCOPED_TRACE(damaged.kind);
+        if (damaged.refused) {
+            EXPECT_FALSE(loads(damaged.bytes, jingle));
+            continue;
+        }
         const Heard heard = heardOfDamaged(damaged.bytes);
         if (damaged.silent) {
             EXPECT_EQ(heard.peak, 0);

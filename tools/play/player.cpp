@@ -94,6 +94,7 @@ void Player::step() {
     ++steps_;
     if (options_.stepper) return options_.stepper(stage());
     stage().step();
+    host_.mix(stage());
     // Nobody looks, but the sanitizers should see the drawing code run.
     if (steps_ % kStepsBetweenDrawings == 0) {
         engine::DrawList list;
