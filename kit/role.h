@@ -99,10 +99,10 @@ struct Does {
     Does(void (Self::*member)()) : act([member](Self& self) { (self.*member)(); }) {}
     template <class F>
     requires std::invocable<F&, Self&> Does(F act) : act(std::move(act)) {}
-    Does(Next next, CharacterHolder Self::*in = nullptr) : shows(std::move(next.symbol)), in(in) {}
+    Does(Next next, CharacterHolder Self::*in = nullptr) : shows{std::move(next.symbol)}, in(in) {}
 
     std::function<void(Self&)> act;
-    std::string shows;                    // or the clip that it shows
+    std::vector<std::string> shows;       // what it shows, or the clip of a `Next`
     CharacterHolder Self::*in = nullptr;  // where, if not in the table's own holder
 };
 
@@ -139,15 +139,20 @@ struct EndingOf : Ending {
         return std::move(*this);
     }
 
-    int Self::*count = nullptr;
+    std::function<int&(Self&)> count;
 };
 
+// The counter may be a member of `Self`, or found from it.
 template <class Self>
-EndingOf<Self> loop(int frame, int passes, int Self::*counter) {
+EndingOf<Self> loop(int frame, int passes, std::function<int&(Self&)> counter) {
     EndingOf<Self> ending(frame);
     ending.passes = passes;
-    ending.count = counter;
+    ending.count = std::move(counter);
     return ending;
+}
+template <class Self>
+EndingOf<Self> loop(int frame, int passes, int Self::*counter) {
+    return loop<Self>(frame, passes, [counter](Self& self) -> int& { return self.*counter; });
 }
 
 template <class Self>
@@ -176,7 +181,7 @@ template <class Self>
 std::vector<Need> namesOf(const Roles<Self>& roles, Where where) {
     std::vector<Asks> asks;
     const auto next = [&](const Does<Self>& does) {
-        if (!does.shows.empty()) asks.push_back({does.shows, {2}});
+        for (const std::string& symbol : does.shows) asks.push_back({symbol, {2}});
     };
     for (const RoleOf<Self>& role : roles) {
         std::vector<engine::Frame> frames;
@@ -202,13 +207,13 @@ std::vector<Role> bind(const Roles<Self>& roles, Self& self, CharacterHolder* ho
         if (does.act) return [&self, act = does.act] { act(self); };
         if (does.shows.empty()) return {};
         CharacterHolder* in = does.in ? &(self.*does.in) : holder;
-        if (!in) throw std::logic_error("no holder to show " + does.shows + " in");
-        return [in, symbol = does.shows] { show(*in, symbol); };
+        if (!in) throw std::logic_error("no holder to show " + does.shows.front() + " in");
+        return [in, symbol = does.shows.front()] { show(*in, symbol); };
     };
     std::vector<Role> bound;
     for (const RoleOf<Self>& role : roles) {
         Role& to = bound.emplace_back(Role{role.symbol, {}, role.ending, action(role.then)});
-        if (role.ending.count) to.ending.counter = &(self.*role.ending.count);
+        if (role.ending.count) to.ending.counter = &role.ending.count(self);
         for (const CueOf<Self>& cue : role.cues) {
             Cue& made = to.cues.emplace_back(Cue{cue.frame, {}, cue.when});
             if (const auto* sound = std::get_if<SoundId>(&cue.what)) made.what = *sound;

@@ -28,7 +28,7 @@ protected:
             self.idle_.restart();
             self.vinka_.show(symbol);
         };
-        does.shows = std::move(symbol);
+        does.shows = {std::move(symbol)};
         return does;
     }
     void goHome(std::string_view pose);

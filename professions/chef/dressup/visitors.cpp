@@ -39,7 +39,7 @@ kit::Does<Visitors> Visitors::answer(std::string_view clip, kit::SoundId line) {
         self.screen_.playSound(line);
         self.screen_.vinka.show(clip);
     };
-    does.shows = clip;
+    does.shows = {std::string(clip)};
     return does;
 }
 
