@@ -21,7 +21,7 @@ public:
     // A table written as data, with its actions on `self` and its `Next`s shown here.
     template <class Self>
     void define(const Roles<Self>& roles, Self& self) {
-        define(bind(roles, self, this));
+        define(played(roles, self, this));
     }
 
     // Plays that clip from its frame 2, even if it is already showing.

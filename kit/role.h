@@ -72,15 +72,14 @@ void direct(Screen& screen, Clip& clip, const Role& role);
 
 // The same table written as data, with what it does named on `Self` (the screen, or the part of it
 // that owns the table) and bound once that is made. So what its roles ask of the pack is known
-// before any screen is, and a module checks it as it loads.
+// before any screen is, and a module checks it as it loads:
 //
 //   kit::Roles<Guide> Guide::roles() {
-//       return {{"VinkaHi", {{4, SOUND_HI}}, 19, &Guide::hiDone},
-//               {"VinkaKnock", {{4, SOUND_KNOCK}}, loop(10, 2, &Guide::knocks),
-//               next("VinkaRest")}};
+//       return {{"VinkaHi", {{4, SOUND_HI}}, 19, &Guide::greeted},
+//               {"VinkaKnock", {}, loop(10, 2, &Guide::knocks), next("VinkaRest")}};
 //   }
-//   figure_.define(roles(), *this);
-//   names: kit::namesOf(roles(), kit::Where::holder)
+//   figure_.define(roles(), *this);             // as the screen is made
+//   kit::namesOf(roles(), kit::Where::holder);  // in its names()
 
 class CharacterHolder;
 
@@ -202,7 +201,7 @@ void show(CharacterHolder& holder, std::string_view symbol);
 
 // The table as the screen plays it. `holder` is where a `Next` of no holder of its own shows.
 template <class Self>
-std::vector<Role> bind(const Roles<Self>& roles, Self& self, CharacterHolder* holder) {
+std::vector<Role> played(const Roles<Self>& roles, Self& self, CharacterHolder* holder) {
     const auto action = [&self, holder](const Does<Self>& does) -> Action {
         if (does.act) return [&self, act = does.act] { act(self); };
         if (does.shows.empty()) return {};
@@ -228,7 +227,7 @@ std::vector<Role> bind(const Roles<Self>& roles, Self& self, CharacterHolder* ho
 template <class Self>
 void direct(Screen& screen, const Roles<Self>& roles, Self& self,
             CharacterHolder* holder = nullptr) {
-    direct(screen, bind(roles, self, holder));
+    direct(screen, played(roles, self, holder));
 }
 
 }  // namespace kit
