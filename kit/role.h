@@ -121,24 +121,19 @@ template <class Self>
 struct EndingOf : Ending {
     EndingOf(int frame = 0) : Ending(frame) {}
 
-    EndingOf from(engine::Frame start) && {
-        restart = std::move(start);
-        return std::move(*this);
-    }
-    EndingOf runningOn() && {
-        restart.reset();
-        return std::move(*this);
-    }
-    EndingOf resetting() && {
-        resets = true;
-        return std::move(*this);
-    }
-    EndingOf playingOn() && {
-        stops = false;
-        return std::move(*this);
-    }
+    // As an `Ending`'s, which keep the optional frame out of line.
+    EndingOf from(engine::Frame start) && { return with(std::move(*this).Ending::from(start)); }
+    EndingOf runningOn() && { return with(std::move(*this).Ending::runningOn()); }
+    EndingOf resetting() && { return with(std::move(*this).Ending::resetting()); }
+    EndingOf playingOn() && { return with(std::move(*this).Ending::playingOn()); }
 
     std::function<int&(Self&)> count;
+
+private:
+    EndingOf with(Ending ending) {
+        static_cast<Ending&>(*this) = std::move(ending);
+        return std::move(*this);
+    }
 };
 
 // The counter may be a member of `Self`, or found from it.
