@@ -1,5 +1,7 @@
 #include "professions/police/station/outside_screen.h"
 
+#include <algorithm>
+
 #include "professions/police/in_hand.h"
 #include "professions/police/signature_pad.h"
 
@@ -38,7 +40,8 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     for (int thief = 1; thief <= kThieves; ++thief) {
         for (const std::string& pose : {standing(thief), frightened(thief)}) {
             picked.frames.push_back(pose);
-            if (std::ranges::count(kAccomplices, thief)) accomplice.frames.push_back(pose);
+            if (std::count(std::begin(kAccomplices), std::end(kAccomplices), thief))
+                accomplice.frames.push_back(pose);
         }
     }
     rows.push_back(std::move(picked));
