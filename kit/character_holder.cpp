@@ -41,4 +41,8 @@ void CharacterHolder::clear() {
     if (shown_) wings_->add(std::exchange(shown_, nullptr)->detach());
 }
 
+void show(CharacterHolder& holder, std::string_view symbol) {
+    holder.show(symbol);
+}
+
 }  // namespace kit

@@ -18,6 +18,11 @@ public:
 
     // A clip with nothing to do on its frames needs no role.
     void define(const std::vector<Role>& roles);
+    // A table written as data, with its actions on `self` and its `Next`s shown here.
+    template <class Self>
+    void define(const Roles<Self>& roles, Self& self) {
+        define(played(roles, self, this));
+    }
 
     // Plays that clip from its frame 2, even if it is already showing.
     void show(std::string_view symbol);

@@ -6,6 +6,10 @@ namespace kit {
 
 using engine::Need;
 
+inline void add(std::vector<Need>& rows, std::vector<Need> more) {
+    for (Need& row : more) rows.push_back(std::move(row));
+}
+
 template <class Screen>
 void addNamesOf(std::vector<Need>& rows) {
     rows.push_back({Screen::kSymbol});

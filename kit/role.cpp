@@ -1,5 +1,7 @@
 #include "kit/role.h"
 
+#include <algorithm>
+
 namespace kit {
 namespace {
 
@@ -69,6 +71,21 @@ Ending loop(int frame, int passes, int& counter) {
     ending.passes = passes;
     ending.counter = &counter;
     return ending;
+}
+
+std::vector<Need> namesOf(std::vector<Asks> asks, Where where) {
+    std::vector<Need> rows;
+    for (Asks& of : asks) {
+        if (where == Where::holder) of.frames.insert(of.frames.begin(), 2);
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const Need& row) { return row.clip == of.symbol; });
+        if (row == rows.end()) row = rows.insert(rows.end(), Need{of.symbol});
+        for (engine::Frame& frame : of.frames) {
+            if (std::find(row->frames.begin(), row->frames.end(), frame) == row->frames.end())
+                row->frames.push_back(std::move(frame));
+        }
+    }
+    return rows;
 }
 
 void direct(Screen& screen, const std::vector<Role>& roles) {

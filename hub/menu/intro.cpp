@@ -57,23 +57,29 @@ Intro::Intro(Screen& screen, bool& due) : screen_(screen), due_(due) {
     }
 }
 
-void Intro::directFigures() {
-    const auto landed = [this](const char* entry, const char* next) -> Action {
-        return [this, entry, next] {
-            screen_.clip(entry).clip("baby").gotoAndPlay(2);
-            if (next && due_) enterFigure(next);
+kit::Roles<Intro> Intro::roles() {
+    const auto landed = [](const char* entry, const char* next) {
+        return [entry, next](Intro& self) {
+            self.screen_.clip(entry).clip("baby").gotoAndPlay(2);
+            if (next && self.due_) self.enterFigure(next);
         };
     };
-    const Action titleCue = [this] { appearTitle(); };
-    direct(
-        screen_,
-        {
-            {"VinkaEnterGuitar", {{2, SOUND_VINKAAPPEAR_WELCOME}}, 7, landed("musician", "farmer")},
-            {"VinkaEnter", {{3, SOUND_VINKAAPPEAR_WELCOME}}, 8, landed("farmer", "police")},
-            {"VinkaEnterDown", {{2, SOUND_VINKAAPPEAR_WELCOME}}, 7, landed("police", nullptr)},
-            {"VinkaMusician", {{6, titleCue}}},
-            {"VinkaChefNormalStep2", {{8, titleCue}}},
-        });
+    const auto titleCue = &Intro::appearTitle;
+    return {
+        {"VinkaEnterGuitar", {{2, SOUND_VINKAAPPEAR_WELCOME}}, 7, landed("musician", "farmer")},
+        {"VinkaEnter", {{3, SOUND_VINKAAPPEAR_WELCOME}}, 8, landed("farmer", "police")},
+        {"VinkaEnterDown", {{2, SOUND_VINKAAPPEAR_WELCOME}}, 7, landed("police", nullptr)},
+        {"VinkaMusician", {{6, titleCue}}},
+        {"VinkaChefNormalStep2", {{8, titleCue}}},
+    };
+}
+
+std::vector<kit::Need> Intro::names() {
+    return kit::namesOf(roles(), kit::Where::timeline);
+}
+
+void Intro::directFigures() {
+    direct(screen_, roles(), *this);
 
     const auto again = [](Clip& figure) { figure.gotoAndPlay("ani1"); };
     screen_.at("VinkaMusician", 13, again);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/screen.h"
+#include "kit/role.h"
 #include "kit/wait.h"
 
 namespace menu {
@@ -15,7 +15,10 @@ public:
     void showWelcomeDirect();
     bool canPick() const { return canPick_; }
 
+    static std::vector<kit::Need> names();
+
 private:
+    static kit::Roles<Intro> roles();
     void directFigures();
     void start();
     void enterFigure(const char* entry);

@@ -1,5 +1,6 @@
 #include "hub/menu/menu_root.h"
 
+#include "hub/menu/intro.h"
 #include "hub/menu/popups.h"
 #include "hub/menu/sounds.h"
 #include "hub/menu/welcome.h"
@@ -8,6 +9,7 @@ namespace menu {
 
 Welcome_Plumdash::Welcome_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ModuleRoot(shell, assets) {
+    need(Intro::names());
     need(names());
 }
 

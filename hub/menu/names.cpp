@@ -53,15 +53,15 @@ const std::vector<kit::Need>& names() {
         {"SleeveSlot", "", {"farmer", "musician", "police"}},
         {"TopBackSlot", "", {"farmer", "musician", "police"}},
         {"TopSlot", "", {"farmer", "musician", "police"}},
-        {"VinkaChefNormalStep2", "", {2, 8, 17, "ani1"}},
-        {"VinkaEnter", "", {2, 3, 8, "end"}},
+        {"VinkaChefNormalStep2", "", {2, 17, "ani1"}},
+        {"VinkaEnter", "", {2, "end"}},
         {"VinkaEnter", "baby", {}},
-        {"VinkaEnterDown", "", {2, 7, "end"}},
+        {"VinkaEnterDown", "", {"end"}},
         {"VinkaEnterDown", "baby", {}},
-        {"VinkaEnterGuitar", "", {2, 7, "end"}},
+        {"VinkaEnterGuitar", "", {"end"}},
         {"VinkaEnterGuitar", "baby", {}},
         {"VinkaFarmer", "", {2, 10, "ani1"}},
-        {"VinkaMusician", "", {2, 6, 13, "ani1"}},
+        {"VinkaMusician", "", {2, 13, "ani1"}},
     };
     return rows;
 }

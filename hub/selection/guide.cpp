@@ -6,20 +6,30 @@ using namespace kit;
 
 Guide::Guide(Screen& screen)
     : screen_(screen), figure_(screen, "vinkaMC"), bubble_(screen.clip("bubbleV")) {
-    const Action rest = [this] { this->rest(); };
-    const Action visitSound = [this] { screen_.playSound(hint_->visit); };
-    const SoundId knock = SOUND_KNOCKKNOCK_SELECTION;
     figure_.beforeSwap = [this] { idle_.count = 0; };
-    figure_.define({
-        {"VinkaWelcome", {{6, SOUND_WELCOMETO_SELECTION}}, 65},
-        {"VinkaHurryupS", {{7, OneOf{SOUND_HURRYUP_SELECTION, SOUND_COMEON_SELECTION}}}, 15, rest},
-        {"VinkaKnockS", {{4, knock}, {8, knock}}, loop(10, 2, loopCntrV_), rest},
-        {"VinkaExplore", {{3, visitSound}}, 45, rest},
-        {"VinkaLaugh", {}, loop(6, 6, loopCntrV_).playingOn(), [this] { laughingDone(); }},
-    });
+    figure_.define(roles(), *this);
     bubble_.at(3, [this] {
         if (std::exchange(namesNextBubble_, false)) figure_.show("VinkaExplore");
     });
+}
+
+Roles<Guide> Guide::roles() {
+    const auto rest = &Guide::rest;
+    const auto visitSound = [](Guide& self) { self.screen_.playSound(self.hint_->visit); };
+    const SoundId knock = SOUND_KNOCKKNOCK_SELECTION;
+    return {
+        {"VinkaWelcome", {{6, SOUND_WELCOMETO_SELECTION}}, 65},
+        {"VinkaHurryupS", {{7, OneOf{SOUND_HURRYUP_SELECTION, SOUND_COMEON_SELECTION}}}, 15, rest},
+        {"VinkaKnockS", {{4, knock}, {8, knock}}, loop(10, 2, &Guide::loopCntrV_), rest},
+        {"VinkaExplore", {{3, visitSound}}, 45, rest},
+        {"VinkaLaugh", {}, loop(6, 6, &Guide::loopCntrV_).playingOn(), &Guide::laughingDone},
+    };
+}
+
+std::vector<Need> Guide::names() {
+    std::vector<Need> rows = namesOf(roles(), Where::holder);
+    rows.push_back({"VinkaNormal", "", {2}});
+    return rows;
 }
 
 void Guide::tick() {

@@ -14,6 +14,8 @@ public:
 
     kit::CharacterHolder& figure() { return figure_; }
 
+    static std::vector<kit::Need> names();
+
     // She stands, and prompts after a while.
     void rest();
     // She ends it with a hint, unless she is laughing with somebody who ends it for her.
@@ -21,6 +23,7 @@ public:
     void tick();
 
 private:
+    static kit::Roles<Guide> roles();
     void randomExpression();
     void laughingDone();
     void showBubble();

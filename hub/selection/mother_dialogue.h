@@ -12,9 +12,13 @@ public:
 
     void start();
 
+    static std::vector<kit::Need> names();
+
 private:
-    kit::Action turn(const char* vinkaClip, const char* momClip);
-    kit::Action say(kit::SoundId Place::*line);
+    static kit::Roles<MotherDialogue> momRoles();
+    static kit::Roles<MotherDialogue> vinkaRoles();
+    static kit::Does<MotherDialogue> turn(const char* vinkaClip, const char* momClip);
+    static kit::Does<MotherDialogue> say(kit::SoundId Place::*line);
     void bothLaugh();
     void goMom();
 

@@ -13,15 +13,20 @@ std::string named(std::string_view clip) {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> IntroScreen_Vivadara::names() {
-    return {
-        {"IntroScreen_Vivadara", "catMC", {}, 1, true},
-        {"IntroScreen_Vivadara", "dogMC", {}, 1, true},
-        {"IntroScreen_Vivadara", "dressupIcon", {}},
-        {"IntroScreen_Vivadara", "hand1", {}},
-        {"IntroScreen_Vivadara", "obj1", {}},
-        {"IntroScreen_Vivadara", "obj2", {}},
-        {"IntroScreen_Vivadara", "vinkaMC", {}, 1, true},
-    };
+    std::vector<kit::Need> rows;
+    for (const auto& roles : {dogRoles(), catRoles(), vinkaRoles()})
+        kit::add(rows, kit::namesOf(roles, kit::Where::holder));
+    for (const char* pet : {"CatMesh1", "VinkaTense"}) rows.push_back({named(pet), "", {2}});
+    rows.insert(rows.end(), {
+                                {"IntroScreen_Vivadara", "catMC", {}, 1, true},
+                                {"IntroScreen_Vivadara", "dogMC", {}, 1, true},
+                                {"IntroScreen_Vivadara", "dressupIcon", {}},
+                                {"IntroScreen_Vivadara", "hand1", {}},
+                                {"IntroScreen_Vivadara", "obj1", {}},
+                                {"IntroScreen_Vivadara", "obj2", {}},
+                                {"IntroScreen_Vivadara", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
 }
 
 IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
@@ -30,8 +35,9 @@ IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
       vinka_(*this, "vinkaMC"),
       dog_(*this, "dogMC"),
       cat_(*this, "catMC") {
-    definePets();
-    defineVinka();
+    dog_.define(dogRoles(), *this);
+    cat_.define(catRoles(), *this);
+    vinka_.define(vinkaRoles(), *this);
     kit::direct(*this, clip("dressupIcon"),
                 {.cues = {{2, SOUND_ICONAPPEAR}}, .ending = 7, .then = [this] {
                      clip("hand1").gotoAndStop(2);
@@ -47,44 +53,50 @@ IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
     });
 }
 
-void IntroScreen_Vivadara::definePets() {
-    const kit::Action messSettles = [this] {
-        clip("obj1").stop();
-        clip("obj2").stop();
+kit::Roles<IntroScreen_Vivadara> IntroScreen_Vivadara::dogRoles() {
+    using Self = IntroScreen_Vivadara;
+    const auto messSettles = [](Self& self) {
+        self.clip("obj1").stop();
+        self.clip("obj2").stop();
     };
-    dog_.define({
-        {named("DogMesh1"), {}, 17, dog_.to(named("DogMesh2"))},
+    return {
+        {named("DogMesh1"), {}, 17, kit::next(named("DogMesh2"))},
         {named("DogRun"), {{2, SOUND_DOG}, {4, messSettles}}, 9},
         // A slower take, which the story does not use.
-        {"DogMesh1_Introcopy_Architect", {}, 24, dog_.to(named("DogMesh2"))},
+        {"DogMesh1_Introcopy_Architect", {}, 24, kit::next(named("DogMesh2"))},
         {"DogRun_Introcopy_Architect", {{8, messSettles}}, 17},
-    });
-    cat_.define({{named("CatRun"), {}, 33, vinka_.to(named("VinkaKnock"))}});
+    };
 }
 
-void IntroScreen_Vivadara::defineVinka() {
-    const auto passes = [this](int count) { return kit::loop(8, count, loopCntV_).resetting(); };
-    const auto seesTheMess = [this] {
-        vinka_.show(named("VinkaShock"));
-        playSound(SOUND_CAT);
+kit::Roles<IntroScreen_Vivadara> IntroScreen_Vivadara::catRoles() {
+    using Self = IntroScreen_Vivadara;
+    return {{named("CatRun"), {}, 33, kit::next(&Self::vinka_, named("VinkaKnock"))}};
+}
+
+kit::Roles<IntroScreen_Vivadara> IntroScreen_Vivadara::vinkaRoles() {
+    using Self = IntroScreen_Vivadara;
+    const auto passes = [](int count) { return kit::loop(8, count, &Self::loopCntV_).resetting(); };
+    const auto seesTheMess = [](Self& self) {
+        self.vinka_.show(named("VinkaShock"));
+        self.playSound(SOUND_CAT);
     };
-    const auto petsFlee = [this] {
-        dog_.show(named("DogRun"));
-        cat_.show(named("CatRun"));
-        vinka_.show(named("VinkaTense"));
+    const auto petsFlee = [](Self& self) {
+        self.dog_.show(named("DogRun"));
+        self.cat_.show(named("CatRun"));
+        self.vinka_.show(named("VinkaTense"));
     };
-    const auto offerTheDoor = [this] {
-        if (Clip& icon = clip("dressupIcon"); icon.currentFrame() == 1) icon.gotoAndPlay(2);
-        vinka_.show(named("VinkaTense2"));
+    const auto offerTheDoor = [](Self& self) {
+        if (Clip& icon = self.clip("dressupIcon"); icon.currentFrame() == 1) icon.gotoAndPlay(2);
+        self.vinka_.show(named("VinkaTense2"));
     };
     // clang-format off
-    vinka_.define({
+    return {
         {named("VinkaEntry"),  {},                                             5,         seesTheMess},
         {named("VinkaShock"),  {{2, SOUND_SHOCKED, kit::When::firstPass}},     passes(2), petsFlee},
-        {named("VinkaKnock"),  {{4, SOUND_KNOCKKNOCK}, {9, SOUND_KNOCKKNOCK}}, 12,        vinka_.to(named("VinkaHelp"))},
+        {named("VinkaKnock"),  {{4, SOUND_KNOCKKNOCK}, {9, SOUND_KNOCKKNOCK}}, 12,        kit::next(named("VinkaHelp"))},
         {named("VinkaHelp"),   {{7, SOUND_HELPME}},                            86,        offerTheDoor},
-        {named("VinkaTense2"), {},                                             passes(6), vinka_.to(named("VinkaKnock"))},
-    });
+        {named("VinkaTense2"), {},                                             passes(6), kit::next(named("VinkaKnock"))},
+    };
     // clang-format on
 }
 

@@ -16,8 +16,9 @@ public:
     explicit IntroScreen_Vivadara(Vivadara_Plumdash& root);
 
 private:
-    void definePets();
-    void defineVinka();
+    static kit::Roles<IntroScreen_Vivadara> dogRoles();
+    static kit::Roles<IntroScreen_Vivadara> catRoles();
+    static kit::Roles<IntroScreen_Vivadara> vinkaRoles();
     void onDoor();
 
     Vivadara_Plumdash& architect_;

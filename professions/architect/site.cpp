@@ -21,19 +21,22 @@ std::string pose(std::string_view name) {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> ADStep3::names() {
-    return {
-        {"ADStep3", "bStructure", {}},
-        {"ADStep3", "cIcon", {}},
-        {"ADStep3", "hand1", {}},
-        {"ADStep3", "tableMC", {}, 1, true},
-        {"ADStep3", "vinkaMC", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    rows.push_back({kNormal, "", {2}});
+    rows.insert(rows.end(), {
+                                {"ADStep3", "bStructure", {}},
+                                {"ADStep3", "cIcon", {}},
+                                {"ADStep3", "hand1", {}},
+                                {"ADStep3", "tableMC", {}, 1, true},
+                                {"ADStep3", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
 }
 
 ADStep3::ADStep3(Vivadara_Plumdash& root)
     : Screen(root, kSymbol), architect_(root), vinka_(*this, "vinkaMC") {
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
-    defineClips();
+    vinka_.define(vinkaRoles(), *this);
     kit::direct(*this, clip("cIcon"),
                 {.cues = {{2, SOUND_ICONAPPEAR}}, .ending = 7, .then = [this] {
                      clip("hand1").gotoAndStop(3);
@@ -47,28 +50,32 @@ ADStep3::ADStep3(Vivadara_Plumdash& root)
     child("cIcon").onClick([this](auto&) { onIcon(); });
 }
 
-void ADStep3::defineClips() {
-    const kit::Action end = [this] { addNormalVinka(); };
-    const auto blockRemoved = [this] {
-        leaveModel(kBlockOff);
-        vinka_.show(pose("IamComing"));
+kit::Roles<ADStep3> ADStep3::vinkaRoles() {
+    using Self = ADStep3;
+    const auto end = &Self::addNormalVinka;
+    const auto workOn = [](const char* work) {
+        return [work](Self& self) { self.workOnModel(work); };
+    };
+    const auto blockRemoved = [](Self& self) {
+        self.leaveModel(kBlockOff);
+        self.vinka_.show(pose("IamComing"));
     };
     // clang-format off
-    vinka_.define({
-        {pose("Think"),            {},                            21, [this] { workOnModel("PlaceBlock"); }},
-        {pose("PlaceBlock"),       {},                            20, [this] { blockPlaced(); }},
+    return {
+        {pose("Think"),            {},                            21, workOn("PlaceBlock")},
+        {pose("PlaceBlock"),       {},                            20, &Self::blockPlaced},
         {pose("ReadyWithDesign"),  {{12, SOUND_READYWITHDESIGN}}, 42, end},
-        {pose("LookAtPaper"),      {},                            21, [this] { workOnModel("RemoveBlock"); }},
+        {pose("LookAtPaper"),      {},                            21, workOn("RemoveBlock")},
         {pose("RemoveBlock"),      {},                            45, blockRemoved},
         {pose("IamComing"),        {{8, SOUND_READYWITHDESIGN}},  54, end},
-        {pose("Ruler"),            {{19, SOUND_DESIGNISPERFECT}}, 44, vinka_.to(pose("LetsVisit"))},
-        {pose("Ruler2"),           {},                            30, vinka_.to(pose("PlaceBlock"))},
+        {pose("Ruler"),            {{19, SOUND_DESIGNISPERFECT}}, 44, kit::next(pose("LetsVisit"))},
+        {pose("Ruler2"),           {},                            30, kit::next(pose("PlaceBlock"))},
         {pose("LetsVisit"),        {{8, SOUND_LETSVISIT}},        50, end},
-        {pose("Map"),              {{23, SOUND_READYWITHDESIGN}}, 55, vinka_.to(pose("ReadyWithDesign2"))},
+        {pose("Map"),              {{23, SOUND_READYWITHDESIGN}}, 55, kit::next(pose("ReadyWithDesign2"))},
         {pose("ReadyWithDesign2"), {{12, SOUND_LETSVISIT}},       60, end},
-        {pose("Dial"),             {{9, SOUND_DIAL}},             33, vinka_.to(pose("OnMobile"))},
+        {pose("Dial"),             {{9, SOUND_DIAL}},             33, kit::next(pose("OnMobile"))},
         {pose("OnMobile"),         {{7, SOUND_VINKACALLING}},     61, end},
-    });
+    };
     // clang-format on
 }
 

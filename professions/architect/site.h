@@ -16,7 +16,7 @@ public:
     explicit ADStep3(Vivadara_Plumdash& root);
 
 private:
-    void defineClips();
+    static kit::Roles<ADStep3> vinkaRoles();
     void decideFirstAction();
     void workOnModel(std::string_view pose);
     void leaveModel(int frame);

@@ -58,6 +58,8 @@ constexpr char kDogNormal[] = "DogNormal_Dressup_Artist";
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> ArtistProfession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
     rows.insert(rows.end(), {
                                 {"ArtistProfession", "dogMC", {}, 1, true},
                             });
@@ -66,22 +68,38 @@ std::vector<kit::Need> ArtistProfession::names() {
 
 ArtistProfession::ArtistProfession(ArtistDressup& root)
     : DressUpScreen(root, kSymbol, setup()), artist_(root), dog_(*this, "dogMC") {
-    defineClips();
-    defineClosingScene();
+    vinka.define(vinkaRoles(), *this);
+    dog_.define(dogRoles(), *this);
     vinka.show(pose("Normal"));
     onFrame([this] { onEnter(); });
 }
 
-void ArtistProfession::defineClips() {
-    const auto passes = [this](int frame, int count) {
-        return kit::loop(frame, count, loopCntrV_).resetting();
+kit::Roles<ArtistProfession> ArtistProfession::vinkaRoles() {
+    using Self = ArtistProfession;
+    const auto passes = [](int frame, int count) {
+        return kit::loop(frame, count, &Self::loopCntrV_).resetting();
     };
     const kit::OneOf praise{SOUND_PERFECT, SOUND_GOODCHOICE, SOUND_PROPER, SOUND_LOVEDIT,
                             SOUND_BEAUTIFUL};
-    const kit::Action rest = vinka.to(pose("Normal"));
+    const kit::Next rest = kit::next(pose("Normal"));
+    const auto greeted = [](Self& self) {
+        self.appearBtns();
+        self.vinka.show(pose("Normal"));
+    };
+    const auto dogComes = [](Self& self) {
+        self.dog_.place().visible = true;
+        self.dog_.show("DogEntry4_Dressup_Artist");
+        self.vinka.show(pose("Normal"));
+    };
+    const auto bothRejoice = [](Self& self) {
+        self.dog_.show("DogJump2_Dressup_Artist");
+        self.loopCntrV_ = 0;
+        self.vinka.show("VinkaEndLaugh_Artist");
+        self.playSound(SOUND_DOGSNIFF);  // again: her swap has cut it
+    };
     // clang-format off
-    vinka.define({
-        {pose("Hi"),          {{3, SOUND_HI, When::firstPass}},                  passes(9, 2),  [this, rest] { appearBtns(); rest(); }},
+    return {
+        {pose("Hi"),          {{3, SOUND_HI, When::firstPass}},                  passes(9, 2),  greeted},
         {pose("Knock"),       {{4, SOUND_KNOCK_KNOCK}, {10, SOUND_KNOCK_KNOCK}}, 13,            rest},
         {pose("Waiting"),     {{2, SOUND_HUMMING, When::firstPass}},             passes(13, 4), rest},
         {pose("DressMeUp"),   {{4, SOUND_PLEASEDRESSMEUP}},                      55,            rest},
@@ -96,38 +114,28 @@ void ArtistProfession::defineClips() {
         {pose("LoveIt"),      {{6, SOUND_KISS}, {18, SOUND_LOVEDIT}},            35,            rest},
         {pose("HereThere"),   {{3, SOUND_HERETHERE}},                            40,            rest},
         {pose("Thanku"),      {{13, SOUND_THANKU}},                              29,            rest},
-    });
-    // clang-format on
-}
 
-void ArtistProfession::defineClosingScene() {
-    const auto dogComes = [this] {
-        dog_.place().visible = true;
-        dog_.show("DogEntry4_Dressup_Artist");
-        vinka.show(pose("Normal"));
-    };
-    const auto letsGo = [this] {
-        vinka.show("VinkaGoToBeach_Artist");
-        dog_.show(kDogNormal);
-    };
-    const auto bothRejoice = [this] {
-        dog_.show("DogJump2_Dressup_Artist");
-        loopCntrV_ = 0;
-        vinka.show("VinkaEndLaugh_Artist");
-        playSound(SOUND_DOGSNIFF);  // again: her swap has cut it
-    };
-    vinka.define({
+        // The closing scene
         {"VinkaThankuForDressup_Artist", {{7, SOUND_THANKUFORDRESSING}}, 51, dogComes},
         {"VinkaGoToBeach_Artist", {{4, SOUND_LETSGO}}, 86, bothRejoice},
         {"VinkaEndLaugh_Artist",
          {{2, SOUND_LAUGH, When::firstPass}},
-         kit::loop(8, 8, loopCntrV_),
-         [this] { endTheGame(); }},
-    });
-    dog_.define({
+         kit::loop(8, 8, &Self::loopCntrV_),
+         &Self::endTheGame},
+    };
+    // clang-format on
+}
+
+kit::Roles<ArtistProfession> ArtistProfession::dogRoles() {
+    using Self = ArtistProfession;
+    const auto letsGo = [](Self& self) {
+        self.vinka.show("VinkaGoToBeach_Artist");
+        self.dog_.show(kDogNormal);
+    };
+    return {
         {"DogEntry4_Dressup_Artist", {}, 11, letsGo},
-        {"DogJump2_Dressup_Artist", {{2, SOUND_DOGSNIFF}}, 43, dog_.to(kDogNormal)},
-    });
+        {"DogJump2_Dressup_Artist", {{2, SOUND_DOGSNIFF}}, 43, kit::next(kDogNormal)},
+    };
 }
 
 void ArtistProfession::onEnter() {

@@ -16,8 +16,8 @@ public:
     explicit ArtistProfession(ArtistDressup& root);
 
 private:
-    void defineClips();
-    void defineClosingScene();
+    static kit::Roles<ArtistProfession> vinkaRoles();
+    static kit::Roles<ArtistProfession> dogRoles();
     void onEnter();
     void endTheGame();
 

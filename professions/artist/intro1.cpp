@@ -11,8 +11,8 @@ constexpr char kNormal[] = "VinkaNormal_Intro1_Artist";
 
 }  // namespace
 
-Intro1_Artist::Intro1_Artist(ArtistDressup& root) : IntroScreen(root, "Intro1_Artist", 200) {
-    defineClips();
+Intro1_Artist::Intro1_Artist(ArtistDressup& root) : IntroScreen(root, kSymbol, 200) {
+    vinka_.define(roles(), *this);
     vinka_.show(kNormal);
     dog_.show("DogSleeping_Intro1_Artist");
     for (const char* name : {"hitMC", "videoGame", "book"}) child(name).takesInput = false;
@@ -34,38 +34,48 @@ Intro1_Artist::Intro1_Artist(ArtistDressup& root) : IntroScreen(root, "Intro1_Ar
     });
 }
 
-void Intro1_Artist::defineClips() {
-    const auto lands = [this](const char* item) {
-        return [this, item] { child(item).visible = true; };
+kit::Roles<Intro1_Artist> Intro1_Artist::roles() {
+    using Self = Intro1_Artist;
+    const auto lands = [](const char* item) {
+        return [item](Self& self) { self.child(item).visible = true; };
     };
-    const auto thrown = [this] { throwDone(); };
-    const auto showIcon = [this] {
-        clip("icon1").gotoAndPlay(2);
-        vinka_.show(kNormal);
+    const auto thrown = &Self::throwDone;
+    const auto showIcon = [](Self& self) {
+        self.clip("icon1").gotoAndPlay(2);
+        self.vinka_.show(kNormal);
     };
+    const auto passes = IntroScreen::passes<Self>;
+    const auto waitIn = IntroScreen::waitIn<Self>;
+    using kit::next;
     // clang-format off
-    vinka_.define({
-        {"VinkaVideoGame_Intro_Artist",   {},                                    7,            vinka_.to("VinkaVideoGame2_Intro_Artist")},
-        {"VinkaVideoGame2_Intro_Artist",  {},                                    19,           vinka_.to("VinkaSadWithVideoGame_Artist")},
-        {"VinkaSadWithVideoGame_Artist",  {{2, SOUND_GRRR, When::firstPass}},    passes(7, 2), vinka_.to("VinkaIrritateVideoGame_Artist")},
-        {"VinkaIrritateVideoGame_Artist", {},                                    passes(7, 2), vinka_.to("VinkaThrowVideoGame_Artist")},
-        {"VinkaThrowVideoGame_Artist",    {{2, [this] { stopSound(SOUND_VIDEOGAME); }}, {7, lands("videoGame")}}, 9, thrown},
+    return {
+        {"VinkaVideoGame_Intro_Artist",   {},                                    7,            next("VinkaVideoGame2_Intro_Artist")},
+        {"VinkaVideoGame2_Intro_Artist",  {},                                    19,           next("VinkaSadWithVideoGame_Artist")},
+        {"VinkaSadWithVideoGame_Artist",  {{2, SOUND_GRRR, When::firstPass}},    passes(7, 2), next("VinkaIrritateVideoGame_Artist")},
+        {"VinkaIrritateVideoGame_Artist", {},                                    passes(7, 2), next("VinkaThrowVideoGame_Artist")},
+        {"VinkaThrowVideoGame_Artist",    {{2, [](Self& self) { self.stopSound(SOUND_VIDEOGAME); }}, {7, lands("videoGame")}}, 9, thrown},
 
-        {"VinkaReading_Intro1_Artist",    {},                                    passes(10, 2), vinka_.to("VinkaTurnPage_Intro1_Artist")},
-        {"VinkaTurnPage_Intro1_Artist",   {{7, SOUND_PAGEFLIP}},                 17,            vinka_.to("VinkaReading2_Intro1_Artist")},
-        {"VinkaReading2_Intro1_Artist",   {},                                    passes(10, 2), vinka_.to("VinkaIrritateBook_Artist")},
-        {"VinkaIrritateBook_Artist",      {{2, SOUND_GRRR, When::firstPass}},    passes(9, 2),  vinka_.to("VinkaThrowBook_Artist")},
+        {"VinkaReading_Intro1_Artist",    {},                                    passes(10, 2), next("VinkaTurnPage_Intro1_Artist")},
+        {"VinkaTurnPage_Intro1_Artist",   {{7, SOUND_PAGEFLIP}},                 17,            next("VinkaReading2_Intro1_Artist")},
+        {"VinkaReading2_Intro1_Artist",   {},                                    passes(10, 2), next("VinkaIrritateBook_Artist")},
+        {"VinkaIrritateBook_Artist",      {{2, SOUND_GRRR, When::firstPass}},    passes(9, 2),  next("VinkaThrowBook_Artist")},
         {"VinkaThrowBook_Artist",         {{6, lands("book")}},                  8,             thrown},
 
-        {"VinkaBore_Intro1_Artist",       {},                                        passes(7, 2), vinka_.to("VinkaBoreTalking_Artist")},
-        {"VinkaBoreTalking_Artist",       {{2, SOUND_IAMBORED, When::firstPass}},    passes(7, 6), vinka_.to("VinkaThink_Intro1_Artist")},
-        {"VinkaThink_Intro1_Artist",      {},                                        passes(9, 2), vinka_.to("VinkaGotIdea_Artist")},
+        {"VinkaBore_Intro1_Artist",       {},                                        passes(7, 2), next("VinkaBoreTalking_Artist")},
+        {"VinkaBoreTalking_Artist",       {{2, SOUND_IAMBORED, When::firstPass}},    passes(7, 6), next("VinkaThink_Intro1_Artist")},
+        {"VinkaThink_Intro1_Artist",      {},                                        passes(9, 2), next("VinkaGotIdea_Artist")},
         {"VinkaGotIdea_Artist",           {{7, SOUND_IWILLCREATE, When::firstPass}}, passes(15, 7).from("loop"), showIcon},
 
         {"VinkaWaiting1_Intro1_Artist",   {{2, SOUND_HUMMING, When::firstPass}},           passes(13, 2), waitIn(kNormal)},
         {"VinkaWaiting2_Intro1_Artist",   {{4, SOUND_KNOCKKNOCK}, {10, SOUND_KNOCKKNOCK}}, 13,            waitIn(kNormal)},
-    });
+    };
     // clang-format on
+}
+
+std::vector<kit::Need> Intro1_Artist::names() {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
+    rows.push_back({kNormal, "", {2}});
+    return rows;
 }
 
 void Intro1_Artist::offer(Pastime pastime) {

@@ -9,12 +9,16 @@ namespace artist {
 // idea.
 class Intro1_Artist : public IntroScreen {
 public:
+    static constexpr char kSymbol[] = "Intro1_Artist";
+
+    static std::vector<kit::Need> names();
+
     explicit Intro1_Artist(ArtistDressup& root);
 
 private:
     enum class Pastime { videoGame, book };
 
-    void defineClips();
+    static kit::Roles<Intro1_Artist> roles();
     void offer(Pastime pastime);
     void onDown(const kit::PointerEvent& event);
     void deliver();

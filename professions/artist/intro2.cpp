@@ -12,8 +12,9 @@ constexpr char kWaiting[] = "VinkaNormal2_Intro2_Artist";
 
 }  // namespace
 
-Intro2_Artist::Intro2_Artist(ArtistDressup& root) : IntroScreen(root, "Intro2_Artist", 101) {
-    defineClips();
+Intro2_Artist::Intro2_Artist(ArtistDressup& root) : IntroScreen(root, kSymbol, 101) {
+    vinka_.define(vinkaRoles(), *this);
+    dog_.define(dogRoles(), *this);
     vinka_.show("VinkaLookAtCanvas_Artist");
 
     clip("dressupIcon").at(2, [this] { playSound(SOUND_ICONAPPEAR); });
@@ -25,30 +26,46 @@ Intro2_Artist::Intro2_Artist(ArtistDressup& root) : IntroScreen(root, "Intro2_Ar
     });
 }
 
-void Intro2_Artist::defineClips() {
-    const auto askForCanvas = [this] {
-        showBubble("fr_canvas");
-        vinka_.show("VinkaNormalBrush_Artist");
+kit::Roles<Intro2_Artist> Intro2_Artist::vinkaRoles() {
+    using Self = Intro2_Artist;
+    const auto askForCanvas = [](Self& self) {
+        self.showBubble("fr_canvas");
+        self.vinka_.show("VinkaNormalBrush_Artist");
     };
-    const auto showIcon = [this, wait = waitIn(kWaiting)] {
-        clip("dressupIcon").gotoAndPlay(2);
-        wait();
+    const auto showIcon = [](Self& self) {
+        self.clip("dressupIcon").gotoAndPlay(2);
+        self.idle_.restart();
+        self.vinka_.show(kWaiting);
     };
+    const auto passes = IntroScreen::passes<Self>;
+    const auto waitIn = IntroScreen::waitIn<Self>;
     // clang-format off
-    vinka_.define({
+    return {
         {"VinkaLookAtCanvas_Artist",    {}, passes(9, 3), askForCanvas},
-        {kPainting,                     {{2, [this] { clip("paintMC").gotoAndPlay(2); }}}, 9, [this] { paintOn(); }},
-        {"VinkaScared_Artist",          {{9, SOUND_DROP}}, 14, [this] { dropEverything(); }},
+        {kPainting,                     {{2, [](Self& self) { self.clip("paintMC").gotoAndPlay(2); }}}, 9, &Self::paintOn},
+        {"VinkaScared_Artist",          {{9, SOUND_DROP}}, 14, &Self::dropEverything},
         {"VinkaKnock_Intro2_Artist",    {{4, SOUND_KNOCK_KNOCK}, {10, SOUND_KNOCK_KNOCK}, {14, SOUND_PLEASEDRESSMEUP}}, 76, showIcon},
         {"VinkaWaiting1_Intro2_Artist", {{4, SOUND_KNOCKKNOCK}, {10, SOUND_KNOCKKNOCK}}, 13, waitIn(kWaiting)},
-        {"VinkaWaiting2_Intro2_Artist", {{2, SOUND_HUMMING, When::firstPass}}, kit::loop(13, 3, loopCntV_), waitIn(kWaiting)},
-    });
-    dog_.define({
-        {"DogEntry_Artist", {}, 7, dog_.to("DogBark_Artist")},
-        {"DogBark_Artist",  {{7, SOUND_DOG}, {10, [this] { frighten(); }}}, kit::loop(14, 2, loopCntV_), dog_.to("DogBark_Artist")},
-        {"DogRun_Artist",   {}, 49, vinka_.to("VinkaKnock_Intro2_Artist")},
-    });
+        {"VinkaWaiting2_Intro2_Artist", {{2, SOUND_HUMMING, When::firstPass}}, kit::loop<Self>(13, 3, &Self::loopCntV_), waitIn(kWaiting)},
+    };
     // clang-format on
+}
+
+kit::Roles<Intro2_Artist> Intro2_Artist::dogRoles() {
+    using Self = Intro2_Artist;
+    // clang-format off
+    return {
+        {"DogEntry_Artist", {}, 7, kit::next("DogBark_Artist")},
+        {"DogBark_Artist",  {{7, SOUND_DOG}, {10, &Self::frighten}}, kit::loop<Self>(14, 2, &Self::loopCntV_), kit::next("DogBark_Artist")},
+        {"DogRun_Artist",   {}, 49, kit::next<Self>(&Self::vinka_, "VinkaKnock_Intro2_Artist")},
+    };
+    // clang-format on
+}
+
+std::vector<kit::Need> Intro2_Artist::names() {
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
+    return rows;
 }
 
 void Intro2_Artist::onDown(const kit::PointerEvent& event) {

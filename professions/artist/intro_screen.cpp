@@ -21,13 +21,6 @@ void IntroScreen::showBubble(std::string_view hint) {
     clip("bubbleV").gotoAndPlay(2);
 }
 
-kit::Action IntroScreen::waitIn(std::string symbol) {
-    return [this, show = vinka_.to(std::move(symbol))] {
-        idle_.restart();
-        show();
-    };
-}
-
 void IntroScreen::goHome(std::string_view pose) {
     idle_.on = false;
     vinka_.show(pose);

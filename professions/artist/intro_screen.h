@@ -17,11 +17,20 @@ protected:
     void showBubble(std::string_view hint);
     void hideBubble() { clip("bubbleV").gotoAndStop(1); }
     // An ending that counts on the counter that all clips here share.
-    kit::Ending passes(int frame, int count) {
-        return kit::loop(frame, count, loopCntV_).resetting();
+    template <class Self>
+    static kit::EndingOf<Self> passes(int frame, int count) {
+        return kit::loop<Self>(frame, count, &IntroScreen::loopCntV_).resetting();
     }
     // Shows that clip, and arms the idle wait.
-    kit::Action waitIn(std::string symbol);
+    template <class Self>
+    static kit::Does<Self> waitIn(std::string symbol) {
+        kit::Does<Self> does = [symbol](Self& self) {
+            self.idle_.restart();
+            self.vinka_.show(symbol);
+        };
+        does.shows = {std::move(symbol)};
+        return does;
+    }
     void goHome(std::string_view pose);
 
     ArtistDressup& artist_;

@@ -28,26 +28,30 @@ std::string toolLabel(const ArtistDressup& root) {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step3_Artist::names() {
-    return {
-        {"Step3_Artist", "Dcoconut", {}, 1, true},
-        {"Step3_Artist", "Dplattee", {}},
-        {"Step3_Artist", "btnCamera", {}},
-        {"Step3_Artist", "btnClose", {}, 1, true},
-        {"Step3_Artist", "btnNext", {}, 1, true},
-        {"Step3_Artist", "bubbleV", {}},
-        {"Step3_Artist", "canvas", {}},
-        {"Step3_Artist", "coconut", {}, 1, true},
-        {"Step3_Artist", "crab", {}},
-        {"Step3_Artist", "dogMC", {}, 1, true},
-        {"Step3_Artist", "hand1", {}},
-        {"Step3_Artist", "hitMC", {}, 1, true},
-        {"Step3_Artist", "paintingMC", {}},
-        {"Step3_Artist", "plate", {}, 1, true},
-        {"Step3_Artist", "plattee", {}},
-        {"Step3_Artist", "seagull", {}},
-        {"Step3_Artist", "subContainer", {}, 1, true},
-        {"Step3_Artist", "vinkaMC", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
+    rows.push_back({kNormal, "", {2}});
+    rows.insert(rows.end(), {
+                                {"Step3_Artist", "Dcoconut", {}, 1, true},
+                                {"Step3_Artist", "Dplattee", {}},
+                                {"Step3_Artist", "btnCamera", {}},
+                                {"Step3_Artist", "btnClose", {}, 1, true},
+                                {"Step3_Artist", "btnNext", {}, 1, true},
+                                {"Step3_Artist", "bubbleV", {}},
+                                {"Step3_Artist", "canvas", {}},
+                                {"Step3_Artist", "coconut", {}, 1, true},
+                                {"Step3_Artist", "crab", {}},
+                                {"Step3_Artist", "dogMC", {}, 1, true},
+                                {"Step3_Artist", "hand1", {}},
+                                {"Step3_Artist", "hitMC", {}, 1, true},
+                                {"Step3_Artist", "paintingMC", {}},
+                                {"Step3_Artist", "plate", {}, 1, true},
+                                {"Step3_Artist", "plattee", {}},
+                                {"Step3_Artist", "seagull", {}},
+                                {"Step3_Artist", "subContainer", {}, 1, true},
+                                {"Step3_Artist", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
 }
 
 Step3_Artist::Step3_Artist(ArtistDressup& root)
@@ -65,9 +69,8 @@ Step3_Artist::Step3_Artist(ArtistDressup& root)
     vinka_.beforeSwap = [this] { beforeSwap(); };
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };
     dog_.beforeSwap = [this] { stopSound(SOUND_DOGSNIFF2); };
-    defineToolReactions();
-    defineFreePlay();
-    defineDog();
+    vinka_.define(vinkaRoles(), *this);
+    dog_.define(dogRoles(), *this);
     vinka_.show(kNormal);
 
     addClip("SparkleEffect1_Step3_Artist", {208.4f, 368.5f}).gotoAndPlay(2);

@@ -32,12 +32,11 @@ private:
     enum class CanvasTap { doesNothing, paints, opensPanel };
 
     // step3_clips.cpp
-    void defineToolReactions();
-    void defineFreePlay();
-    void defineDog();
+    static kit::Roles<Step3_Artist> vinkaRoles();
+    static kit::Roles<Step3_Artist> dogRoles();
     void stopVinkaSounds();
-    kit::Ending passes(int frame, int count) {
-        return kit::loop(frame, count, loopCntV_).resetting();
+    static kit::EndingOf<Step3_Artist> passes(int frame, int count) {
+        return kit::loop(frame, count, &Step3_Artist::loopCntV_).resetting();
     }
 
     // The story

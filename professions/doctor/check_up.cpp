@@ -47,6 +47,12 @@ std::string poseOf(auto tool, const char* suffix) {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step2_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kToolPanel);
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    // Each tool's poses, which it shows by its number.
+    for (int tool = 1; tool <= static_cast<int>(std::size(kChains)); ++tool) {
+        rows.push_back({poseOf(tool, "_Normal_Doctor"), "", {2}});
+        rows.push_back({std::string(chainOf(tool).treatment), "", {2}});
+    }
     rows.insert(rows.end(), {
                                 {"Step2_Doctor", "dolly", {}},
                                 {"Step2_Doctor", "dollyHit", {}, 1, true},
@@ -64,7 +70,7 @@ Step2_Doctor::Step2_Doctor(DoctorDressup& root)
       vinkaWaitArr_{{kKnock}, {kTalking, SOUND_HURRY_UP}, {kTalking, SOUND_LETS_VISIT_CLINIC}} {
     vinkaWaitArr_.startWith({{kKnock}, {kTalking, SOUND_HURRY_UP}});
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
-    defineClips();
+    vinka_.define(vinkaRoles(), *this);
     vinka_.show(kNormal);
     clip("gotoClinic").at(10, [this] { clip("hand").gotoAndStop("icon"); });
     at("DoorNext", 7, [&root](Clip&) { root.createStep3(); });
@@ -72,46 +78,48 @@ Step2_Doctor::Step2_Doctor(DoctorDressup& root)
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
 }
 
-void Step2_Doctor::defineClips() {
-    const kit::Action rest = vinka_.to(kNormal);
-    const kit::Action hint = [this] { showHint(); };
-    const kit::Action well = [this] { dollyIsWell(); };
-    const auto operate = [this] {
-        dolly_.visible = false;
-        vinka_.show("VinkaDoctorGiveInjectionMask_Doctor");
+kit::Roles<Step2_Doctor> Step2_Doctor::vinkaRoles() {
+    using Self = Step2_Doctor;
+    const kit::Next rest = kit::next(kNormal);
+    const auto operate = [](Self& self) {
+        self.dolly_.visible = false;
+        self.vinka_.show("VinkaDoctorGiveInjectionMask_Doctor");
     };
-    const auto readThermometer = [this] {
-        stopSound(SOUND_VINKA_LAUGH);
-        vinka_.show("VinkaDoctorSayNoFever_Doctor");
+    const auto readThermometer = [](Self& self) {
+        self.stopSound(SOUND_VINKA_LAUGH);
+        self.vinka_.show("VinkaDoctorSayNoFever_Doctor");
     };
-    const auto afterClap = [this] {
-        stopSound(SOUND_VINKA_CLAP);
-        playSound(SOUND_DOLLY_IS_WELL);
-        vinka_.show("VinkaDoctorDollyIsWellNow_Doctor");
+    const auto afterClap = [](Self& self) {
+        self.stopSound(SOUND_VINKA_CLAP);
+        self.playSound(SOUND_DOLLY_IS_WELL);
+        self.vinka_.show("VinkaDoctorDollyIsWellNow_Doctor");
     };
-    vinka_.define({
-        {"VinkaDoctorbtn1_Doctor", {}, passes(11, 3, passCnt_), hint},
-        {"VinkaDoctorbtn2_Doctor", {}, passes(10, 3, passCnt_), hint},
-        {"VinkaDoctorbtn3_Doctor", {}, passes(11, 6, passCnt_), hint},
-        {"VinkaDoctorbtn4_Doctor", {}, passes(11, 3, passCnt_), hint},
-        {"VinkaDoctorbtn5_Doctor", {}, 40, hint},
-        {"VinkaDoctorbtn6_Doctor", {}, 13, hint},
+    return {
+        {"VinkaDoctorbtn1_Doctor", {}, passes(11, 3, &Self::passCnt_), &Self::showHint},
+        {"VinkaDoctorbtn2_Doctor", {}, passes(10, 3, &Self::passCnt_), &Self::showHint},
+        {"VinkaDoctorbtn3_Doctor", {}, passes(11, 6, &Self::passCnt_), &Self::showHint},
+        {"VinkaDoctorbtn4_Doctor", {}, passes(11, 3, &Self::passCnt_), &Self::showHint},
+        {"VinkaDoctorbtn5_Doctor", {}, 40, &Self::showHint},
+        {"VinkaDoctorbtn6_Doctor", {}, 13, &Self::showHint},
 
-        {"VinkaDoctorGiveInjection_Doctor", {{4, SOUND_INJECTION}}, 16, well},
+        {"VinkaDoctorGiveInjection_Doctor", {{4, SOUND_INJECTION}}, 16, &Self::dollyIsWell},
         {"VinkaDoctorCheckHeartBeat_Doctor",
          {{4, SOUND_HEARTBEAT}, {13, SOUND_HEARTBEAT}},
          19,
-         well},
-        {"VinkaDoctorbtn3_WritingPad", {}, passes(9, 6, passCnt_), well},
-        {"VinkaDoctorFeedMedicine_Doctor", {}, 24, well},
+         &Self::dollyIsWell},
+        {"VinkaDoctorbtn3_WritingPad", {}, passes(9, 6, &Self::passCnt_), &Self::dollyIsWell},
+        {"VinkaDoctorFeedMedicine_Doctor", {}, 24, &Self::dollyIsWell},
         {"VinkaDoctorTimetoOperate_Doctor", {}, 17, operate},
-        {"VinkaDoctorGiveInjectionMask_Doctor", {{4, SOUND_INJECTION}}, 16, well},
+        {"VinkaDoctorGiveInjectionMask_Doctor", {{4, SOUND_INJECTION}}, 16, &Self::dollyIsWell},
         {"VinkaDoctorRemoveThermometer_Doctor", {}, 9, readThermometer},
-        {"VinkaDoctorSayNoFever_Doctor", {{28, SOUND_SHE_DOESNT_HAVE_FEVER}}, 65, well},
+        {"VinkaDoctorSayNoFever_Doctor",
+         {{28, SOUND_SHE_DOESNT_HAVE_FEVER}},
+         65,
+         &Self::dollyIsWell},
 
-        {"VinkaDoctorClapScreen3_Doctor", {}, passes(5, 2, passCnt_), afterClap},
-        {"VinkaDoctorDollyIsWellNow_Doctor", {}, 45, vinka_.to(kLetsVisit)},
-        {kLetsVisit, {}, 26, [this] { finalClick(); }},
+        {"VinkaDoctorClapScreen3_Doctor", {}, passes(5, 2, &Self::passCnt_), afterClap},
+        {"VinkaDoctorDollyIsWellNow_Doctor", {}, 45, kit::next(kLetsVisit)},
+        {kLetsVisit, {}, 26, &Self::finalClick},
         {kTalking, {}, 22, rest},
         {kKnock, {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, rest},
 
@@ -121,7 +129,7 @@ void Step2_Doctor::defineClips() {
          {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}, {14, SOUND_KNOCK}},
          49,
          rest},
-    });
+    };
 }
 
 void Step2_Doctor::onEnter() {

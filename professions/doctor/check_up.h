@@ -24,7 +24,7 @@ private:
         kit::SoundId line;
     };
 
-    void defineClips();
+    static kit::Roles<Step2_Doctor> vinkaRoles();
     void onEnter();
     void onDown(const std::string& name);
 

@@ -41,7 +41,10 @@ kit::DressUpScreen::Setup setup() {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> KXDoctorProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    kit::add(rows, kit::namesOf(RorirStunts::roles(), kit::Where::timeline));
     rows.insert(rows.end(), {
+                                {"VinkaDoctorPullTheCollar_Doctor", "", {"cont"}},
                                 {"KXDoctorProffession", "btnBack", {}, 1, true},
                                 {"KXDoctorProffession", "btnCamera", {}},
                                 {"KXDoctorProffession", "btnDone", {}, 1, true},
@@ -59,37 +62,38 @@ KXDoctorProffession::KXDoctorProffession(DoctorDressup& root)
     : DressUpScreen(root, kSymbol, setup()), doctor_(root) {
     for (const kit::Category& category : strip.categories())
         outfit[category.slot].hue = root.outfit()[category.slot].hue;
-    defineClips();
+    vinka.define(vinkaRoles(), *this);
     vinka.show(kNormal);
     at("DoorNext", 7, [&root](Clip&) { root.createStep2(); });
     at("DoorAd", 15, [&root](Clip&) { root.createStep2(); });
     onFrame([this] { onEnter(); });
 }
 
-void KXDoctorProffession::defineClips() {
-    const kit::Action rest = vinka.to(kNormal);
-    const auto hushSmile = [this] { stopSound(SOUND_VINKA_SMILE); };
-    vinka.define({
+kit::Roles<KXDoctorProffession> KXDoctorProffession::vinkaRoles() {
+    using Self = KXDoctorProffession;
+    const kit::Next rest = kit::next(kNormal);
+    const auto hushSmile = [](Self& self) { self.stopSound(SOUND_VINKA_SMILE); };
+    return {
         {"VinkaDoctorSayHi_Doctor",
          {},
-         passes(10, 2, hiCnt_),
-         vinka.to("VinkaDoctorSayDressMeUp_Doctor")},
+         passes(10, 2, &Self::hiCnt_),
+         kit::next("VinkaDoctorSayDressMeUp_Doctor")},
         {"VinkaDoctorSayDressMeUp_Doctor",
          {{6, SOUND_DRESS_ME_UP_QUICKLY}},
          78,
-         [this] { afterVinkaDressMeUp(); }},
+         &Self::afterVinkaDressMeUp},
 
         {"VinkaDoctorILookAwesome_Doctor", {}, 25, rest},
         {"VinkaDoctorAwesome_Doctor", {}, 11, rest},
         {"VinkaDoctorLookUp_Doctor", {}, 19, rest},
         {"VinkaDoctorTalking_Doctor", {}, 37, rest},
-        {"VinkaDoctorLaugh_Doctor", {}, passes(5, 3, laughCnt_), rest},
-        {"VinkaDoctorSayNo_Doctor", {}, passes(7, 3, noCnt_), rest},
+        {"VinkaDoctorLaugh_Doctor", {}, passes(5, 3, &Self::laughCnt_), rest},
+        {"VinkaDoctorSayNo_Doctor", {}, passes(7, 3, &Self::noCnt_), rest},
         {"VinkaDoctorLookDown_Doctor", {}, 34, rest},
         {"VinkaDoctorWow_Doctor", {}, 15, rest},
         {"VinkaDoctorBlowKiss_Doctor", {{6, SOUND_KISS}}, 12, rest},
         {"VinkaDoctorPullTheCollar_Doctor",
-         {{23, [this] { vinka.clip()->gotoAndPlay("cont"); }}},
+         {{23, [](Self& self) { self.vinka.clip()->gotoAndPlay("cont"); }}},
          33,
          rest},
         {"VinkaDoctorLookDownTapShoes_Doctor", {}, 26, rest},
@@ -103,15 +107,15 @@ void KXDoctorProffession::defineClips() {
          49,
          rest},
         {"VinkaDoctorTimeIsRunning_Doctor", {}, 24, rest},
-        {"VinkaDoctorShock_Doctor", {}, passes(9, 4, shockCnt_), rest},
-        {"VinkaDoctorSayNoRorir_Doctor", {}, passes(11, 3, sayNoCnt_), rest},
+        {"VinkaDoctorShock_Doctor", {}, passes(9, 4, &Self::shockCnt_), rest},
+        {"VinkaDoctorSayNoRorir_Doctor", {}, passes(11, 3, &Self::sayNoCnt_), rest},
 
-        {"VinkaDoctorLetsTreatDolly_Doctor", {}, 46, vinka.to("VinkaEndLaugh_Doctor")},
+        {"VinkaDoctorLetsTreatDolly_Doctor", {}, 46, kit::next("VinkaEndLaugh_Doctor")},
         {"VinkaEndLaugh_Doctor",
          {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}},
-         kit::loop(7, 6, loopCntrV_),
-         [this] { doctor_.createStep2(); }},
-    });
+         kit::loop(7, 6, &Self::loopCntrV_),
+         [](Self& self) { self.doctor_.createStep2(); }},
+    };
 }
 
 void KXDoctorProffession::onEnter() {

@@ -20,7 +20,7 @@ public:
 private:
     enum class Idle { rorirJump, rorirBark, pushTrolly, knock, knockHurryUp };
 
-    void defineClips();
+    static kit::Roles<KXDoctorProffession> vinkaRoles();
     void onEnter();
     void afterVinkaDressMeUp();
     void callVinkaRorirExpressions();

@@ -15,24 +15,27 @@ constexpr kit::Point kLap{368, 668};
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step1_Doctor::names() {
-    return {
-        {"Step1_Doctor", "DressUpIcon", {}},
-        {"Step1_Doctor", "bird1", {}},
-        {"Step1_Doctor", "bird2", {}},
-        {"Step1_Doctor", "bubbleV", {}},
-        {"Step1_Doctor", "dollHit", {}, 1, true},
-        {"Step1_Doctor", "fallenDolly", {}, 1, true},
-        {"Step1_Doctor", "hand", {}},
-        {"Step1_Doctor", "rorir", {}},
-        {"Step1_Doctor", "vinka", {}},
-        {"Step1_Doctor", "vinkaHit", {}, 1, true},
-    };
+    std::vector<kit::Need> rows;
+    for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
+        kit::add(rows, kit::namesOf(roles, kit::Where::timeline));
+    rows.insert(rows.end(), {
+                                {"Step1_Doctor", "DressUpIcon", {}},
+                                {"Step1_Doctor", "bird1", {}},
+                                {"Step1_Doctor", "bird2", {}},
+                                {"Step1_Doctor", "bubbleV", {}},
+                                {"Step1_Doctor", "dollHit", {}, 1, true},
+                                {"Step1_Doctor", "fallenDolly", {}, 1, true},
+                                {"Step1_Doctor", "hand", {}},
+                                {"Step1_Doctor", "rorir", {}},
+                                {"Step1_Doctor", "vinka", {}},
+                                {"Step1_Doctor", "vinkaHit", {}, 1, true},
+                            });
+    return rows;
 }
 
 Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_(root) {
-    directVinka();
-    directAnimals();
-    directSpareClips();
+    for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
+        kit::direct(*this, roles, *this);
     clip("hand").gotoAndStop(kAtVinka);
     playSound(SOUND_NATURE);
     at("DoorNext", 7, [&root](Clip&) { root.createDressupScreen(); });
@@ -40,66 +43,67 @@ Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
 }
 
-void Step1_Doctor::directVinka() {
-    const auto afterLine = [this] {
-        dropDressUpIcon();
-        showVinka("normalWithDoll");
+kit::Roles<Step1_Doctor> Step1_Doctor::vinkaRoles() {
+    using Self = Step1_Doctor;
+    const auto afterLine = [](Self& self) {
+        self.dropDressUpIcon();
+        self.showVinka("normalWithDoll");
     };
-    const auto afterSobs = [this] {
-        stopSound(SOUND_VINKA_SOBBING);
-        showVinka("knock");
+    const auto afterSobs = [](Self& self) {
+        self.stopSound(SOUND_VINKA_SOBBING);
+        self.showVinka("knock");
     };
-    kit::direct(
-        *this,
-        {
-            {"VinkaSwings", {{2, SOUND_SWING}}},
-            {"VinkaFallsOffSwing", {{8, SOUND_VINKA_FALL}}, 15, [this] { pickDollClick(); }},
-            {"VinkaOnGround", {{10, SOUND_VINKA_SAD}}, 26, [this] { sob(); }},
-            {"VinkaPickDoll", {}, 10, [this] { sayDollyIsHurt(); }},
-            {"VinkaSaysDollyIsHurt",
-             {{2, SOUND_CUTE_DOLLY_IS_HURT}},
-             passes(19, 6, dialogCnt_).from(3),
-             afterLine},
-            {"VinkaSobs", {}, passes(13, 3, sobCnt_), afterSobs},
-            {"VinkaKnock", {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, [this] { afterKnock(); }},
-        });
+    return {
+        {"VinkaSwings", {{2, SOUND_SWING}}},
+        {"VinkaFallsOffSwing", {{8, SOUND_VINKA_FALL}}, 15, &Self::pickDollClick},
+        {"VinkaOnGround", {{10, SOUND_VINKA_SAD}}, 26, &Self::sob},
+        {"VinkaPickDoll", {}, 10, &Self::sayDollyIsHurt},
+        {"VinkaSaysDollyIsHurt",
+         {{2, SOUND_CUTE_DOLLY_IS_HURT}},
+         passes(19, 6, &Self::dialogCnt_).from(3),
+         afterLine},
+        {"VinkaSobs", {}, passes(13, 3, &Self::sobCnt_), afterSobs},
+        {"VinkaKnock", {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, &Self::afterKnock},
+    };
 }
 
-void Step1_Doctor::directAnimals() {
-    const auto rorirTo = [this](const char* pose) { return [this, pose] { showRorir(pose); }; };
-    const auto scareBirds = [this] {
-        for (const char* bird : {"bird1", "bird2"}) clip(bird).gotoAndStop("flyAway");
+kit::Roles<Step1_Doctor> Step1_Doctor::animalRoles() {
+    using Self = Step1_Doctor;
+    const auto rorirTo = [](const char* pose) {
+        return [pose](Self& self) { self.showRorir(pose); };
     };
-    const auto calmDown = [this] {
-        stopSound(SOUND_DOG);
-        showRorir("normal");
+    const auto scareBirds = [](Self& self) {
+        for (const char* bird : {"bird1", "bird2"}) self.clip(bird).gotoAndStop("flyAway");
     };
-    const auto startleVinka = [this] { fallOffSwing(); };
-    kit::direct(*this,
-                {
-                    {"RorirEnters", {{4, SOUND_JUMP}}, 16, rorirTo("angry")},
-                    {"RorirTense", {}, passes(9, 3, rorirCnt_).from(2), rorirTo("lookBirdAndBark")},
-                    {"RorirBarksAtBirds",
-                     {{4, SOUND_DOG}, {11, scareBirds, kit::When::firstPass}},
-                     passes(11, 2, rorirCnt_),
-                     calmDown},
-                    {"RorirLeaves", {{4, SOUND_JUMP}, {11, SOUND_JUMP}}, 20, rorirTo("blank")},
-                    {"BirdFliesAway", {{11, SOUND_SHOCK}, {16, startleVinka}}, 22},
-                });
+    const auto calmDown = [](Self& self) {
+        self.stopSound(SOUND_DOG);
+        self.showRorir("normal");
+    };
+    return {
+        {"RorirEnters", {{4, SOUND_JUMP}}, 16, rorirTo("angry")},
+        {"RorirTense", {}, passes(9, 3, &Self::rorirCnt_).from(2), rorirTo("lookBirdAndBark")},
+        {"RorirBarksAtBirds",
+         {{4, SOUND_DOG}, {11, scareBirds, kit::When::firstPass}},
+         passes(11, 2, &Self::rorirCnt_),
+         calmDown},
+        {"RorirLeaves", {{4, SOUND_JUMP}, {11, SOUND_JUMP}}, 20, rorirTo("blank")},
+        {"BirdFliesAway", {{11, SOUND_SHOCK}, {16, &Self::fallOffSwing}}, 22},
+    };
 }
 
 // Another way into the fall, which the story does not take.
-void Step1_Doctor::directSpareClips() {
-    const auto flushBird = [this] { clip("bird1").gotoAndStop("fly"); };
-    const auto upsetBoth = [this] {
-        showVinka("swingSad");
-        showRorir("angry");
+kit::Roles<Step1_Doctor> Step1_Doctor::spareRoles() {
+    using Self = Step1_Doctor;
+    const auto flushBird = [](Self& self) { self.clip("bird1").gotoAndStop("fly"); };
+    const auto upsetBoth = [](Self& self) {
+        self.showVinka("swingSad");
+        self.showRorir("angry");
     };
-    kit::direct(*this, {
-                           {"RorirJumpsAtBird", {{8, flushBird}}},
-                           {"BirdSwoops", {}, 20, upsetBoth},
-                           {"VinkaLosesHerGrip", {}, 32, [this] { fallOffSwing(); }},
-                       });
+    return {
+        {"RorirJumpsAtBird", {{8, flushBird}}},
+        {"BirdSwoops", {}, 20, upsetBoth},
+        {"VinkaLosesHerGrip", {}, 32, &Self::fallOffSwing},
+    };
 }
 
 void Step1_Doctor::showVinka(std::string_view pose) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/role.h"
 #include "kit/wait.h"
 #include "professions/doctor/doctor_dressup.h"
 
@@ -15,9 +16,9 @@ public:
     explicit Step1_Doctor(DoctorDressup& root);
 
 private:
-    void directVinka();
-    void directAnimals();
-    void directSpareClips();
+    static kit::Roles<Step1_Doctor> vinkaRoles();
+    static kit::Roles<Step1_Doctor> animalRoles();
+    static kit::Roles<Step1_Doctor> spareRoles();
     void showVinka(std::string_view pose);
     void showRorir(std::string_view pose) { clip("rorir").gotoAndStop(pose); }
 

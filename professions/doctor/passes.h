@@ -10,4 +10,9 @@ inline kit::Ending passes(int frame, int count, int& counter) {
     return kit::loop(frame, count, counter).runningOn().resetting();
 }
 
+template <class Self>
+kit::EndingOf<Self> passes(int frame, int count, int Self::*counter) {
+    return kit::loop(frame, count, counter).runningOn().resetting();
+}
+
 }  // namespace doctor

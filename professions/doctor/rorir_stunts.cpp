@@ -7,36 +7,39 @@ namespace doctor {
 
 RorirStunts::RorirStunts(kit::Screen& screen, kit::CharacterHolder& vinka)
     : screen_(screen), vinka_(vinka) {
-    const auto to = [this](const char* label) { return [this, label] { show(label); }; };
-    const kit::Action look = vinka.to("VinkaDoctorLookRorir_Doctor");
-    const kit::Action react = [this] { vinkaReactionForRorir(); };
-    const auto stopBarking = [this] {
-        screen_.stopSound(SOUND_DOG);
-        show("exitForBarking");
+    kit::direct(screen, roles(), *this, &vinka);
+}
+
+kit::Roles<RorirStunts> RorirStunts::roles() {
+    using Self = RorirStunts;
+    const auto to = [](const char* label) { return [label](Self& self) { self.show(label); }; };
+    const kit::Next look = kit::next("VinkaDoctorLookRorir_Doctor");
+    const auto stopBarking = [](Self& self) {
+        self.screen_.stopSound(SOUND_DOG);
+        self.show("exitForBarking");
     };
-    kit::direct(screen,
-                {
-                    {"RorirGoesToSheet", {{7, SOUND_JUMP}, {7, look}}, 30, to("pullBedSheet")},
-                    {"RorirPullsSheet",
-                     {{11, [this] { sayNo(); }, kit::When::firstPass}},
-                     passes(11, 3, rorirCnt_),
-                     to("goOutAfterPullingBedsheet")},
-                    {"RorirLeavesSheet", {{7, SOUND_JUMP}, {15, SOUND_JUMP}}, 30, to("normal")},
-                    {"RorirComesToBark", {{5, look}, {15, react}}, 15, to("barking")},
-                    {"RorirBarks", {{4, SOUND_DOG}}, passes(15, 2, barkCnt_), stopBarking},
-                    {"RorirGoesBack", {{5, SOUND_JUMP}}, 14, to("normal")},
-                    {"RorirPushesTrolley", {}, 30},
-                    // No idle scene starts this one.
-                    {"RorirJumpsAtTable",
-                     {{11, SOUND_JUMP},
-                      {11, look},
-                      {17, react},
-                      {27, SOUND_JUMP},
-                      {27, [this] { shakeTable(); }}},
-                     38,
-                     to("normal")},
-                    {"MedicineBox", {{5, SOUND_SHAKE}}},
-                });
+    return {
+        {"RorirGoesToSheet", {{7, SOUND_JUMP}, {7, look}}, 30, to("pullBedSheet")},
+        {"RorirPullsSheet",
+         {{11, &Self::sayNo, kit::When::firstPass}},
+         passes(11, 3, &Self::rorirCnt_),
+         to("goOutAfterPullingBedsheet")},
+        {"RorirLeavesSheet", {{7, SOUND_JUMP}, {15, SOUND_JUMP}}, 30, to("normal")},
+        {"RorirComesToBark", {{5, look}, {15, &Self::vinkaReactionForRorir}}, 15, to("barking")},
+        {"RorirBarks", {{4, SOUND_DOG}}, passes(15, 2, &Self::barkCnt_), stopBarking},
+        {"RorirGoesBack", {{5, SOUND_JUMP}}, 14, to("normal")},
+        {"RorirPushesTrolley", {}, 30},
+        // No idle scene starts this one.
+        {"RorirJumpsAtTable",
+         {{11, SOUND_JUMP},
+          {11, look},
+          {17, &Self::vinkaReactionForRorir},
+          {27, SOUND_JUMP},
+          {27, &Self::shakeTable}},
+         38,
+         to("normal")},
+        {"MedicineBox", {{5, SOUND_SHAKE}}},
+    };
 }
 
 void RorirStunts::vinkaReactionForRorir() {

@@ -10,6 +10,8 @@ class RorirStunts {
 public:
     RorirStunts(kit::Screen& screen, kit::CharacterHolder& vinka);
 
+    static kit::Roles<RorirStunts> roles();
+
     void show(std::string_view label) { screen_.clip("rorir").gotoAndStop(label); }
 
 private:

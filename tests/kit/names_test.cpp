@@ -385,12 +385,16 @@ const Table kTables[] = {
       {"Welcome_Plumdash", "Selection_Plumdash", "Gallery"},
       kSeeds,
       false}},
+    // Only a spare visit of the dress-up's thief, which nothing starts, shows him stealing; and
+    // random play never lets her search with the torch outside the station to its end.
     {"Police",
      {{"police"},
       {"police/profession.play", "whole_game.play", "police/soak.play"},
       3,
       {"Police_Plumdash"},
-      kSeeds}},
+      kSeeds,
+      true,
+      {"{\"ThiefStoling\", \"\", {?}}", "{\"VinkaNormal_O_Police\", \"\", {?}}"}}},
     {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds}},
     {"Farmer",
      {{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3, {"FarmerDressup"}, kSeeds}},

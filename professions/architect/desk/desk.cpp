@@ -15,29 +15,33 @@ constexpr std::string_view kProps[] = {"coffee", "lappy", "map",    "camera",
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> ADStep4::names() {
-    return {
-        {"ADStep4", "Dcamera", {}, 1, true},
-        {"ADStep4", "Deraser", {}, 1, true},
-        {"ADStep4", "Dmobile", {}, 1, true},
-        {"ADStep4", "Dpen", {}, 1, true},
-        {"ADStep4", "Druler", {}, 1, true},
-        {"ADStep4", "btnCamera", {}},
-        {"ADStep4", "btnNext", {}, 1, true},
-        {"ADStep4", "bubbleV", {}},
-        {"ADStep4", "cam", {}},
-        {"ADStep4", "camera", {}, 1, true},
-        {"ADStep4", "coffee", {}, 1, true},
-        {"ADStep4", "eraser", {}, 1, true},
-        {"ADStep4", "hand1", {}},
-        {"ADStep4", "hitMC", {}, 1, true},
-        {"ADStep4", "lappy", {}, 1, true},
-        {"ADStep4", "map", {}, 1, true},
-        {"ADStep4", "mobile", {}},
-        {"ADStep4", "pen", {}, 1, true},
-        {"ADStep4", "ruler", {}, 1, true},
-        {"ADStep4", "tableMC", {}, 1, true},
-        {"ADStep4", "vinkaMC", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(poseRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(walkRoles(), kit::Where::holder));
+    kit::add(rows, kit::namesOf(drawingRoles(), kit::Where::timeline));
+    rows.insert(rows.end(), {
+                                {"ADStep4", "Dcamera", {}, 1, true},
+                                {"ADStep4", "Deraser", {}, 1, true},
+                                {"ADStep4", "Dmobile", {}, 1, true},
+                                {"ADStep4", "Dpen", {}, 1, true},
+                                {"ADStep4", "Druler", {}, 1, true},
+                                {"ADStep4", "btnCamera", {}},
+                                {"ADStep4", "btnNext", {}, 1, true},
+                                {"ADStep4", "bubbleV", {}},
+                                {"ADStep4", "cam", {}},
+                                {"ADStep4", "camera", {}, 1, true},
+                                {"ADStep4", "coffee", {}, 1, true},
+                                {"ADStep4", "eraser", {}, 1, true},
+                                {"ADStep4", "hand1", {}},
+                                {"ADStep4", "hitMC", {}, 1, true},
+                                {"ADStep4", "lappy", {}, 1, true},
+                                {"ADStep4", "map", {}, 1, true},
+                                {"ADStep4", "mobile", {}},
+                                {"ADStep4", "pen", {}, 1, true},
+                                {"ADStep4", "ruler", {}, 1, true},
+                                {"ADStep4", "tableMC", {}, 1, true},
+                                {"ADStep4", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
 }
 
 ADStep4::ADStep4(Vivadara_Plumdash& root)
@@ -51,9 +55,9 @@ ADStep4::ADStep4(Vivadara_Plumdash& root)
       hints_(*this) {
     vinka_.beforeSwap = [this] { idle_.wait.count = 0; };
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
-    definePoses();
-    defineWalks();
-    defineWorkAtDrawing();
+    vinka_.define(poseRoles(), *this);
+    vinka_.define(walkRoles(), *this);
+    kit::direct(*this, drawingRoles(), *this);
     vinka_.show(kNormal);
 
     onFrame([this] { onEnter(); });

@@ -22,9 +22,9 @@ public:
 
 private:
     // In desk_clips.cpp.
-    void definePoses();
-    void defineWalks();
-    void defineWorkAtDrawing();
+    static kit::Roles<ADStep4> poseRoles();
+    static kit::Roles<ADStep4> walkRoles();
+    static kit::Roles<ADStep4> drawingRoles();
 
     void onEnter();
     void onDown(std::string_view name);

@@ -42,6 +42,8 @@ kit::DressUpScreen::Setup setup() {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> VivadaraProfession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    kit::add(rows, kit::namesOf(spareRoles(), kit::Where::timeline));
     rows.insert(rows.end(), {
                                 {"VivadaraProfession", "Dball", {}, 1, true},
                                 {"VivadaraProfession", "Dlollypop", {}, 1, true},
@@ -72,9 +74,10 @@ VivadaraProfession::VivadaraProfession(Vivadara_Plumdash& root)
         dress(figure);
         toys_.showUnused();
     };
-    defineReactions();
-    definePlay();
-    defineClosing();
+    vinka.define(vinkaRoles(), *this);
+    kit::direct(*this, clip("aeroplane"),
+                {.cues = {{3, SOUND_PLANE}}, .ending = 32, .then = rest_});
+    kit::direct(*this, spareRoles(), *this);
     vinka.show(kNormal);
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });

@@ -17,9 +17,8 @@ public:
 
 private:
     // In dress_up_clips.cpp.
-    void defineReactions();
-    void definePlay();
-    void defineClosing();
+    static kit::Roles<VivadaraProfession> vinkaRoles();
+    static kit::Roles<VivadaraProfession> spareRoles();
     void react(kit::Slot slot);
 
     void onEnter();

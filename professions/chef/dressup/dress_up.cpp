@@ -38,6 +38,11 @@ kit::DressUpScreen::Setup setup() {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> KXChefProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    kit::add(rows, kit::namesOf(openingRoles(), kit::Where::timeline));
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    kit::add(rows, Reactions::names());
+    kit::add(rows, Visitors::names());
+    rows.push_back({kOwnClothes, "", {2}});
     rows.insert(rows.end(), {
                                 {"KXChefProffession", "bunny", {}},
                                 {"KXChefProffession", "dizi", {}},
@@ -60,7 +65,6 @@ KXChefProffession::KXChefProffession(ChefDressup& root)
       visitors_(*this, waiting_) {
     score_.show(0);
     defineOpening();
-    defineEnding();
     child("btnCamera").onClick([this](auto&) {
         if (canPick) playSound(SOUND_CLICK);
     });
@@ -74,27 +78,45 @@ KXChefProffession::KXChefProffession(ChefDressup& root)
 }
 
 void KXChefProffession::defineOpening() {
-    const auto knockAgain = [this] { clip("knock").gotoAndPlay("knockAnim"); };
-    const auto lookAtClock = [this] {
-        if (cuckooCnt_ == 0) vinka.show("VinkaChefDressLookAtClock_Chef");
-    };
-    const auto shutClock = [this] { clip("cuckoo").gotoAndStop("shut"); };
-    // clang-format off
-    kit::direct(*this, {
-        {"Knocking",     {{20, SOUND_KNOCK}}, 54,                                       knockAgain},
-        {"VinkaComesIn", {},                  5,                                        [this] { callCuckoo(); }},
-        {"CuckooCalls",  {{22, lookAtClock}}, kit::loop(22, 2, cuckooCnt_).runningOn(), shutClock},
-    });
-    vinka.define({
-        {"VinkaChefDressLookAtClock_Chef",            {{9, SOUND_VINKA_SURPRISED}},    9,  vinka.to("VinkaChefShock_Chef")},
-        {"VinkaChefShock_Chef",                       {},                              14, vinka.to("VinkaChefHelpMeGetReady_Chef")},
-        {"VinkaChefHelpMeGetReady_Chef",              {{5, SOUND_DRESS_ME_UP}},        55, vinka.to("VinkaChefShouldntBeLateForRestaurant_Chef")},
-        {"VinkaChefShouldntBeLateForRestaurant_Chef", {{4, SOUND_I_SHOULDNT_BE_LATE}}, 62, [this] { afterHelpMeToGetReady(); }},
-    });
-    // clang-format on
+    kit::direct(*this, openingRoles(), *this);
+    vinka.define(vinkaRoles(), *this);
     clip("door").at("open", [this] { clip("doorVinka").gotoAndPlay(2); });
     child("door").onPress([this](auto&) { openDoor(); });
     child("vinkaHit").onPress([this](auto&) { startDressing(); });
+}
+
+kit::Roles<KXChefProffession> KXChefProffession::openingRoles() {
+    using Self = KXChefProffession;
+    const auto knockAgain = [](Self& self) { self.clip("knock").gotoAndPlay("knockAnim"); };
+    const auto lookAtClock = [](Self& self) {
+        if (self.cuckooCnt_ == 0) self.vinka.show("VinkaChefDressLookAtClock_Chef");
+    };
+    const auto shutClock = [](Self& self) { self.clip("cuckoo").gotoAndStop("shut"); };
+    // clang-format off
+    return {
+        {"Knocking",     {{20, SOUND_KNOCK}}, 54,                                                knockAgain},
+        {"VinkaComesIn", {},                  5,                                                 &Self::callCuckoo},
+        {"CuckooCalls",  {{22, lookAtClock}}, kit::loop(22, 2, &Self::cuckooCnt_).runningOn(), shutClock},
+    };
+    // clang-format on
+}
+
+kit::Roles<KXChefProffession> KXChefProffession::vinkaRoles() {
+    using Self = KXChefProffession;
+    // clang-format off
+    return {
+        {"VinkaChefDressLookAtClock_Chef",            {{9, SOUND_VINKA_SURPRISED}},    9,  kit::next("VinkaChefShock_Chef")},
+        {"VinkaChefShock_Chef",                       {},                              14, kit::next("VinkaChefHelpMeGetReady_Chef")},
+        {"VinkaChefHelpMeGetReady_Chef",              {{5, SOUND_DRESS_ME_UP}},        55, kit::next("VinkaChefShouldntBeLateForRestaurant_Chef")},
+        {"VinkaChefShouldntBeLateForRestaurant_Chef", {{4, SOUND_I_SHOULDNT_BE_LATE}}, 62, &Self::afterHelpMeToGetReady},
+
+        {"VinkaChefSayThankYouForDressup", {}, 34, kit::next("VinkaEndLaugh_Chef")},
+        {"VinkaEndLaugh_Chef",
+         {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}},
+         kit::loop(7, 8, &Self::loopCntrV_),
+         [](Self& self) { self.chef_.createStep2(); }},
+    };
+    // clang-format on
 }
 
 void KXChefProffession::openDoor() {
@@ -126,16 +148,6 @@ void KXChefProffession::startDressing() {
     dressing_ = true;
     reactions_.vinkaTalkingDone();
     appearBtns();
-}
-
-void KXChefProffession::defineEnding() {
-    vinka.define({
-        {"VinkaChefSayThankYouForDressup", {}, 34, vinka.to("VinkaEndLaugh_Chef")},
-        {"VinkaEndLaugh_Chef",
-         {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}},
-         kit::loop(7, 8, loopCntrV_),
-         [this] { chef_.createStep2(); }},
-    });
 }
 
 void KXChefProffession::addScore() {

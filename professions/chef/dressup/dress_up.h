@@ -19,11 +19,12 @@ public:
 
 private:
     void defineOpening();
+    static kit::Roles<KXChefProffession> openingRoles();
+    static kit::Roles<KXChefProffession> vinkaRoles();
     void openDoor();
     void callCuckoo();
     void afterHelpMeToGetReady();
     void startDressing();
-    void defineEnding();
     void addScore();
 
     void onSwap() override;

@@ -22,8 +22,7 @@ Reactions::Reactions(kit::DressUpScreen& screen, kit::Wait& waiting)
       toolLines_{SOUND_LETS_COOK_NOW, SOUND_I_M_HAPPY_TO_COOK_FOR_U,
                  SOUND_ITS_PERFECT_FOR_COOKING} {
     fillBags();
-    defineAnswersToItems();
-    defineAnswersToVisitors();
+    screen.vinka.define(roles(), *this);
 }
 
 void Reactions::fillBags() {
@@ -49,21 +48,27 @@ void Reactions::fillBags() {
     // clang-format on
 }
 
-void Reactions::defineAnswersToItems() {
-    kit::CharacterHolder& vinka = screen_.vinka;
-    const kit::Action done = [this] { vinkaTalkingDone(); };
-    const kit::Action toolLine = [this] { screen_.playSound(toolLines_.draw(screen_.random())); };
+kit::Roles<Reactions> Reactions::roles() {
+    const auto done = &Reactions::vinkaTalkingDone;
+    const auto toolLine = [](Reactions& self) {
+        self.screen_.playSound(self.toolLines_.draw(self.screen_.random()));
+    };
     const kit::SoundId clink = SOUND_SPOON_1;
+    const auto thrice = [](int frame) { return kit::loop(frame, 3, &Reactions::vinkaAnimCnt_); };
+    const auto forZido = [](int Reactions::*counter) {
+        return kit::loop(9, 3, counter).runningOn().resetting();
+    };
     // clang-format off
-    vinka.define({
+    return {
+        // Her answers to what she is given
         {pose("Wow"),              {},                                                      13,                    done},
-        {pose("SayThankYou"),      {},                                                      34,                    vinka.to(kDressedPose)},
+        {pose("SayThankYou"),      {},                                                      34,                    kit::next(kDressedPose)},
         {pose("Beautiful"),        {},                                                      37,                    done},
         {pose("Laugh"),            {},                                                      thrice(7),             done},
         {pose("LaughCloseEye"),    {},                                                      thrice(7),             done},
         {pose("ILookBest"),        {},                                                      24,                    done},
         {pose("SayNo"),            {},                                                      thrice(7).runningOn(), done},
-        {pose("LookAtDress"),      {{12, SOUND_THANK_YOU}},                                 12,                    vinka.to(pose("SayThankYou"))},
+        {pose("LookAtDress"),      {{12, SOUND_THANK_YOU}},                                 12,                    kit::next(pose("SayThankYou"))},
         {pose("TouchHair"),        {{15, SOUND_VINKA_LAUGH}},                               30,                    done},
         {pose("LikeHairStyle"),    {{2, SOUND_VINKA_SHOES}, {19, SOUND_AWESOME_HAIRSTYLE}}, 39,                    done},
         {pose("tryAnotherOne"),    {{3, SOUND_VINKA_TRY_ONCE_AGAIN}},                       33,                    done},
@@ -79,25 +84,21 @@ void Reactions::defineAnswersToItems() {
         {pose("LookAtHandGlove"),  {{12, toolLine}},                                                    50, done},
         {pose("LookAtSpatula"),    {{16, toolLine}},                                                    51, done},
         {pose("LookAtSpoon"),      {{16, toolLine}},                                                    51, done},
-    });
+
+        // and to who comes by
+        {pose("Scard"),           {{2, SOUND_VINKA_SURPRISED}}, thrice(9).from(3),             done},
+        {pose("LookAtDizi"),      {{7, SOUND_VINKA_KISS}},      15,                            done},
+        {pose("SayNoToBunny"),    {},                           thrice(7).runningOn(),         done},
+        {pose("LookSayOhMyZido"), {},                           forZido(&Reactions::ziziCnt_),  kit::next(pose("AdorableZizi"))},
+        {pose("AdorableZizi"),    {},                           forZido(&Reactions::ziziCnt1_), done},
+    };
     // clang-format on
 }
 
-void Reactions::defineAnswersToVisitors() {
-    kit::CharacterHolder& vinka = screen_.vinka;
-    const kit::Action done = [this] { vinkaTalkingDone(); };
-    const auto forZido = [](int& counter) {
-        return kit::loop(9, 3, counter).runningOn().resetting();
-    };
-    // clang-format off
-    vinka.define({
-        {pose("Scard"),           {{2, SOUND_VINKA_SURPRISED}}, thrice(9).from(3),     done},
-        {pose("LookAtDizi"),      {{7, SOUND_VINKA_KISS}},      15,                    done},
-        {pose("SayNoToBunny"),    {},                           thrice(7).runningOn(), done},
-        {pose("LookSayOhMyZido"), {},                           forZido(ziziCnt_),     vinka.to(pose("AdorableZizi"))},
-        {pose("AdorableZizi"),    {},                           forZido(ziziCnt1_),    done},
-    });
-    // clang-format on
+std::vector<kit::Need> Reactions::names() {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
+    rows.push_back({kDressedPose, "", {2}});
+    return rows;
 }
 
 void Reactions::reactTo(const kit::Item& item) {

@@ -19,6 +19,8 @@ public:
     void vinkaTalkingDone();
     void restartPasses() { vinkaAnimCnt_ = 0; }
 
+    static std::vector<kit::Need> names();
+
 private:
     struct Reaction {
         std::string_view clip;  // none: she looks at the tool that she was given
@@ -26,9 +28,7 @@ private:
     };
 
     void fillBags();
-    void defineAnswersToItems();
-    void defineAnswersToVisitors();
-    kit::Ending thrice(int frame) { return kit::loop(frame, 3, vinkaAnimCnt_); }
+    static kit::Roles<Reactions> roles();
 
     kit::DressUpScreen& screen_;
     kit::Wait& waiting_;

@@ -13,11 +13,15 @@ public:
 
     void callOtherChars();
 
+    static std::vector<kit::Need> names();
+
 private:
+    static kit::Roles<Visitors> roles();
     // Has Vinka answer, unless she is already saying her thanks.
-    kit::Action answer(std::string_view clip, kit::SoundId line = {});
+    static kit::Does<Visitors> answer(std::string_view clip, kit::SoundId line = {});
 
     kit::DressUpScreen& screen_;
+    kit::Wait& waiting_;
     kit::NoRepeatBag<std::string_view> otherChars_{"zido", "bunny", "rorir", "dizi"};
     int diziCnt_ = 0;
 };

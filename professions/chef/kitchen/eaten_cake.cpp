@@ -7,17 +7,26 @@ namespace {
 
 constexpr char kCakeLine[] = "VinkaChefTheeMiceHaveEatenMyCake_Chef";
 constexpr char kGlove[] = "fr_lhs4";
+constexpr char kResting[] = "VinkaChefDressNormalToolDrop_Chef";
 
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step2_Chef::names() {
-    return {
-        {"Step2_Chef", "TrapIcon", {}},         {"Step2_Chef", "hand1", {}},
-        {"Step2_Chef", "lhsMC_floor", {}},      {"Step2_Chef", "mouse1", {}},
-        {"Step2_Chef", "mouse2", {}},           {"Step2_Chef", "vinkaEntry", {}},
-        {"Step2_Chef", "vinkaMC", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(miceRoles(), kit::Where::timeline));
+    kit::add(rows, kit::namesOf(Fidgets::roles(), kit::Where::holder));
+    rows.push_back({kResting, "", {2}});
+    rows.insert(rows.end(), {
+                                {"Step2_Chef", "TrapIcon", {}},
+                                {"Step2_Chef", "hand1", {}},
+                                {"Step2_Chef", "lhsMC_floor", {}},
+                                {"Step2_Chef", "mouse1", {}},
+                                {"Step2_Chef", "mouse2", {}},
+                                {"Step2_Chef", "vinkaEntry", {}},
+                                {"Step2_Chef", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
 }
 
 Step2_Chef::Step2_Chef(ChefDressup& root)
@@ -32,7 +41,7 @@ Step2_Chef::Step2_Chef(ChefDressup& root)
     plain.dress(child("vinka1"));
 
     defineStory();
-    defineMice();
+    kit::direct(*this, miceRoles(), *this);
     onFrame([this] {
         if (entrance_.tickOnce()) clip("vinkaEntry").gotoAndPlay(2);
     });
@@ -47,31 +56,37 @@ void Step2_Chef::defineStory() {
         vinka_.show("VinkaChefSad_Chef");
         clip("vinkaEntry").gotoAndStop(1);
     });
-    // clang-format off
-    vinka_.define({
-        {"VinkaChefSad_Chef",       {}, kit::loop(7, 3, vinkaAnimCnt_).runningOn(), [this] { afterSadness(); }},
-        {"VinkaChefDropTool_Chef",  {{2, [this] { letToolFall(); }}},           13, [this] { toolHasFallen(); }},
-        {kCakeLine,                 {{2, SOUND_MICE_HAVE_EATEN_MY_CAKE}},       58, vinka_.to("VinkaChefSayHelpMe_Chef")},
-        {"VinkaChefSayHelpMe_Chef", {{4, SOUND_HELP_ME_TO_CATCH_NAUTY_MICE}},   55, [this] { vinkaHelpMeDone(); }},
-    });
-    // clang-format on
+    vinka_.define(vinkaRoles(), *this);
     clip("TrapIcon").at(7, [this] { clip("hand1").gotoAndStop(2); });
 }
 
-void Step2_Chef::defineMice() {
-    const auto miceRunAway = [this] {
-        stopSound(SOUND_MOUSE_LAUGH);
-        showMice("runAway");
-        playSound(SOUND_MOUSE_RUN_AWAY);
+kit::Roles<Step2_Chef> Step2_Chef::vinkaRoles() {
+    using Self = Step2_Chef;
+    // clang-format off
+    return {
+        {"VinkaChefSad_Chef",       {}, kit::loop(7, 3, &Self::vinkaAnimCnt_).runningOn(), &Self::afterSadness},
+        {"VinkaChefDropTool_Chef",  {{2, &Self::letToolFall}},                 13, &Self::toolHasFallen},
+        {kCakeLine,                 {{2, SOUND_MICE_HAVE_EATEN_MY_CAKE}},       58, kit::next("VinkaChefSayHelpMe_Chef")},
+        {"VinkaChefSayHelpMe_Chef", {{4, SOUND_HELP_ME_TO_CATCH_NAUTY_MICE}},   55, &Self::vinkaHelpMeDone},
     };
-    const kit::Ending laughedEnough = kit::loop(7, 5, mouseLaughCnt_).from(3);
+    // clang-format on
+}
+
+kit::Roles<Step2_Chef> Step2_Chef::miceRoles() {
+    using Self = Step2_Chef;
+    const auto miceRunAway = [](Self& self) {
+        self.stopSound(SOUND_MOUSE_LAUGH);
+        self.showMice("runAway");
+        self.playSound(SOUND_MOUSE_RUN_AWAY);
+    };
+    const kit::EndingOf<Self> laughedEnough = kit::loop(7, 5, &Self::mouseLaughCnt_).from(3);
+    kit::Roles<Self> roles;
     for (const std::string coat : {"grey", "brown"}) {
-        kit::direct(
-            *this, {
-                       {coat + "MouseLaughs", {{2, SOUND_MOUSE_LAUGH}}, laughedEnough, miceRunAway},
-                       {coat + "MouseBolts", {}, 5, [this] { showMice("blank"); }},
-                   });
+        roles.push_back(
+            {coat + "MouseLaughs", {{2, SOUND_MOUSE_LAUGH}}, laughedEnough, miceRunAway});
+        roles.push_back({coat + "MouseBolts", {}, 5, [](Self& self) { self.showMice("blank"); }});
     }
+    return roles;
 }
 
 void Step2_Chef::afterSadness() {
@@ -100,7 +115,7 @@ void Step2_Chef::vinkaHelpMeDone() {
 
 void Step2_Chef::vinkaNormal() {
     stopSound(SOUND_KNOCK_WAITING);
-    vinka_.show("VinkaChefDressNormalToolDrop_Chef");
+    vinka_.show(kResting);
 }
 
 void Step2_Chef::showMice(std::string_view label) {

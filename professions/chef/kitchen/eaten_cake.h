@@ -16,7 +16,8 @@ public:
 
 private:
     void defineStory();
-    void defineMice();
+    static kit::Roles<Step2_Chef> vinkaRoles();
+    static kit::Roles<Step2_Chef> miceRoles();
     const std::string& tool() const { return chef_.outfit[kit::Slot::lhs].label; }
     void afterSadness();
     void letToolFall();

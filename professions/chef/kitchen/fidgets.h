@@ -12,6 +12,8 @@ public:
     // Each of them ends in `rest`.
     Fidgets(kit::Screen& screen, kit::CharacterHolder& vinka, const kit::Action& rest);
 
+    static kit::Roles<Fidgets> roles();
+
     void start() { waiting_.on = true; }
     void postpone() { waiting_.count = 0; }
 
@@ -21,6 +23,7 @@ private:
         kit::SoundId line;
     };
 
+    kit::Action rest_;
     kit::Wait waiting_{80};
     kit::NoRepeatBag<Fidget> waitExpressions_;
     int passes_ = 0;  // a fidget that is cut short leaves its count to the next

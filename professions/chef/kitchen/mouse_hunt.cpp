@@ -17,22 +17,26 @@ constexpr char kIdlePose[] = "VinkaChefNormalStep3_Chef";
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step3_Chef::names() {
-    return {
-        {"Step3_Chef", "DMouse", {}},
-        {"Step3_Chef", "btnNext", {}, 1, true},
-        {"Step3_Chef", "bubbleV", {}},
-        {"Step3_Chef", "hand", {}},
-        {"Step3_Chef", "hitTrap", {}, 1, true},
-        {"Step3_Chef", "runRat1", {}},
-        {"Step3_Chef", "runRat2", {}},
-        {"Step3_Chef", "trap1", {}},
-        {"Step3_Chef", "trap2", {}},
-        {"Step3_Chef", "trap3", {}},
-        {"Step3_Chef", "trap4", {}},
-        {"Step3_Chef", "trap5", {}},
-        {"Step3_Chef", "trap6", {}},
-        {"Step3_Chef", "vinkaMC", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(Fidgets::roles(), kit::Where::holder));
+    rows.push_back({kIdlePose, "", {2}});
+    rows.insert(rows.end(), {
+                                {"Step3_Chef", "DMouse", {}},
+                                {"Step3_Chef", "btnNext", {}, 1, true},
+                                {"Step3_Chef", "bubbleV", {}},
+                                {"Step3_Chef", "hand", {}},
+                                {"Step3_Chef", "hitTrap", {}, 1, true},
+                                {"Step3_Chef", "runRat1", {}},
+                                {"Step3_Chef", "runRat2", {}},
+                                {"Step3_Chef", "trap1", {}},
+                                {"Step3_Chef", "trap2", {}},
+                                {"Step3_Chef", "trap3", {}},
+                                {"Step3_Chef", "trap4", {}},
+                                {"Step3_Chef", "trap5", {}},
+                                {"Step3_Chef", "trap6", {}},
+                                {"Step3_Chef", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
 }
 
 Step3_Chef::Step3_Chef(ChefDressup& root)
@@ -56,18 +60,23 @@ void Step3_Chef::defineVinka() {
         vinkaAnimCnt_ = 0;
     };
     vinka_.afterSwap = [this](Clip& figure) { chef_.outfit.dress(figure); };
-    const auto vinkaTalkingDone = [this] {
-        vinkaHint("Mouse_Two");
-        fidgets_.start();
+    vinka_.define(vinkaRoles(), *this);
+}
+
+kit::Roles<Step3_Chef> Step3_Chef::vinkaRoles() {
+    using Self = Step3_Chef;
+    const auto vinkaTalkingDone = [](Self& self) {
+        self.vinkaHint("Mouse_Two");
+        self.fidgets_.start();
     };
-    const kit::Ending thrice = kit::loop(7, 3, vinkaAnimCnt_).runningOn();
+    const kit::EndingOf<Self> thrice = kit::loop(7, 3, &Self::vinkaAnimCnt_).runningOn();
     // clang-format off
-    vinka_.define({
-        {"VinkaChefSurprised_Chef",        {},                                   thrice, vinka_.to("VinkaChefHelpMeStep3_Chef")},
+    return {
+        {"VinkaChefSurprised_Chef",        {},                                   thrice, kit::next("VinkaChefHelpMeStep3_Chef")},
         {"VinkaChefHelpMeStep3_Chef",      {{6, SOUND_LETS_CATCH_NAUGHTY_MICE}}, 52,     vinkaTalkingDone},
-        {"VinkaChefClapDown_Chef",         {{2, SOUND_VINKA_CLAP}},              thrice, [this] { afterClapping(); }},
-        {"VinkaChefSayThankYouStep3_Chef", {},                                   30,     [this] { vinkalastDialogDone(); }},
-    });
+        {"VinkaChefClapDown_Chef",         {{2, SOUND_VINKA_CLAP}},              thrice, &Self::afterClapping},
+        {"VinkaChefSayThankYouStep3_Chef", {},                                   30,     &Self::vinkalastDialogDone},
+    };
     // clang-format on
 }
 

@@ -17,6 +17,7 @@ public:
 
 private:
     void defineVinka();
+    static kit::Roles<Step3_Chef> vinkaRoles();
     void releaseMice();
     void vinkaHint(std::string_view label);
     void onDown(const std::string& name);

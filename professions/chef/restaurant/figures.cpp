@@ -2,6 +2,18 @@
 #include "professions/chef/sounds.h"
 
 namespace chef {
+namespace {
+
+constexpr char kResting[] = "VinkaChefNormalStep4_Chef";
+
+}  // namespace
+
+std::vector<kit::Need> Service::names() {
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(clipRoles(), kit::Where::timeline));
+    rows.push_back({kResting, "", {2}});
+    return rows;
+}
 
 void Service::defineVinka(const kit::Outfit& outfit) {
     vinka.beforeSwap = [this] {
@@ -14,68 +26,79 @@ void Service::defineVinka(const kit::Outfit& outfit) {
     };
     vinka.afterSwap = [&outfit](kit::Clip& figure) { outfit.dress(figure); };
 
-    const auto passes = [this](int frame, int count) { return kit::loop(frame, count, animCnt_); };
-    const kit::Action rest = [this] { vinkaNormal(); };
-    const kit::Action hangUp = [this] {
-        screen_.stopSound(SOUND_PHONE_RING);
-        write();
+    vinka.define(vinkaRoles(), *this);
+    kit::direct(screen_, clipRoles(), *this);
+}
+
+kit::Roles<Service> Service::vinkaRoles() {
+    const auto passes = [](int frame, int count) {
+        return kit::loop(frame, count, &Service::animCnt_);
     };
-    const kit::Action thanked = [this] {
-        refreshPlate();
-        vinkaNormal();
-        zidizRandomActivity();
+    const auto rest = &Service::vinkaNormal;
+    const auto hangUp = [](Service& self) {
+        self.screen_.stopSound(SOUND_PHONE_RING);
+        self.write();
+    };
+    const auto thanked = [](Service& self) {
+        self.refreshPlate();
+        self.vinkaNormal();
+        self.zidizRandomActivity();
     };
     // clang-format off
-    vinka.define({
+    return {
         {"VinkaChefTalkingPhone_Chef",   {},                       passes(17, 3).from("cont"), hangUp},
         {"VinkaChefWriting_Chef",        {},                       passes(7, 5).runningOn(),   rest},
         {"VinkaChefSwipCard_Chef",       {},                       17,                         rest},
-        {"VinkaChefDrinkWater_Chef",     {{7, SOUND_WATER_DRINK}}, passes(16, 3).runningOn(),  [this] { vinkaDrinkDone(); }},
+        {"VinkaChefDrinkWater_Chef",     {{7, SOUND_WATER_DRINK}}, passes(16, 3).runningOn(),  &Service::vinkaDrinkDone},
         {"VinkaChefSayThankUStep3_Chef", {{2, SOUND_THANK_YOU}},   19,                         thanked},
         {"VinkaChefShushh_Chef",         {},                       19,                         rest},
-    });
+    };
     // clang-format on
-    kit::direct(screen_, {{"RingingReceiver", {}, kit::loop(4, 5, ringCnt_).resetting()}});
 }
 
-void Service::defineZidiz() {
-    const auto whileOpen = [this](kit::Action action) -> kit::Action {
-        return [this, action] {
-            if (!closed_) action();
+// Zidiz's, and the receiver's.
+kit::Roles<Service> Service::clipRoles() {
+    using Act = std::function<void(Service&)>;
+    const auto whileOpen = [](Act act) -> Act {
+        return [act](Service& self) {
+            if (!self.closed_) act(self);
         };
     };
     const auto say = [&](kit::SoundId id) {
-        return whileOpen([this, id] { screen_.playSound(id); });
+        return whileOpen([id](Service& self) { self.screen_.playSound(id); });
     };
-    const kit::Action wiped = whileOpen([this] {
-        poseZidiz("normal");
-        callRandomActivity();
+    const Act wiped = whileOpen([](Service& self) {
+        self.poseZidiz("normal");
+        self.callRandomActivity();
     });
-    const kit::Action drunk = whileOpen([this, wiped] {
-        screen_.stopSound(SOUND_WATER_DRINK);
-        wiped();
+    const Act drunk = whileOpen([wiped](Service& self) {
+        self.screen_.stopSound(SOUND_WATER_DRINK);
+        wiped(self);
     });
-    const kit::Action eaten = whileOpen([this] { zidizRandomDialogue(); });
-    const kit::Action savoured = whileOpen([this] {
-        poseZidiz("normal");
-        zidizRandomActivity();
+    const Act eaten = whileOpen([](Service& self) { self.zidizRandomDialogue(); });
+    const Act savoured = whileOpen([](Service& self) {
+        self.poseZidiz("normal");
+        self.zidizRandomActivity();
     });
-    const kit::Action praised = whileOpen([this] {
-        vinka.show("VinkaChefSayThankUStep3_Chef");
-        bubbleV_.setVisible(false);
-        poseZidiz("normal");
+    const Act praised = whileOpen([](Service& self) {
+        self.vinka.show("VinkaChefSayThankUStep3_Chef");
+        self.bubbleV_.setVisible(false);
+        self.poseZidiz("normal");
     });
-    const auto thrice = [this](int frame) { return kit::loop(frame, 3, foodEatCnt_).resetting(); };
+    const auto thrice = [](int frame) {
+        return kit::loop(frame, 3, &Service::foodEatCnt_).resetting();
+    };
     // clang-format off
-    kit::direct(screen_, {
+    return {
         {"ZidizDrinks",  {{2, say(SOUND_WATER_DRINK)}},          thrice(7).from(3),      drunk},
         {"ZidizEats",    {},                                     thrice(30).runningOn(), eaten},
         {"ZidizWipes",   {},                                     22,                     wiped},
         {"ZidizSavours", {{4, say(SOUND_ZIDIZ_SLURP)}},          30,                     savoured},
         {"ZidizPraises", {{3, say(SOUND_ZIDIZ_U_R_GREAT_CHEF)}}, 35,                     praised},
         // For a bunny on this screen; the layout has none.
-        {"BunnyVisits",  {{13, [this] { bunnyActivity(); }}},    51,                     [this] { callRandomActivity(); }},
-    });
+        {"BunnyVisits",  {{13, &Service::bunnyActivity}},        51,                     &Service::callRandomActivity},
+        {"RingingReceiver", {}, kit::loop(4, 5, &Service::ringCnt_).resetting()},
+    };
     // clang-format on
 }
 
@@ -109,7 +132,7 @@ void Service::write() {
 }
 
 void Service::vinkaNormal() {
-    vinka.show("VinkaChefNormalStep4_Chef");
+    vinka.show(kResting);
 }
 
 void Service::vinkaDrinkDone() {

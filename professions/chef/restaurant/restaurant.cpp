@@ -25,30 +25,33 @@ constexpr Drop kDrops[] = {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step4_Chef::names() {
-    return {
-        {"Step4_Chef", "DFood", {}},
-        {"Step4_Chef", "DNapkin", {}, 1, true},
-        {"Step4_Chef", "DSpoon", {}, 1, true},
-        {"Step4_Chef", "DWater", {}, 1, true},
-        {"Step4_Chef", "btnCamera", {}},
-        {"Step4_Chef", "bubbleK", {}},
-        {"Step4_Chef", "bubbleV", {}},
-        {"Step4_Chef", "foodItem1", {}, 1, true},
-        {"Step4_Chef", "foodItem2", {}, 1, true},
-        {"Step4_Chef", "foodItem3", {}, 1, true},
-        {"Step4_Chef", "foodItem4", {}, 1, true},
-        {"Step4_Chef", "foodItem5", {}, 1, true},
-        {"Step4_Chef", "foodItem6", {}, 1, true},
-        {"Step4_Chef", "hand", {}},
-        {"Step4_Chef", "hitFood", {}, 1, true},
-        {"Step4_Chef", "notepad", {}, 1, true},
-        {"Step4_Chef", "phone", {}},
-        {"Step4_Chef", "swipMachine", {}},
-        {"Step4_Chef", "tablePart", {}, 1, true},
-        {"Step4_Chef", "vinkaMC", {}, 1, true},
-        {"Step4_Chef", "zidiz", {}},
-        {"Step4_Chef", "zidizHit", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = Service::names();
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    rows.insert(rows.end(), {
+                                {"Step4_Chef", "DFood", {}},
+                                {"Step4_Chef", "DNapkin", {}, 1, true},
+                                {"Step4_Chef", "DSpoon", {}, 1, true},
+                                {"Step4_Chef", "DWater", {}, 1, true},
+                                {"Step4_Chef", "btnCamera", {}},
+                                {"Step4_Chef", "bubbleK", {}},
+                                {"Step4_Chef", "bubbleV", {}},
+                                {"Step4_Chef", "foodItem1", {}, 1, true},
+                                {"Step4_Chef", "foodItem2", {}, 1, true},
+                                {"Step4_Chef", "foodItem3", {}, 1, true},
+                                {"Step4_Chef", "foodItem4", {}, 1, true},
+                                {"Step4_Chef", "foodItem5", {}, 1, true},
+                                {"Step4_Chef", "foodItem6", {}, 1, true},
+                                {"Step4_Chef", "hand", {}},
+                                {"Step4_Chef", "hitFood", {}, 1, true},
+                                {"Step4_Chef", "notepad", {}, 1, true},
+                                {"Step4_Chef", "phone", {}},
+                                {"Step4_Chef", "swipMachine", {}},
+                                {"Step4_Chef", "tablePart", {}, 1, true},
+                                {"Step4_Chef", "vinkaMC", {}, 1, true},
+                                {"Step4_Chef", "zidiz", {}},
+                                {"Step4_Chef", "zidizHit", {}, 1, true},
+                            });
+    return rows;
 }
 
 Step4_Chef::Step4_Chef(ChefDressup& root)
@@ -60,19 +63,24 @@ Step4_Chef::Step4_Chef(ChefDressup& root)
                             .appearSound = SOUND_CAMERA_APPEAR,
                             .awayFrames = 200,
                             .shakePasses = 1}) {
-    const auto endTheGame = [this, &root] {
-        if (loopCntrV_ == 5) kit::showLevelUp(root, *this);
-    };
-    // She laughs on behind the panel, which comes with her sixth pass.
-    service_.vinka.define({{"VinkaEndLaugh2_Chef",
-                            {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}, {7, endTheGame}},
-                            kit::loop(7, kit::kForever, loopCntrV_)}});
+    service_.vinka.define(vinkaRoles(), *this);
     onFrame([this] {
         if (endGame_) return;
         cameraButton_.tick();
         service_.tick();
     });
     onPress([this](const kit::PointerEvent& event) { onDown(std::string(event.name())); });
+}
+
+kit::Roles<Step4_Chef> Step4_Chef::vinkaRoles() {
+    const auto endTheGame = [](Step4_Chef& self) {
+        if (self.loopCntrV_ == 5)
+            kit::showLevelUp(static_cast<kit::ProfessionRoot&>(self.root()), self);
+    };
+    // She laughs on behind the panel, which comes with her sixth pass.
+    return {{"VinkaEndLaugh2_Chef",
+             {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}, {7, endTheGame}},
+             kit::loop(7, kit::kForever, &Step4_Chef::loopCntrV_)}};
 }
 
 void Step4_Chef::onDown(const std::string& name) {

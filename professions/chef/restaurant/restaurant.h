@@ -16,6 +16,7 @@ public:
     explicit Step4_Chef(ChefDressup& root);
 
 private:
+    static kit::Roles<Step4_Chef> vinkaRoles();
     void onDown(const std::string& name);
     void use(const std::string& name);
     void pickUpDish(const std::string& name);

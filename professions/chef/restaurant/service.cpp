@@ -13,7 +13,6 @@ Service::Service(kit::Screen& screen, const kit::Outfit& outfit, const kit::Carr
       bubbleK_(screen.clip("bubbleK")) {
     activities_.startWith({Activity::vinkaFoodServe, Activity::zidizFoodServe});
     defineVinka(outfit);
-    defineZidiz();
     vinkaNormal();
 }
 

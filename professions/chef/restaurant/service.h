@@ -16,6 +16,9 @@ public:
 
     kit::CharacterHolder vinka;
 
+    // What its roles ask of the pack.
+    static std::vector<kit::Need> names();
+
     void tick();
     void restartIdle() { idle_.count = 0; }
     // Closing time: Zidiz falls silent.
@@ -46,7 +49,8 @@ private:
 
     // figures.cpp
     void defineVinka(const kit::Outfit& outfit);
-    void defineZidiz();
+    static kit::Roles<Service> vinkaRoles();
+    static kit::Roles<Service> clipRoles();
     void poseZidiz(std::string_view label);
     bool zidizIs(std::string_view label) const { return zidiz_.currentLabel() == label; }
     kit::Clip& plate() const { return zidiz_.clip("zidizFood"); }

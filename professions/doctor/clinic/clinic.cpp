@@ -14,7 +14,8 @@ constexpr ChoicePanel::Cards kPatientPanel{"Patient_Panel", "pet", "btnClinic"};
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step3_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kPatientPanel);
-    for (kit::Need& row : Patient::names()) rows.push_back(std::move(row));
+    kit::add(rows, Patient::names());
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     rows.insert(rows.end(), {
                                 {"Step3_Doctor", "Dinjection", {}, 1, true},
                                 {"Step3_Doctor", "Dmedicine", {}, 1, true},

@@ -53,6 +53,7 @@ private:
 
     // vinka.cpp: her clips and her two places
     void defineClips();
+    static kit::Roles<Step3_Doctor> vinkaRoles();
     void onSwap();
     void callVinka1WaitExp();
     void callVinka2WaitExp();

@@ -18,46 +18,50 @@ void Step3_Doctor::defineClips() {
         doctor_.dress(figure);
         currentVinka_ = figure.symbol();
     };
+    vinka_.define(vinkaRoles(), *this);
+}
 
-    const kit::Action sit = vinka_.to(kSitting);
-    const kit::Action stand = vinka_.to(kStanding);
-    const auto hangUp = [this] {
-        clip("phone").gotoAndStop("normal");
-        vinka_.show(kSitting);
+kit::Roles<Step3_Doctor> Step3_Doctor::vinkaRoles() {
+    using Self = Step3_Doctor;
+    const kit::Next sit = kit::next(kSitting);
+    const kit::Next stand = kit::next(kStanding);
+    const auto hangUp = [](Self& self) {
+        self.clip("phone").gotoAndStop("normal");
+        self.vinka_.show(kSitting);
     };
-    const auto endLaugh = [this](const char* symbol) {
-        return kit::Role{symbol,
-                         {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}},
-                         kit::loop(7, 6, loopCntrV_).playingOn(),
-                         [this] {
-                             kit::showLevelUp(doctor_, *this);
-                             vinka_.clip()->gotoAndPlay(2);
-                         }};
+    const auto endLaugh = [](const char* symbol) {
+        return kit::RoleOf<Self>{symbol,
+                                 {{2, SOUND_VINKA_LAUGH, kit::When::firstPass}},
+                                 kit::loop(7, 6, &Self::loopCntrV_).playingOn(),
+                                 [](Self& self) {
+                                     kit::showLevelUp(self.doctor_, self);
+                                     self.vinka_.clip()->gotoAndPlay(2);
+                                 }};
     };
-    vinka_.define({
+    return {
         {"VinkaDoctorSittingKnock_Doctor", {}, 14, sit},
         {"VinkaDoctorSittingWaits_Doctor", {}, 36, sit},
         {"VinkaDoctorThankYouScreen3_Doctor", {}, 14, sit},
         {"VinkaDoctorWellDoneScreen3_Doctor", {}, 13, sit},
-        {"VinkaDoctorClap_Doctor", {}, passes(5, 3, clapCnt_), sit},
+        {"VinkaDoctorClap_Doctor", {}, passes(5, 3, &Self::clapCnt_), sit},
         {"VinkaDoctorDrinkWater_Doctor", {{4, SOUND_WATER_DRINK}}, 19, sit},
         {"VinkaDoctorWriting_Doctor",
          {{2, SOUND_FOLLOWTHIS, kit::When::firstPass}},
-         passes(7, 6, writeCnt_),
+         passes(7, 6, &Self::writeCnt_),
          sit},
         {"VinkaDoctorPickoPhone_Doctor",
          {{5, SOUND_DR_VINKA}},
          5,
-         vinka_.to("VinkaDoctorTalkToPhone_Doctor")},
-        {"VinkaDoctorTalkToPhone_Doctor", {}, passes(9, 5, phnCnt_), hangUp},
+         kit::next("VinkaDoctorTalkToPhone_Doctor")},
+        {"VinkaDoctorTalkToPhone_Doctor", {}, passes(9, 5, &Self::phnCnt_), hangUp},
         {"VinkaDoctorWearMaskScreen4_Doctor",
          {{4, SOUND_LETSOPERATE}},
          43,
-         vinka_.to("VinkaDoctorAdjustMaskScreen4_Doctor")},
+         kit::next("VinkaDoctorAdjustMaskScreen4_Doctor")},
         {"VinkaDoctorAdjustMaskScreen4_Doctor",
-         {{9, [this] { hint(Hint::desk); }}},
+         {{9, [](Self& self) { self.hint(Hint::desk); }}},
          9,
-         vinka_.to("VinkaDoctorMaskNormal_Doctor")},
+         kit::next("VinkaDoctorMaskNormal_Doctor")},
         {"VinkaDoctorMaskDisapperScreen4_Doctor", {}, 5, sit},
         endLaugh("VinkaEndLaugh2_Doctor"),
 
@@ -70,10 +74,10 @@ void Step3_Doctor::defineClips() {
         {"VinkaDoctorGiveInjectionToPet_Doctor",
          {{7, SOUND_INJECTION}},
          23,
-         vinka_.to("VinkaDoctorPetIsWellNow_Doctor")},
+         kit::next("VinkaDoctorPetIsWellNow_Doctor")},
         {"VinkaDoctorPetIsWellNow_Doctor", {{14, SOUND_HE_IS_WELL_NOW}}, 47, stand},
         endLaugh("VinkaEndLaugh3_Doctor"),
-    });
+    };
 }
 
 void Step3_Doctor::onSwap() {

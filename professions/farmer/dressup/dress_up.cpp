@@ -36,6 +36,8 @@ kit::DressUpScreen::Setup setup() {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> KXFarmerProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    kit::add(rows, Reactions::names());
+    kit::add(rows, PetVisits::names());
     rows.insert(rows.end(), {
                                 {"KXFarmerProffession", "pet", {}},
                                 {"KXFarmerProffession", "rhsMC", {}, 1, true},

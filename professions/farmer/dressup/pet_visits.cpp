@@ -15,24 +15,25 @@ constexpr std::pair<std::string_view, std::string_view> kExits[] = {
 }  // namespace
 
 PetVisits::PetVisits(KXFarmerProffession& screen) : screen_(screen), holder_(screen.clip("pet")) {
-    direct();
+    kit::direct(screen, roles(), *this);
 }
 
-void PetVisits::direct() {
-    const auto vinka = [this](const char* pose) {
-        return [this, pose] { screen_.reactions.show(pose); };
+kit::Roles<PetVisits> PetVisits::roles() {
+    using Self = PetVisits;
+    const auto vinka = [](const char* pose) {
+        return [pose](Self& self) { self.screen_.reactions.show(pose); };
     };
-    const auto passes = [this](int frame, int count, int replay) {
-        return kit::loop(frame, count, petAnimCnt_).from(replay).resetting();
+    const auto passes = [](int frame, int count, int replay) {
+        return kit::loop(frame, count, &Self::petAnimCnt_).from(replay).resetting();
     };
-    const kit::Action next = [this] { holder_.gotoAndStop(holder_.currentFrame() + 1); };
-    const kit::Action gone = [this] { clear(); };
-    const kit::Action answer = [this] { screen_.reactions.addRandomVinka(); };
-    const auto pester = [this, answer] {
-        if (++henPasses_ == 1) answer();
+    const auto next = [](Self& self) { self.holder_.gotoAndStop(self.holder_.currentFrame() + 1); };
+    const auto gone = &Self::clear;
+    const auto answer = [](Self& self) { self.screen_.reactions.addRandomVinka(); };
+    const auto pester = [answer](Self& self) {
+        if (++self.henPasses_ == 1) answer(self);
     };
     // clang-format off
-    kit::direct(screen_, {
+    return {
         {"DogEnters",     {},                                                                   4,                next},
         {"DogSits",       {{2, vinka("Naughty")}, {2, SOUND_DOG_1}},                            passes(9, 3, 3),  next},
         {"DogRunsOff",    {{11, answer}},                                                       26,               gone},
@@ -51,8 +52,12 @@ void PetVisits::direct() {
         {"CatMeows",      {{2, vinka("Talking")}, {2, SOUND_CAT}},                              passes(13, 3, 3), next},
         {"RedDogBarks",   {{3, vinka("Scared")}, {3, SOUND_DOG_2}, {3, SOUND_VINKA_SURPRISED}}, passes(12, 2, 4), next},
         {"RedDogWalksIn", {},                                                                   5,                next},
-    });
+    };
     // clang-format on
+}
+
+std::vector<kit::Need> PetVisits::names() {
+    return kit::namesOf(roles(), kit::Where::timeline);
 }
 
 void PetVisits::callRandomPets() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/no_repeat_bag.h"
+#include "kit/role.h"
 #include "kit/screen.h"
 
 namespace farmer {
@@ -20,8 +21,10 @@ public:
     void removePet();
     void clear() { holder_.gotoAndStop("blank"); }
 
+    static std::vector<kit::Need> names();
+
 private:
-    void direct();
+    static kit::Roles<PetVisits> roles();
 
     KXFarmerProffession& screen_;
     kit::Clip& holder_;

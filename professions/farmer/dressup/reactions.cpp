@@ -14,18 +14,11 @@ std::string pose(std::string_view name) {
     return "Vinka" + std::string(name) + "_Farmer";
 }
 
-kit::Ending threeTrips(int frame, int& counter) {
-    return loop(frame, 3, counter).runningOn().resetting();
-}
-
 }  // namespace
 
 Reactions::Reactions(KXFarmerProffession& screen) : screen_(screen) {
     fillBags();
-    defineGreetingAndWaiting();
-    defineItemReactions();
-    definePetReactions();
-    defineSpares();
+    screen.vinka.define(roles(), *this);
 }
 
 void Reactions::show(std::string_view name) {
@@ -86,106 +79,88 @@ void Reactions::addRandomVinka() {
     show(screen_.random().pick(kAnswers));
 }
 
-void Reactions::defineGreetingAndWaiting() {
-    kit::CharacterHolder& vinka = screen_.vinka;
-    const kit::Action back = vinka.to(pose("Normal"));
-    const auto bringButtons = [this, back] {
-        back();
-        screen_.appearBtns();
+kit::Roles<Reactions> Reactions::roles() {
+    using Self = Reactions;
+    const kit::Next back = kit::next(pose("Normal"));
+    const auto bringButtons = [](Self& self) {
+        self.show("Normal");
+        self.screen_.appearBtns();
     };
-    const auto endLaugh = [this] {
-        loopCntrV_ = 0;
-        show("EndLaugh");
+    const auto endLaugh = [](Self& self) {
+        self.loopCntrV_ = 0;
+        self.show("EndLaugh");
+    };
+    const auto hush = [](Self& self) { self.screen_.stopSound(SOUND_LAUGH); };
+    const auto praiseHead = [](Self& self) {
+        const Slot open = self.screen_.strip.currentSelection().slot;
+        if (open == Slot::hair) self.screen_.playSound(SOUND_NICE_HAIRSTYLE);
+        if (open == Slot::cap) self.screen_.playSound(SOUND_NICECAP_FARMER);
+    };
+    const auto shoo = [](Self& self) {
+        self.screen_.pets.removePet();
+        self.show("Normal");
+    };
+    const auto threeTrips = [](int frame, int Self::*counter) {
+        return loop(frame, 3, counter).runningOn().resetting();
     };
     // clang-format off
-    vinka.define({
-        {pose("Hi"),                    {{7, SOUND_HI_FARMER, When::firstPass}},  loop(14, 2, loopCntrT_).resetting(), vinka.to(pose("DressMeUpForFarmVisit"))},
-        {pose("DressMeUpForFarmVisit"), {{4, SOUND_GET_ME_READY_FIRST_DIALOGUE}}, 46,                                  bringButtons},
-        {pose("Knock"),                 {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}},    loop(14, 2, loopCntrV_).resetting(), back},
-        {pose("BeQuick"),               {{5, SOUND_BE_QUICK}},                    44,                                  back},
-        {pose("Hurryup"),               {{4, SOUND_HURRY_UP}},                    25,                                  back},
-        {pose("ThankuForDressing"),     {{5, SOUND_THANKUFORDRESSING_FARMER}},    44,                                  endLaugh},
-        {pose("EndLaugh"),              {{2, SOUND_LAUGH, When::firstPass}},      loop(8, 4, loopCntrV_),              [this] { screen_.endTheGame(); }},
-    });
+    return {
+        // Greeting and waiting
+        {pose("Hi"),                    {{7, SOUND_HI_FARMER, When::firstPass}},  loop(14, 2, &Self::loopCntrT_).resetting(), kit::next(pose("DressMeUpForFarmVisit"))},
+        {pose("DressMeUpForFarmVisit"), {{4, SOUND_GET_ME_READY_FIRST_DIALOGUE}}, 46,                                         bringButtons},
+        {pose("Knock"),                 {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}},    loop(14, 2, &Self::loopCntrV_).resetting(), back},
+        {pose("BeQuick"),               {{5, SOUND_BE_QUICK}},                    44,                                         back},
+        {pose("Hurryup"),               {{4, SOUND_HURRY_UP}},                    25,                                         back},
+        {pose("ThankuForDressing"),     {{5, SOUND_THANKUFORDRESSING_FARMER}},    44,                                         endLaugh},
+        {pose("EndLaugh"),              {{2, SOUND_LAUGH, When::firstPass}},      loop(8, 4, &Self::loopCntrV_),              [](Self& self) { self.screen_.endTheGame(); }},
+
+        // What she is given
+        {pose("ILookBest"),        {},                                                      29,                                     back},
+        {pose("Laugh"),            {},                                                      threeTrips(14, &Self::laughCnt_),       back},
+        {pose("LookAtDress"),      {{5, SOUND_VINKA_HAPPY}},                                24,                                     back},
+        {pose("Nice"),             {{2, SOUND_NICE}},                                       37,                                     back},
+        {pose("Wow"),              {{4, SOUND_WOW}},                                        22,                                     back},
+        {pose("GoodChoice"),       {{2, SOUND_GOOD_CHOICE}},                                loop(14, 2, &Self::loopCntrV_).from(3), back},
+        {pose("NiceOutfits"),      {{2, SOUND_NICE_OUTFIT}},                                14,                                     back},
+        {pose("Perfect"),          {},                                                      18,                                     back},
+        {pose("Awesome"),          {{2, SOUND_AWESOME}},                                    37,                                     back},
+        {pose("CoolOutfit"),       {{2, SOUND_LAUGH}, {12, hush}, {12, SOUND_COOL_OUTFIT}}, 43,                                     back},
+        {pose("NiceHairStyle"),    {{2, SOUND_NICE_HAIRSTYLE}},                             25,                                     back},
+        {pose("LookUp"),           {{14, praiseHead}},                                      31,                                     back},
+        {pose("ThankYou_DressUp"), {},                                                      25,                                     back},
+        {pose("FeetTap"),          {},                                                      threeTrips(7, &Self::tapShoe_),         back},
+        {pose("NiceShoes"),        {{2, SOUND_LAUGH}, {4, hush}, {4, SOUND_NICE_SHOES}},    37,                                     back},
+        {pose("LookAtShoes"),      {},                                                      17,                                     back},
+        {pose("LovedIt"),          {{13, SOUND_KISS}},                                      25,                                     back},
+
+        // The pets
+        {pose("NoFront"),           {},                                                  21,                                        shoo},
+        {pose("TryAnotherOne"),     {{2, SOUND_TRY_ANOTHER_ONE}},                        14,                                        back},
+        {pose("Naughty"),           {{2, SOUND_LAUGH}, {19, hush}, {19, SOUND_NAUGHTY}}, 45,                                        shoo},
+        {pose("Catching"),          {},                                                  66,                                        shoo},
+        {pose("Laugh2"),            {},                                                  loop(8, 4, &Self::loopCntrV_).resetting(), shoo},
+        {pose("LookPets"),          {{9, SOUND_KISS}},                                   9,                                         kit::next(pose("KissDressUpScreen"))},
+        {pose("KissDressUpScreen"), {},                                                  16,                                        back},
+        {pose("Scared"),            {},                                                  threeTrips(9, &Self::scareCnt_),           back},
+        {pose("FlutterWings"),      {},                                                  threeTrips(13, &Self::fltrCnt_),           back},
+        {pose("Talking"),           {{10, SOUND_CUTE}},                                  31,                                        back},
+
+        // No bag holds these.
+        {pose("Amazing"),        {}, 25,                                         back},
+        {pose("CatchYou"),       {}, 43,                                         back},
+        {pose("GreatHairstyle"), {}, 28,                                         back},
+        {pose("HiScreen4"),      {}, loop(8, 2, &Self::loopCntrT_).resetting(), kit::next(pose("DressMeUpForFarmVisit"))},
+        {pose("KissDressUp"),    {}, 15,                                         back},
+        {pose("No"),             {}, 21,                                         shoo},
+        {pose("Proud"),          {}, 62,                                         back},
+        {pose("Quickly"),        {}, 42,                                         back},
+        {pose("SuitsMe"),        {}, 26,                                         back},
+    };
     // clang-format on
 }
 
-void Reactions::defineItemReactions() {
-    const kit::Action back = screen_.vinka.to(pose("Normal"));
-    const kit::Action hush = [this] { screen_.stopSound(SOUND_LAUGH); };
-    const auto praiseHead = [this] {
-        const Slot open = screen_.strip.currentSelection().slot;
-        if (open == Slot::hair) screen_.playSound(SOUND_NICE_HAIRSTYLE);
-        if (open == Slot::cap) screen_.playSound(SOUND_NICECAP_FARMER);
-    };
-    // clang-format off
-    screen_.vinka.define({
-        {pose("ILookBest"),        {},                                                      29,                              back},
-        {pose("Laugh"),            {},                                                      threeTrips(14, laughCnt_),       back},
-        {pose("LookAtDress"),      {{5, SOUND_VINKA_HAPPY}},                                24,                              back},
-        {pose("Nice"),             {{2, SOUND_NICE}},                                       37,                              back},
-        {pose("Wow"),              {{4, SOUND_WOW}},                                        22,                              back},
-        {pose("GoodChoice"),       {{2, SOUND_GOOD_CHOICE}},                                loop(14, 2, loopCntrV_).from(3), back},
-        {pose("NiceOutfits"),      {{2, SOUND_NICE_OUTFIT}},                                14,                              back},
-        {pose("Perfect"),          {},                                                      18,                              back},
-        {pose("Awesome"),          {{2, SOUND_AWESOME}},                                    37,                              back},
-        {pose("CoolOutfit"),       {{2, SOUND_LAUGH}, {12, hush}, {12, SOUND_COOL_OUTFIT}}, 43,                              back},
-        {pose("NiceHairStyle"),    {{2, SOUND_NICE_HAIRSTYLE}},                             25,                              back},
-        {pose("LookUp"),           {{14, praiseHead}},                                      31,                              back},
-        {pose("ThankYou_DressUp"), {},                                                      25,                              back},
-        {pose("FeetTap"),          {},                                                      threeTrips(7, tapShoe_),         back},
-        {pose("NiceShoes"),        {{2, SOUND_LAUGH}, {4, hush}, {4, SOUND_NICE_SHOES}},    37,                              back},
-        {pose("LookAtShoes"),      {},                                                      17,                              back},
-        {pose("LovedIt"),          {{13, SOUND_KISS}},                                      25,                              back},
-    });
-    // clang-format on
-}
-
-void Reactions::definePetReactions() {
-    const kit::Action back = screen_.vinka.to(pose("Normal"));
-    const kit::Action hush = [this] { screen_.stopSound(SOUND_LAUGH); };
-    const kit::Action shoo = [this, back] {
-        screen_.pets.removePet();
-        back();
-    };
-    // clang-format off
-    screen_.vinka.define({
-        {pose("NoFront"),           {},                                                  21,                                 shoo},
-        {pose("TryAnotherOne"),     {{2, SOUND_TRY_ANOTHER_ONE}},                        14,                                 back},
-        {pose("Naughty"),           {{2, SOUND_LAUGH}, {19, hush}, {19, SOUND_NAUGHTY}}, 45,                                 shoo},
-        {pose("Catching"),          {},                                                  66,                                 shoo},
-        {pose("Laugh2"),            {},                                                  loop(8, 4, loopCntrV_).resetting(), shoo},
-        {pose("LookPets"),          {{9, SOUND_KISS}},                                   9,                                  screen_.vinka.to(pose("KissDressUpScreen"))},
-        {pose("KissDressUpScreen"), {},                                                  16,                                 back},
-        {pose("Scared"),            {},                                                  threeTrips(9, scareCnt_),           back},
-        {pose("FlutterWings"),      {},                                                  threeTrips(13, fltrCnt_),           back},
-        {pose("Talking"),           {{10, SOUND_CUTE}},                                  31,                                 back},
-    });
-    // clang-format on
-}
-
-// No bag holds these.
-void Reactions::defineSpares() {
-    kit::CharacterHolder& vinka = screen_.vinka;
-    const kit::Action back = vinka.to(pose("Normal"));
-    const kit::Action shoo = [this, back] {
-        screen_.pets.removePet();
-        back();
-    };
-    vinka.define({
-        {pose("Amazing"), {}, 25, back},
-        {pose("CatchYou"), {}, 43, back},
-        {pose("GreatHairstyle"), {}, 28, back},
-        {pose("HiScreen4"),
-         {},
-         loop(8, 2, loopCntrT_).resetting(),
-         vinka.to(pose("DressMeUpForFarmVisit"))},
-        {pose("KissDressUp"), {}, 15, back},
-        {pose("No"), {}, 21, shoo},
-        {pose("Proud"), {}, 62, back},
-        {pose("Quickly"), {}, 42, back},
-        {pose("SuitsMe"), {}, 26, back},
-    });
+std::vector<kit::Need> Reactions::names() {
+    return kit::namesOf(roles(), kit::Where::holder);
 }
 
 }  // namespace farmer

@@ -4,6 +4,7 @@
 
 #include "kit/no_repeat_bag.h"
 #include "kit/outfit.h"
+#include "kit/role.h"
 
 namespace farmer {
 
@@ -21,6 +22,8 @@ public:
     // One of her four answers to a pet.
     void addRandomVinka();
 
+    static std::vector<kit::Need> names();
+
     void onSwap() { laughCnt_ = 0; }
     void clearLoopCount() { loopCntrV_ = 0; }
 
@@ -31,10 +34,7 @@ private:
     };
 
     void fillBags();
-    void defineGreetingAndWaiting();
-    void defineItemReactions();
-    void definePetReactions();
-    void defineSpares();
+    static kit::Roles<Reactions> roles();
 
     KXFarmerProffession& screen_;
     std::map<kit::Slot, kit::NoRepeatBag<Reaction>> bags_;

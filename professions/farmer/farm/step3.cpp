@@ -7,36 +7,38 @@ namespace farmer {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step3_Farmer::names() {
-    return {
-        {"Step3_Farmer", "Drake_tool", {}, 1, true},
-        {"Step3_Farmer", "DseedBox", {}, 1, true},
-        {"Step3_Farmer", "Dshowel", {}, 1, true},
-        {"Step3_Farmer", "Dspade_tool", {}, 1, true},
-        {"Step3_Farmer", "Dtree", {}, 1, true},
-        {"Step3_Farmer", "DwaterCan", {}, 1, true},
-        {"Step3_Farmer", "appleHit", {}, 1, true},
-        {"Step3_Farmer", "btnCamera", {}},
-        {"Step3_Farmer", "btnNext", {}, 1, true},
-        {"Step3_Farmer", "bubbleV", {}},
-        {"Step3_Farmer", "butterfly", {}},
-        {"Step3_Farmer", "crow", {}},
-        {"Step3_Farmer", "hand", {}},
-        {"Step3_Farmer", "hit1", {}, 1, true},
-        {"Step3_Farmer", "pig", {}},
-        {"Step3_Farmer", "pig2", {}},
-        {"Step3_Farmer", "plantArea", {}},
-        {"Step3_Farmer", "rabbit", {}},
-        {"Step3_Farmer", "rake_anim", {}},
-        {"Step3_Farmer", "rake_tool", {}, 1, true},
-        {"Step3_Farmer", "scareMC", {}},
-        {"Step3_Farmer", "seedArea", {}, 1, true},
-        {"Step3_Farmer", "seedBox", {}, 1, true},
-        {"Step3_Farmer", "showel", {}, 1, true},
-        {"Step3_Farmer", "spade_anim", {}},
-        {"Step3_Farmer", "spade_tool", {}, 1, true},
-        {"Step3_Farmer", "vinkaMC", {}, 1, true},
-        {"Step3_Farmer", "waterCan", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    rows.insert(rows.end(), {
+                                {"Step3_Farmer", "Drake_tool", {}, 1, true},
+                                {"Step3_Farmer", "DseedBox", {}, 1, true},
+                                {"Step3_Farmer", "Dshowel", {}, 1, true},
+                                {"Step3_Farmer", "Dspade_tool", {}, 1, true},
+                                {"Step3_Farmer", "Dtree", {}, 1, true},
+                                {"Step3_Farmer", "DwaterCan", {}, 1, true},
+                                {"Step3_Farmer", "appleHit", {}, 1, true},
+                                {"Step3_Farmer", "btnCamera", {}},
+                                {"Step3_Farmer", "btnNext", {}, 1, true},
+                                {"Step3_Farmer", "bubbleV", {}},
+                                {"Step3_Farmer", "butterfly", {}},
+                                {"Step3_Farmer", "crow", {}},
+                                {"Step3_Farmer", "hand", {}},
+                                {"Step3_Farmer", "hit1", {}, 1, true},
+                                {"Step3_Farmer", "pig", {}},
+                                {"Step3_Farmer", "pig2", {}},
+                                {"Step3_Farmer", "plantArea", {}},
+                                {"Step3_Farmer", "rabbit", {}},
+                                {"Step3_Farmer", "rake_anim", {}},
+                                {"Step3_Farmer", "rake_tool", {}, 1, true},
+                                {"Step3_Farmer", "scareMC", {}},
+                                {"Step3_Farmer", "seedArea", {}, 1, true},
+                                {"Step3_Farmer", "seedBox", {}, 1, true},
+                                {"Step3_Farmer", "showel", {}, 1, true},
+                                {"Step3_Farmer", "spade_anim", {}},
+                                {"Step3_Farmer", "spade_tool", {}, 1, true},
+                                {"Step3_Farmer", "vinkaMC", {}, 1, true},
+                                {"Step3_Farmer", "waterCan", {}, 1, true},
+                            });
+    return rows;
 }
 
 Step3_Farmer::Step3_Farmer(FarmerDressup& root)
@@ -48,8 +50,7 @@ Step3_Farmer::Step3_Farmer(FarmerDressup& root)
                     {.shakeSound = SOUND_SHAKING_FARMER, .appearSound = SOUND_CAMERA_APPEAR}),
       plot_(*this),
       animals_(*this) {
-    defineClips();
-    defineSpares();
+    vinka.define(vinkaRoles(), *this);
     vinka.beforeSwap = [this] { beforeSwap(); };
     vinka.afterSwap = [this](Clip& figure) {
         farmer_.outfit.dress(figure);
@@ -64,27 +65,34 @@ Step3_Farmer::Step3_Farmer(FarmerDressup& root)
     onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
-void Step3_Farmer::defineClips() {
-    const auto passes = [this](int frame, int count) { return kit::loop(frame, count, passes_); };
+kit::Roles<Step3_Farmer> Step3_Farmer::vinkaRoles() {
+    using Self = Step3_Farmer;
+    const auto passes = [](int frame, int count) {
+        return kit::loop(frame, count, &Self::passes_);
+    };
     const auto trips = [passes](int frame, int count) { return passes(frame, count).runningOn(); };
-    const kit::Action back = vinka.to(pose::normal);
-    const auto watered = [this] {
-        plot_.showGrow();
-        vinka.show(pose::clap);
+    const kit::Next back = kit::next(pose::normal);
+    const auto watered = [](Self& self) {
+        self.plot_.showGrow();
+        self.vinka.show(pose::clap);
     };
-    const auto askForScarecrow = [this, back] {
-        back();
-        showHint("fr_scareMC");
+    const auto askForScarecrow = [](Self& self) {
+        self.vinka.show(pose::normal);
+        self.showHint("fr_scareMC");
     };
-    const auto laughOn = [this] {
-        if (++passes_ == 4) kit::showLevelUp(farmer_, *this);
-        vinka.clip()->gotoAndPlay(2);
+    const auto laughOn = [](Self& self) {
+        if (++self.passes_ == 4) kit::showLevelUp(self.farmer_, self);
+        self.vinka.clip()->gotoAndPlay(2);
     };
-    const auto startLaugh = [this] {
-        if (passes_ == 0) playSound(SOUND_LAUGH);
+    const auto startLaugh = [](Self& self) {
+        if (self.passes_ == 0) self.playSound(SOUND_LAUGH);
+    };
+    const auto waitAfresh = [](Self& self) { self.waiting.restart(); };
+    const auto crowFliesOn = [](Self& self) {
+        if (Clip* bird = self.findClip("crow2")) bird->play();
     };
     // clang-format off
-    vinka.define({
+    return {
         {pose::welcome,          {{3, SOUND_LETSGROW}},                              57,                             back},
         {pose::lookBack,         {},                                                 trips(7, 2),                    back},
         {pose::water,            {{5, SOUND_WATERING}},                              passes(21, 3).from("continue"), watered},
@@ -92,32 +100,23 @@ void Step3_Farmer::defineClips() {
         {pose::laugh,            {{2, SOUND_LAUGH}},                                 trips(14, 2),                   back},
         {pose::shock,            {},                                                 trips(14, 3),                   back},
         {pose::lookAtFruit,      {},                                                 trips(7, 2),                    back},
-        {pose::eatApple,         {{7, SOUND_APPLE_EATING}},                          passes(33, 2),                  vinka.to(pose::yummy)},
+        {pose::eatApple,         {{7, SOUND_APPLE_EATING}},                          passes(33, 2),                  kit::next(pose::yummy)},
         {pose::yummy,            {{3, SOUND_VINKA_YUMMY}},                           14,                             back},
         {pose::no,               {{4, SOUND_NO_FARMER}},                             20,                             back},
         {pose::lookAtCrow,       {},                                                 passes(8, 2),                   askForScarecrow},
         {pose::scared,           {{9, SOUND_VINKA_SURPRISED, kit::When::firstPass}}, trips(9, 3),                    back},
-        {pose::laughAtScarecrow, {},                                                 7,                              vinka.to(pose::laugh)},
+        {pose::laughAtScarecrow, {},                                                 7,                              kit::next(pose::laugh)},
         {pose::lookAtButterfly,  {{2, SOUND_LAUGH}},                                 passes(10, kit::kForever).from(3)},
         {pose::endLaugh,         {{2, startLaugh}},                                  8,                              laughOn},
-    });
-    // clang-format on
-}
 
-// Nothing on the farm shows these.
-void Step3_Farmer::defineSpares() {
-    const kit::Action back = vinka.to(pose::normal);
-    const kit::Action waitAfresh = [this] { waiting.restart(); };
-    const kit::Action crowFliesOn = [this] {
-        if (Clip* bird = findClip("crow2")) bird->play();
+        // Nothing on the farm shows these.
+        {"VinkaHiLast",                   {{3, SOUND_WELCOME_TO_UNCLES_FARM}}, 67,            back},
+        {"VinkaHiScreen4_Farmer",         {{3, SOUND_LETSGROW}},               28,            back},
+        {"VinkaKissDressUp_Farmer",       {},                                  15,            waitAfresh},
+        {"VinkaKissDressUpScreen_Farmer", {},                                  16,            waitAfresh},
+        {"VinkaNose_Farmer",              {},                                  passes(11, 2), crowFliesOn},
     };
-    vinka.define({
-        {"VinkaHiLast", {{3, SOUND_WELCOME_TO_UNCLES_FARM}}, 67, back},
-        {"VinkaHiScreen4_Farmer", {{3, SOUND_LETSGROW}}, 28, back},
-        {"VinkaKissDressUp_Farmer", {}, 15, waitAfresh},
-        {"VinkaKissDressUpScreen_Farmer", {}, 16, waitAfresh},
-        {"VinkaNose_Farmer", {}, kit::loop(11, 2, passes_), crowFliesOn},
-    });
+    // clang-format on
 }
 
 void Step3_Farmer::beforeSwap() {

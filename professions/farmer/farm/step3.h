@@ -60,8 +60,7 @@ public:
 private:
     enum class Act { hint, crow, rabbit, butterfly };
 
-    void defineClips();
-    void defineSpares();
+    static kit::Roles<Step3_Farmer> vinkaRoles();
     void beforeSwap();
     void onEnter();
     void hintOrCrowOrRabbit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/role.h"
 #include "professions/farmer/farmer_dressup.h"
 
 namespace farmer {
@@ -14,8 +15,8 @@ public:
     explicit Intro1_Farmer(FarmerDressup& root);
 
 private:
-    void directStory();
-    void directWaitingPoses();
+    static kit::Roles<Intro1_Farmer> storyRoles();
+    static kit::Roles<Intro1_Farmer> waitingRoles();
     void onVinkaClick();
     void onIconPress();
 

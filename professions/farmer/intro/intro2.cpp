@@ -23,64 +23,70 @@ constexpr Companion kCompanions[] = {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Intro2_Farmer::names() {
-    return {
-        {"Intro2_Farmer", "", {2, 87}}, {"Intro2_Farmer", "FarmIcon", {}},
-        {"Intro2_Farmer", "hand", {}},  {"Intro2_Farmer", "mom", {}},
-        {"Intro2_Farmer", "pet1", {}},  {"Intro2_Farmer", "uncle", {}},
-        {"Intro2_Farmer", "vinka", {}},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(storyRoles(), kit::Where::timeline);
+    kit::add(rows, kit::namesOf(waitingRoles(), kit::Where::timeline));
+    rows.insert(rows.end(), {
+                                {"Intro2_Farmer", "", {2, 87}},
+                                {"Intro2_Farmer", "FarmIcon", {}},
+                                {"Intro2_Farmer", "hand", {}},
+                                {"Intro2_Farmer", "mom", {}},
+                                {"Intro2_Farmer", "pet1", {}},
+                                {"Intro2_Farmer", "uncle", {}},
+                                {"Intro2_Farmer", "vinka", {}},
+                            });
+    return rows;
 }
 
 Intro2_Farmer::Intro2_Farmer(FarmerDressup& root)
     : Screen(root, kSymbol), farmer_(root), vinka_(clip("vinka")) {
     setDressup();
-    directStory();
-    directWaitingPoses();
+    at(87, [this] { playSound(SOUND_THANK_U_MOM); });
+    kit::direct(*this, storyRoles(), *this);
+    for (const char* pose : {"normal", "knock", "tense"}) vinka_.at(pose, [this] { setDressup(); });
+    kit::direct(*this, waitingRoles(), *this);
     directPets();
     child("FarmIcon").onPress([this](auto&) { onIconPress(); });
     gotoAndPlay(2);
 }
 
-void Intro2_Farmer::directStory() {
-    const auto showIcon = [this] {
-        clip("FarmIcon").gotoAndPlay(2);
-        clip("hand").gotoAndStop(4);
+kit::Roles<Intro2_Farmer> Intro2_Farmer::storyRoles() {
+    using Self = Intro2_Farmer;
+    const auto showIcon = [](Self& self) {
+        self.clip("FarmIcon").gotoAndPlay(2);
+        self.clip("hand").gotoAndStop(4);
     };
-    at(87, [this] { playSound(SOUND_THANK_U_MOM); });
-    kit::direct(*this, {
-                           {"VinkaShowsHerOutfit",
-                            {
-                                {105, [this] { clip("pet1").gotoAndPlay(2); }},
-                                {111, SOUND_LAUGH},
-                                {151, [this] { stopSound(SOUND_LAUGH); }},
-                                {224, SOUND_VINKA_HURRAY1},
-                                {275, showIcon},
-                            }},
-                           {"MomAdmires", {{7, SOUND_VINKA_U_R_LOOKING_BEAUTIFUL}}},
-                           {"UncleInvites",
-                            {{126, SOUND_UNCLE_LAUGH},
-                             {168, SOUND_LETS_EXPLORE_MY_FARM},
-                             {211, SOUND_UNCLE_LAUGH}}},
-                       });
+    return {
+        {"VinkaShowsHerOutfit",
+         {
+             {105, [](Self& self) { self.clip("pet1").gotoAndPlay(2); }},
+             {111, SOUND_LAUGH},
+             {151, [](Self& self) { self.stopSound(SOUND_LAUGH); }},
+             {224, SOUND_VINKA_HURRAY1},
+             {275, showIcon},
+         }},
+        {"MomAdmires", {{7, SOUND_VINKA_U_R_LOOKING_BEAUTIFUL}}},
+        {"UncleInvites",
+         {{126, SOUND_UNCLE_LAUGH}, {168, SOUND_LETS_EXPLORE_MY_FARM}, {211, SOUND_UNCLE_LAUGH}}},
+    };
 }
 
-void Intro2_Farmer::directWaitingPoses() {
-    for (const char* pose : {"normal", "knock", "tense"}) vinka_.at(pose, [this] { setDressup(); });
-
-    const auto threePasses = [this](int frame) {
-        return kit::loop(frame, 3, animCnt1_).runningOn().resetting();
+kit::Roles<Intro2_Farmer> Intro2_Farmer::waitingRoles() {
+    using Self = Intro2_Farmer;
+    const auto threePasses = [](int frame) {
+        return kit::loop(frame, 3, &Self::animCnt1_).runningOn().resetting();
     };
-    const auto allFret = [this] {
-        playSound(SOUND_VINKA_TENSE);
-        everyoneTo("tense");
+    const auto allFret = [](Self& self) {
+        self.playSound(SOUND_VINKA_TENSE);
+        self.everyoneTo("tense");
     };
-    kit::direct(
-        *this,
-        {
-            {"DressedVinkaStands", {}, threePasses(9), [this] { vinka_.gotoAndStop("knock"); }},
-            {"DressedVinkaKnocks", {{4, SOUND_KNOCK}, {10, SOUND_KNOCK}}, threePasses(13), allFret},
-            {"DressedVinkaFrets", {}, threePasses(9), [this] { everyoneTo("normal"); }},
-        });
+    return {
+        {"DressedVinkaStands",
+         {},
+         threePasses(9),
+         [](Self& self) { self.vinka_.gotoAndStop("knock"); }},
+        {"DressedVinkaKnocks", {{4, SOUND_KNOCK}, {10, SOUND_KNOCK}}, threePasses(13), allFret},
+        {"DressedVinkaFrets", {}, threePasses(9), [](Self& self) { self.everyoneTo("normal"); }},
+    };
 }
 
 void Intro2_Farmer::everyoneTo(std::string_view pose) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/role.h"
 #include "professions/farmer/farmer_dressup.h"
 
 namespace farmer {
@@ -14,8 +15,8 @@ public:
     explicit Intro2_Farmer(FarmerDressup& root);
 
 private:
-    void directStory();
-    void directWaitingPoses();
+    static kit::Roles<Intro2_Farmer> storyRoles();
+    static kit::Roles<Intro2_Farmer> waitingRoles();
     void directPets();
     void setDressup() { farmer_.outfit.dress(vinka_); }
     void everyoneTo(std::string_view pose);

@@ -35,6 +35,10 @@ DressUpScreen::Setup setup() {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> KXPoliceProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
+    kit::add(rows, kit::namesOf(closingRoles(), kit::Where::holder));
+    kit::add(rows, Reactions::names());
+    kit::add(rows, kit::namesOf(JumpingKey::roles(), kit::Where::holder));
+    kit::add(rows, ThiefGags::names());
     rows.insert(rows.end(), {
                                 {"KXPoliceProffession", "binocular", {}},
                                 {"KXPoliceProffession", "thiefMC", {}, 1, true},
@@ -49,18 +53,23 @@ KXPoliceProffession::KXPoliceProffession(Police_Plumdash& root)
       thief(*this),
       police_(root),
       key_(*this) {
-    vinka.define({
+    vinka.define(closingRoles(), *this);
+    reactions.showNormal();
+    onFrame([this] { onEnter(); });
+}
+
+kit::Roles<KXPoliceProffession> KXPoliceProffession::closingRoles() {
+    using Self = KXPoliceProffession;
+    return {
         {"VinkaThankuForDressing_Police",
          {{8, SOUND_THANKUFORDRESSING_POLICE}, {42, SOUND_LAUGH_POLICE}},
          42,
-         vinka.to("VinkaEndLaugh_Police")},
+         kit::next("VinkaEndLaugh_Police")},
         {"VinkaEndLaugh_Police",
          {},
-         loop(8, 8, endLaughs_),
-         [&root] { root.createThiefSelection(); }},
-    });
-    reactions.showNormal();
-    onFrame([this] { onEnter(); });
+         loop(8, 8, &Self::endLaughs_),
+         [](Self& self) { self.police_.createThiefSelection(); }},
+    };
 }
 
 void KXPoliceProffession::onEnter() {

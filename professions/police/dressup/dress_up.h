@@ -24,6 +24,7 @@ public:
     void closeTheDoor();
 
 private:
+    static kit::Roles<KXPoliceProffession> closingRoles();
     void onEnter();
     void onItem(const Item& item) override;
     void onRandom() override;

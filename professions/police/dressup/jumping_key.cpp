@@ -5,23 +5,29 @@
 namespace police {
 
 JumpingKey::JumpingKey(KXPoliceProffession& screen) : screen_(screen) {
-    Reactions& reactions = screen.reactions;
-    const Action laughingDone = [this] {
-        screen_.reactions.rest();
-        stopKey();
-    };
-    screen.vinka.define({
-        {"VinkaKey_Police",
-         {{9, SOUND_VINKAKEY_POLICE}},
-         65,
-         [&reactions] { reactions.showNormal(); }},
-        {"VinkaLaugh_Police", {}, loop(8, 5, reactions.loopCntrV), laughingDone},
-        {"VinkaAfraid_Police", {}, loop(9, 5, reactions.loopCntrV), laughingDone},
-    });
+    screen.vinka.define(roles(), *this);
     screen.at("JumpingKey", 19, [this](Clip&) { landed(); });
     screen.onPress([this](const PointerEvent& event) {
         if (!screen_.endGame && event.within("groundMC") && isOut() && isKeyJumping_) caught();
     });
+}
+
+kit::Roles<JumpingKey> JumpingKey::roles() {
+    using Self = JumpingKey;
+    const auto laughingDone = [](Self& self) {
+        self.screen_.reactions.rest();
+        self.stopKey();
+    };
+    // Her loops count on the counter of all her others.
+    const auto herLoops = [](Self& self) -> int& { return self.screen_.reactions.loopCntrV; };
+    return {
+        {"VinkaKey_Police",
+         {{9, SOUND_VINKAKEY_POLICE}},
+         65,
+         [](Self& self) { self.screen_.reactions.showNormal(); }},
+        {"VinkaLaugh_Police", {}, loop<Self>(8, 5, herLoops), laughingDone},
+        {"VinkaAfraid_Police", {}, loop<Self>(9, 5, herLoops), laughingDone},
+    };
 }
 
 Clip* JumpingKey::key() const {

@@ -11,6 +11,8 @@ class JumpingKey {
 public:
     explicit JumpingKey(KXPoliceProffession& screen);
 
+    static kit::Roles<JumpingKey> roles();
+
     bool isOut() const { return key() != nullptr; }
     void startJumping();
     // Before a swap: her laugh is heard no longer than it is seen.

@@ -27,108 +27,109 @@ std::vector<std::string_view> commentsOn(const Item& clothing, bool handIsFree) 
 }  // namespace
 
 Reactions::Reactions(KXPoliceProffession& screen) : screen_(screen) {
-    defineIdleLife();
-    defineComments();
-    defineAnswers();
-    defineSearches();
+    direct(screen_, searchRoles(), *this);
+    screen_.vinka.define(vinkaRoles(), *this);
 }
 
-void Reactions::defineIdleLife() {
+kit::Roles<Reactions> Reactions::vinkaRoles() {
+    using Self = Reactions;
+    const auto resting = &Self::rest;
+    const auto sendingOff = [](std::string_view thiefClip) {
+        return [thiefClip](Self& self) {
+            self.screen_.thief.show(thiefClip);
+            self.rest();
+        };
+    };
+    const auto sendOff = sendingOff("ThiefGoing2");
     const OneOf beQuick{SOUND_BEQUICK_POLICE, SOUND_ARREST_POLICE};
-    // clang-format off
-    screen_.vinka.define({
-        {"VinkaHi_Police", {{4, SOUND_HI_POLICE}}, 19, [this] { rest(); screen_.appearBtns(); }},
-        {"VinkaKnock_Police", {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE}},
-         loop(14, 2, loopCntrV).resetting(), [this] { knockingDone(); }},
-        {"VinkaHurry_Police", {{6, SOUND_HURRYUP_POLICE}}, 44, [this] { vinkaHurryDone(); }},
-        {"VinkaBeQuick_Police", {{9, beQuick}}, 69, resting()},
-        {"VinkaWaiting_Police", {{9, SOUND_IAMWAITING_QV}}, 44, resting()},
-        {"VinkaHurryup_Police", {{9, SOUND_HURRYUP_POLICE}}, 44, resting()},
-    });
-    // clang-format on
-}
-
-void Reactions::defineComments() {
     const OneOf good{SOUND_GOODCHOICE_POLICE, SOUND_ILOOKBEST_POLICE, SOUND_GREATCHOICE_POLICE};
     const OneOf wow{SOUND_ITSLOVELY_POLICE, SOUND_ILOOKAWESOME_POLICE, SOUND_GREATCHOICE_POLICE,
                     SOUND_GREATCHOICE_POLICE, SOUND_GREATCHOICE_POLICE};
     const OneOf no{SOUND_NO_POLICE, SOUND_TRYANOTHEROUTFIT_POLICE, SOUND_NONOTTHAT_POLICE};
     const OneOf nice{SOUND_NICEOUTFIT_POLICE, SOUND_NICEDRESS_POLICE, SOUND_ITSLOVELY_POLICE,
                      SOUND_ILOOKAWESOME_POLICE, SOUND_GREATCHOICE_POLICE};
-    const Action hush = [this] { screen_.stopSound(SOUND_GIGGLE_POLICE); };
-    const Action praise = [this] { praiseHairOrCap(); };
+    const auto hush = [](Self& self) { self.screen_.stopSound(SOUND_GIGGLE_POLICE); };
+    const auto praise = &Self::praiseHairOrCap;
+    const auto greeted = [](Self& self) {
+        self.rest();
+        self.screen_.appearBtns();
+    };
+    const auto counted = [](int frame, int passes) {
+        return loop(frame, passes, &Self::loopCntrV);
+    };
     // clang-format off
-    screen_.vinka.define({
-        {"VinkaGoodChoice_Police", {{32, good}}, 61, resting()},
-        {"VinkaWow2_Police", {{7, wow}}, 37, resting()},
-        {"VinkaNo_Police", {{4, no}}, 39, resting()},
-        {"VinkaNiceOutfit_Police", {{25, nice}}, 59, resting()},
-        {"VinkaLookAtDress_Police", {{5, nice}}, 29, resting()},
-        {"VinkaLookAtShoes_Police", {{3, SOUND_GIGGLE_POLICE}}, 17, [this] { showNormal(); }},
-        {"VinkaLookAtUp_Police", {{3, SOUND_GIGGLE_POLICE}, {25, hush}, {26, praise}},
-         55, resting()},
-        {"VinkaProud_Police", {{2, SOUND_GIGGLE_POLICE}, {28, hush}, {28, SOUND_PROUD_POLICE}},
-         75, resting()},
-        {"VinkaEmergency_Police", {{17, SOUND_HELLOITSEMERGENCY_POLICE}}, 47, resting()},
-        {"VinkaSave_Police", {{8, SOUND_DONTTOUCH_QV, When::evenIfHidden}}, 42, resting()},
-        {"VinkaWow_Police", {{17, SOUND_WOW_POLICE}}, 36, resting()},
-        {"VinkaCaughtThief_Police", {}, 42, resting()},
-    });
-    // clang-format on
-}
+    return {
+        // Her idle life
+        {"VinkaHi_Police", {{4, SOUND_HI_POLICE}}, 19, greeted},
+        {"VinkaKnock_Police", {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE}},
+         counted(14, 2).resetting(), &Self::knockingDone},
+        {"VinkaHurry_Police", {{6, SOUND_HURRYUP_POLICE}}, 44, &Self::vinkaHurryDone},
+        {"VinkaBeQuick_Police", {{9, beQuick}}, 69, resting},
+        {"VinkaWaiting_Police", {{9, SOUND_IAMWAITING_QV}}, 44, resting},
+        {"VinkaHurryup_Police", {{9, SOUND_HURRYUP_POLICE}}, 44, resting},
 
-void Reactions::defineAnswers() {
-    CharacterHolder& vinka = screen_.vinka;
-    const Action sendOff = sendingOff("ThiefGoing2");
-    // clang-format off
-    vinka.define({
-        {"VinkaLookAtThief_Police", {}, loop(8, 2, loopCntrV), [this] { lookingDone(); }},
-        {"VinkaLookLeft_Police", {{8, SOUND_HEY_POLICE}}, 46, [this] { showNormal(); }},
-        {"VinkaLookRight_Police", {{8, SOUND_HEY_POLICE}}, 46, [this] { showNormal(); }},
+        // Her comments
+        {"VinkaGoodChoice_Police", {{32, good}}, 61, resting},
+        {"VinkaWow2_Police", {{7, wow}}, 37, resting},
+        {"VinkaNo_Police", {{4, no}}, 39, resting},
+        {"VinkaNiceOutfit_Police", {{25, nice}}, 59, resting},
+        {"VinkaLookAtDress_Police", {{5, nice}}, 29, resting},
+        {"VinkaLookAtShoes_Police", {{3, SOUND_GIGGLE_POLICE}}, 17, &Self::showNormal},
+        {"VinkaLookAtUp_Police", {{3, SOUND_GIGGLE_POLICE}, {25, hush}, {26, praise}},
+         55, resting},
+        {"VinkaProud_Police", {{2, SOUND_GIGGLE_POLICE}, {28, hush}, {28, SOUND_PROUD_POLICE}},
+         75, resting},
+        {"VinkaEmergency_Police", {{17, SOUND_HELLOITSEMERGENCY_POLICE}}, 47, resting},
+        {"VinkaSave_Police", {{8, SOUND_DONTTOUCH_QV, When::evenIfHidden}}, 42, resting},
+        {"VinkaWow_Police", {{17, SOUND_WOW_POLICE}}, 36, resting},
+        {"VinkaCaughtThief_Police", {}, 42, resting},
+
+        // Her answers to the thief
+        {"VinkaLookAtThief_Police", {}, counted(8, 2), &Self::lookingDone},
+        {"VinkaLookLeft_Police", {{8, SOUND_HEY_POLICE}}, 46, &Self::showNormal},
+        {"VinkaLookRight_Police", {{8, SOUND_HEY_POLICE}}, 46, &Self::showNormal},
         {"VinkaHey_Police", {{8, SOUND_HEY_POLICE}}, 33, sendingOff("ThiefGoing3")},
         {"VinkaHitting_Police", {{5, SOUND_TEACHYOULESSON_POLICE}}, 60, sendOff},
         {"VinkaHandcuffs_Police", {{12, SOUND_IWILLCATCHYOU_POLICE}}, 47, sendOff},
         {"VinkaRope_Police", {{8, SOUND_MISSEDIT_POLICE}}, 53, sendOff},
         {"VinkaNo2_Police", {}, 28, sendOff},
         {"VinkaAngry_Police", {{2, SOUND_ANGRY_QV, When::firstPass}},
-         loop(13, 2, loopCntrV).resetting(), vinka.to("VinkaCatchYou_Police")},
+         counted(13, 2).resetting(), kit::next("VinkaCatchYou_Police")},
         {"VinkaCatchYou_Police", {{9, SOUND_IWILLCATCHYOU_POLICE, When::evenIfHidden}},
          43, sendOff},
-        {"VinkaShock_G_Police", {{2, SOUND_VINKASHOCK_QV}}, 14, vinka.to("VinkaQuickly_Police")},
-        {"VinkaQuickly_Police", {{8, SOUND_BEQUICK_POLICE, When::evenIfHidden}}, 42, resting()},
-    });
+        {"VinkaShock_G_Police", {{2, SOUND_VINKASHOCK_QV}}, 14, kit::next("VinkaQuickly_Police")},
+        {"VinkaQuickly_Police", {{8, SOUND_BEQUICK_POLICE, When::evenIfHidden}}, 42, resting},
+
+        // Her search
+        {"VinkaBinocular_Police",
+         {{12, SOUND_WHEREAREYOU_POLICE, When::firstPass}, {29, resting}},
+         counted(23, 2).from("ani1").resetting().playingOn()},
+    };
     // clang-format on
 }
 
-void Reactions::defineSearches() {
-    const auto torchDone = [this] {
-        screen_.clip("torch").gotoAndStop(1);
-        rest();
+// Her search, over the screen.
+kit::Roles<Reactions> Reactions::searchRoles() {
+    using Self = Reactions;
+    const auto torchDone = [](Self& self) {
+        self.screen_.clip("torch").gotoAndStop(1);
+        self.rest();
     };
     // clang-format off
-    direct(screen_, {
+    return {
         {"VinkaTorch_Police", {{6, SOUND_WHEREAREYOUTHIEF_POLICE, When::firstPass}},
-         loop(23, 2, loopCntrV).resetting(), torchDone},
+         loop(23, 2, &Self::loopCntrV).resetting(), torchDone},
         {"VinkaBinocular2_Police", {{8, SOUND_WHEREAREYOUTHIEF_POLICE, When::firstPass}},
-         loop(19, 2, loopCntrV).from("ani1").resetting().playingOn()},
-    });
-    screen_.vinka.define({
-        {"VinkaBinocular_Police",
-         {{12, SOUND_WHEREAREYOU_POLICE, When::firstPass}, {29, resting()}},
-         loop(23, 2, loopCntrV).from("ani1").resetting().playingOn()},
-    });
+         loop(19, 2, &Self::loopCntrV).from("ani1").resetting().playingOn()},
+    };
     // clang-format on
 }
 
-Action Reactions::resting() {
-    return [this] { rest(); };
-}
-
-Action Reactions::sendingOff(std::string_view thiefClip) {
-    return [this, thiefClip] {
-        screen_.thief.show(thiefClip);
-        rest();
-    };
+std::vector<kit::Need> Reactions::names() {
+    std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(searchRoles(), kit::Where::timeline));
+    rows.push_back({std::string(kNormal), "", {2}});
+    return rows;
 }
 
 bool Reactions::isNormal() const {

@@ -13,6 +13,8 @@ class Reactions {
 public:
     explicit Reactions(KXPoliceProffession& screen);
 
+    static std::vector<kit::Need> names();
+
     Wait idle{150};
     // One counter for all her loops. What a clip leaves in it shortens the next, unless it is
     // cleared.
@@ -33,12 +35,8 @@ public:
     void tick();
 
 private:
-    void defineIdleLife();
-    void defineComments();
-    void defineAnswers();
-    void defineSearches();
-    Action resting();
-    Action sendingOff(std::string_view thiefClip);
+    static kit::Roles<Reactions> vinkaRoles();
+    static kit::Roles<Reactions> searchRoles();
 
     void randomExpression();
     void lookingDone();

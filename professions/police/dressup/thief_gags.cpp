@@ -5,82 +5,94 @@
 namespace police {
 
 ThiefGags::ThiefGags(KXPoliceProffession& screen) : screen_(screen), holder_(screen, "thiefMC") {
-    defineVisits();
-    defineTricks();
-    defineItemGags();
+    holder_.define(thiefRoles(), *this);
+    direct(screen_, passerRoles(), *this);
 }
 
-void ThiefGags::defineVisits() {
-    const Action gone = [this] { timer_.restart(); };
-    const Action laughNowAndThen = [this] {
-        if (++loopingCntr_ % 2 == 1) screen_.playSound(SOUND_THIEFLAUGH_POLICE);
+kit::Roles<ThiefGags> ThiefGags::thiefRoles() {
+    using Self = ThiefGags;
+    const auto gone = [](Self& self) { self.timer_.restart(); };
+    const auto laughNowAndThen = [](Self& self) {
+        if (++self.loopingCntr_ % 2 == 1) self.screen_.playSound(SOUND_THIEFLAUGH_POLICE);
     };
-    const auto passing = [this](std::string_view look) -> Action {
-        return [this, look] { catchHerEye(look); };
-    };
+    const auto teaseOn = [](Self& self) { self.holder_.clip()->gotoAndPlay("ani1"); };
+    using kit::next;
     // clang-format off
-    holder_.define({
+    return {
+        // His visits
         {"ThiefComing18", {{8, answerAfresh("VinkaLookAtThief_Police")}},
-         8, holder_.to("ThiefNormalActivity")},
-        {"ThiefNormalActivity", {{7, laughNowAndThen}}, 44, holder_.to("ThiefNormalActivity")},
+         8, next("ThiefNormalActivity")},
+        {"ThiefNormalActivity", {{7, laughNowAndThen}}, 44, next("ThiefNormalActivity")},
         {"ThiefGoing22", {{2, SOUND_THIEFRUN_POLICE}}, 12, gone},
         {"ThiefGoing2", {}, 9, gone},
-        {"ThiefComing", {}, 8, holder_.to("ThiefStoling")},
-    });
-    direct(screen_, {
-        {"ThiefPassingRight", {{2, passing("VinkaLookRight_Police")}}, 17, gone},
-        {"ThiefPassingLeft", {{2, passing("VinkaLookLeft_Police")}}, 17, gone},
-    });
-    // clang-format on
-}
+        {"ThiefComing", {}, 8, next("ThiefStoling")},
 
-void ThiefGags::defineTricks() {
-    const Action teaseOn = [this] { holder_.clip()->gotoAndPlay("ani1"); };
-    // clang-format off
-    holder_.define({
-        {"ThiefComing7", {{9, [this] { loopCntrT_ = 0; }}}, 9, holder_.to("ThiefStoling4")},
+        // His tricks
+        {"ThiefComing7", {{9, [](Self& self) { self.loopCntrT_ = 0; }}}, 9, next("ThiefStoling4")},
         {"ThiefStoling4",
          {{7, SOUND_THIEFTRYING_POLICE}, {20, interrupt("VinkaHitting_Police"), When::firstPass},
-          {31, holder_.to("ThiefNormal")}},
-         loop(20, 3, loopCntrT_).from("ani1").playingOn()},
-        {"ThiefComing17", {}, 8, holder_.to("ThiefTeasing")},
+          {31, next("ThiefNormal")}},
+         loop(20, 3, &Self::loopCntrT_).from("ani1").playingOn()},
+        {"ThiefComing17", {}, 8, next("ThiefTeasing")},
         {"ThiefTeasing", {{5, SOUND_THIEFTEASE_POLICE}, {8, answer("VinkaHitting_Police")}},
          17, teaseOn},
-        {"ThiefComing8", {}, 8, holder_.to("ThiefStoling5")},
-        {"ThiefStoling5", {{8, interrupt("VinkaHey_Police")}}, 28, holder_.to("ThiefNormal2")},
-    });
-    // clang-format on
-}
+        {"ThiefComing8", {}, 8, next("ThiefStoling5")},
+        {"ThiefStoling5", {{8, interrupt("VinkaHey_Police")}}, 28, next("ThiefNormal2")},
 
-void ThiefGags::defineItemGags() {
-    // clang-format off
-    holder_.define({
-        {"ThiefComing1", {{8, answer("VinkaHitting_Police")}}, 8, holder_.to("ThiefNormal")},
-        {"ThiefComing2", {}, 8, holder_.to("ThiefNormal")},
-        {"ThiefComing3", {{8, answer("VinkaHandcuffs_Police")}}, 8, holder_.to("ThiefNormal")},
-        {"ThiefComing4", {}, 8, holder_.to("ThiefWow")},
-        {"ThiefWow", {{7, SOUND_THIEFWOW_POLICE}}, 31, holder_.to("ThiefGoing2")},
-        {"ThiefComing5", {}, 8, holder_.to("ThiefStoling2")},
+        // What he does with what she is given
+        {"ThiefComing1", {{8, answer("VinkaHitting_Police")}}, 8, next("ThiefNormal")},
+        {"ThiefComing2", {}, 8, next("ThiefNormal")},
+        {"ThiefComing3", {{8, answer("VinkaHandcuffs_Police")}}, 8, next("ThiefNormal")},
+        {"ThiefComing4", {}, 8, next("ThiefWow")},
+        {"ThiefWow", {{7, SOUND_THIEFWOW_POLICE}}, 31, next("ThiefGoing2")},
+        {"ThiefComing5", {}, 8, next("ThiefStoling2")},
         {"ThiefStoling2", {}, 28, answerAfresh("VinkaAngry_Police")},
-        {"ThiefComing6", {}, 9, holder_.to("ThiefStoling3")},
-        {"ThiefStoling3", {{6, interrupt("VinkaShock_G_Police")}}, 23, holder_.to("ThiefGoing2")},
-    });
+        {"ThiefComing6", {}, 9, next("ThiefStoling3")},
+        {"ThiefStoling3", {{6, interrupt("VinkaShock_G_Police")}}, 23, next("ThiefGoing2")},
+    };
     // clang-format on
 }
 
-Action ThiefGags::answer(std::string_view symbol) {
-    return [this, symbol] { screen_.reactions.show(symbol); };
-}
-
-Action ThiefGags::answerAfresh(std::string_view symbol) {
-    return [this, symbol] {
-        screen_.reactions.loopCntrV = 0;
-        screen_.reactions.show(symbol);
+kit::Roles<ThiefGags> ThiefGags::passerRoles() {
+    using Self = ThiefGags;
+    const auto gone = [](Self& self) { self.timer_.restart(); };
+    const auto passing = [](std::string_view look) {
+        return [look](Self& self) { self.catchHerEye(look); };
+    };
+    return {
+        {"ThiefPassingRight", {{2, passing("VinkaLookRight_Police")}}, 17, gone},
+        {"ThiefPassingLeft", {{2, passing("VinkaLookLeft_Police")}}, 17, gone},
     };
 }
 
-Action ThiefGags::interrupt(std::string_view symbol) {
-    return [this, symbol] { screen_.reactions.interruptWith(symbol); };
+std::vector<kit::Need> ThiefGags::names() {
+    std::vector<kit::Need> rows = kit::namesOf(thiefRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(passerRoles(), kit::Where::timeline));
+    return rows;
+}
+
+// She answers in her own holder, which the table names for the pack.
+kit::Does<ThiefGags> ThiefGags::answer(std::string_view symbol) {
+    kit::Does<ThiefGags> does = [symbol](ThiefGags& self) { self.screen_.reactions.show(symbol); };
+    does.shows = {std::string(symbol)};
+    return does;
+}
+
+kit::Does<ThiefGags> ThiefGags::answerAfresh(std::string_view symbol) {
+    kit::Does<ThiefGags> does = [symbol](ThiefGags& self) {
+        self.screen_.reactions.loopCntrV = 0;
+        self.screen_.reactions.show(symbol);
+    };
+    does.shows = {std::string(symbol)};
+    return does;
+}
+
+kit::Does<ThiefGags> ThiefGags::interrupt(std::string_view symbol) {
+    kit::Does<ThiefGags> does = [symbol](ThiefGags& self) {
+        self.screen_.reactions.interruptWith(symbol);
+    };
+    does.shows = {std::string(symbol)};
+    return does;
 }
 
 void ThiefGags::tick() {

@@ -17,6 +17,8 @@ class ThiefGags {
 public:
     explicit ThiefGags(KXPoliceProffession& screen);
 
+    static std::vector<kit::Need> names();
+
     void show(std::string_view symbol) { holder_.show(symbol); }
     void runPast(Passer passer);
     void leaveSoon() { leaving_.restart(); }
@@ -26,14 +28,13 @@ public:
     void tick();
 
 private:
-    void defineVisits();
-    void defineTricks();
-    void defineItemGags();
+    static kit::Roles<ThiefGags> thiefRoles();
+    static kit::Roles<ThiefGags> passerRoles();
     // Actions that make Vinka answer: as she is, from a fresh count of loops, or dropping her wait
     // too.
-    Action answer(std::string_view symbol);
-    Action answerAfresh(std::string_view symbol);
-    Action interrupt(std::string_view symbol);
+    static kit::Does<ThiefGags> answer(std::string_view symbol);
+    static kit::Does<ThiefGags> answerAfresh(std::string_view symbol);
+    static kit::Does<ThiefGags> interrupt(std::string_view symbol);
 
     void callThiefF();
     void runPastInDisguise(Passer passer);

@@ -20,22 +20,36 @@ Cells::Cells(Screen& screen, int caughtThief) : screen_(screen), carrier_(screen
     std::erase(waiting_, caughtThief);
     showInCell(0, caughtThief);
     callNextThief();
-    directScreams();
+    direct(screen_, screamRoles(), *this);
 }
 
-void Cells::directScreams() {
+// Each thief screams while he is carried, cuffed or not.
+kit::Roles<Cells> Cells::screamRoles() {
+    kit::Roles<Cells> roles;
     for (int thief = 1; thief <= kThieves; ++thief) {
         const Scream& scream = kScreams[thief - 1];
-        const Action cryOut = [this, &scream] {
-            if (tCntr_ % kPassesToAScream == 0) screen_.playSound(scream.sound);
+        const auto cryOut = [&scream](Cells& self) {
+            if (self.tCntr_ % kPassesToAScream == 0) self.screen_.playSound(scream.sound);
         };
         const std::string symbol = "StationThiefScream" + std::to_string(thief);
         for (const std::string& form : {symbol, symbol + "H"}) {
-            direct(
-                screen_,
-                {{form, {{scream.soundFrame, cryOut}}, loop(scream.lastFrame, kForever, tCntr_)}});
+            roles.push_back({form,
+                             {{scream.soundFrame, cryOut}},
+                             loop(scream.lastFrame, kForever, &Cells::tCntr_)});
         }
     }
+    return roles;
+}
+
+std::vector<kit::Need> Cells::names(const std::string& screen) {
+    std::vector<kit::Need> rows = kit::namesOf(screamRoles(), kit::Where::timeline);
+    std::vector<engine::Frame> labels{labelOf(kNobody, false)};
+    for (int thief = 1; thief <= kThieves; ++thief) {
+        for (const bool cuffed : {false, true}) labels.push_back(labelOf(thief, cuffed));
+    }
+    for (const char* figure : {"thiefMC", "DthiefMC"}) rows.push_back({screen, figure, labels});
+    for (size_t cell = 0; cell < kCells; ++cell) rows.push_back({screen, cellOf(cell), labels});
+    return rows;
 }
 
 void Cells::liftDeskThief() {
@@ -108,12 +122,20 @@ void Cells::showAtDesk(int thief) {
 
 void Cells::showInCell(size_t index, int thief) {
     cells_[index] = thief;
-    screen_.clip("thief" + std::to_string(index + 1)).gotoAndStop(labelOf(thief));
+    screen_.clip(cellOf(index)).gotoAndStop(labelOf(thief));
+}
+
+std::string Cells::cellOf(size_t index) {
+    return "thief" + std::to_string(index + 1);
+}
+
+std::string Cells::labelOf(int thief, bool cuffed) {
+    if (thief == kNobody) return "blank";
+    return "fr_lhs" + std::to_string(thief) + (cuffed ? "H" : "");
 }
 
 std::string Cells::labelOf(int thief) const {
-    if (thief == kNobody) return "blank";
-    return "fr_lhs" + std::to_string(thief) + (cuffed_.contains(thief) ? "H" : "");
+    return labelOf(thief, cuffed_.contains(thief));
 }
 
 }  // namespace police

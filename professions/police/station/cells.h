@@ -13,6 +13,10 @@ class Cells {
 public:
     Cells(Screen& screen, int caughtThief);
 
+    // What it asks of the pack on that screen: every thief, cuffed or not, at the desk, carried
+    // and in each cell.
+    static std::vector<kit::Need> names(const std::string& screen);
+
     bool isCarrying() const { return carrier_.carried() != nullptr; }
     bool isDeskEmpty() const { return atDesk_ == kNobody; }
 
@@ -27,7 +31,11 @@ private:
     // The frames of `hand1`.
     enum class Hand { away = 1, toCuff = 3, toJail = 4, toJailOrDesk = 5 };
 
-    void directScreams();
+    static constexpr size_t kCells = kThieves;
+
+    static kit::Roles<Cells> screamRoles();
+    static std::string cellOf(size_t index);
+    static std::string labelOf(int thief, bool cuffed);
     void callNextThief();
     void carry(int thief, Hand hand);
     int putThiefDown();
@@ -40,7 +48,7 @@ private:
 
     Screen& screen_;
     Carrier carrier_;
-    std::array<int, kThieves> cells_{};
+    std::array<int, kCells> cells_{};
     std::vector<int> waiting_{1, 2, 3, 4, 5, 6};  // the one at the desk among them
     std::set<int> cuffed_;
     int atDesk_ = kNobody;

@@ -16,30 +16,34 @@ constexpr const char* kEndLaugh = "DeskEndLaugh";
 
 Desk::Desk(Screen& screen, const Outfit& outfit) : screen_(screen), baby_(screen, "baby") {
     baby_.afterSwap = [&outfit](Clip& figure) { outfit.dress(figure); };
-    defineActions();
+    baby_.define(roles(), *this);
     takePose(kNormal);
     screen.at("RingingTelephone", 27, [](Clip& telephone) { telephone.gotoAndPlay("ani1"); });
 }
 
-void Desk::defineActions() {
-    const auto passes = [this](int lastFrame, int count) {
-        return loop(lastFrame, count, loopCntV_).from(1);
+kit::Roles<Desk> Desk::roles() {
+    const auto passes = [](int lastFrame, int count) {
+        return loop(lastFrame, count, &Desk::loopCntV_).from(1);
     };
-    const Action done = [this] { actionDone(); };
-    const Action hangUp = [this] {
-        setPhone(Phone::onHook);
-        actionDone();
+    const auto done = &Desk::actionDone;
+    const auto hangUp = [](Desk& self) {
+        self.setPhone(Phone::onHook);
+        self.actionDone();
     };
-    const Action writingDone = [this] {
-        screen_.child("babyHit").setInert(false);
-        actionDone();
+    const auto writingDone = [](Desk& self) {
+        self.screen_.child("babyHit").setInert(false);
+        self.actionDone();
     };
-    const Action knockingDone = [this] {
-        idle_.restart();
-        actionDone();
+    const auto knockingDone = [](Desk& self) {
+        self.idle_.restart();
+        self.actionDone();
+    };
+    const auto laughed = [](Desk& self) {
+        self.baby_.clip()->gotoAndPlay(2);
+        if (++self.loopCntrV_ == 6 && self.laughed_) self.laughed_();
     };
     // clang-format off
-    baby_.define({
+    return {
         {kTalking, {{4, SOUND_THISISPS_POLICE, When::firstPass}}, passes(9, 5), hangUp},
         {kTalking2, {{4, SOUND_HOWMAY_J, When::firstPass}}, passes(9, 5), hangUp},
         {kDrinking, {{6, SOUND_DRINK_POLICE, When::firstPass}}, passes(15, 1), done},
@@ -48,9 +52,16 @@ void Desk::defineActions() {
         {kKnocking,
          {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE},
           {15, SOUND_EXPLORETHEPS_JAIL}, {58, knockingDone}},
-         loop(14, 2, loopCntrV_).resetting().playingOn()},
-    });
+         loop(14, 2, &Desk::loopCntrV_).resetting().playingOn()},
+        {kEndLaugh, {}, 7, laughed},
+    };
     // clang-format on
+}
+
+std::vector<kit::Need> Desk::names() {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
+    rows.push_back({kNormal, "", {2}});
+    return rows;
 }
 
 void Desk::onDown(std::string_view name) {
@@ -135,11 +146,7 @@ void Desk::hintFollowed(std::string_view hint) {
 }
 
 void Desk::laugh(Action done) {
-    const Action passed = [this, done] {
-        baby_.clip()->gotoAndPlay(2);
-        if (++loopCntrV_ == 6) done();
-    };
-    baby_.define({{kEndLaugh, {}, 7, passed}});
+    laughed_ = std::move(done);
     setPhone(Phone::onHook);
     loopCntrV_ = 0;
     takePose(kEndLaugh);

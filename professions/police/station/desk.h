@@ -20,10 +20,12 @@ public:
     // Her last laugh. It goes on silently after `done`.
     void laugh(Action done);
 
+    static std::vector<kit::Need> names();
+
 private:
     enum class Phone { onHook = 1, ringing, lifted };
 
-    void defineActions();
+    static kit::Roles<Desk> roles();
     void startAction(std::string_view area, std::string_view pose);
     void actionDone();
     void showHintBubble(bool thiefIsWaiting);
@@ -40,6 +42,7 @@ private:
     Wait firstHint_{100, true};
     Wait nextHint_{150};
     std::string currentDimand_;
+    Action laughed_;
     int loopCntV_ = 0;   // passes of an action
     int loopCntrV_ = 0;  // passes of the knocking or the laugh
 };

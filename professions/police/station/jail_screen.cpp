@@ -7,27 +7,30 @@ namespace police {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> JailScreen::names() {
-    return {
-        {"JailScreen", "Dhandcuffs", {}, 1, true},
-        {"JailScreen", "DthiefMC", {}},
-        {"JailScreen", "baby", {}, 1, true},
-        {"JailScreen", "babyHit", {}, 1, true},
-        {"JailScreen", "bellMC", {}, 1, true},
-        {"JailScreen", "btnCamera", {}},
-        {"JailScreen", "btnNext", {}, 1, true},
-        {"JailScreen", "bubbleV", {}},
-        {"JailScreen", "glass", {}},
-        {"JailScreen", "groundMC", {}},
-        {"JailScreen", "hand1", {}},
-        {"JailScreen", "hitGlass", {}, 1, true},
-        {"JailScreen", "hitJail", {}, 1, true},
-        {"JailScreen", "phone", {}},
-        {"JailScreen", "rhsMC", {}},
-        {"JailScreen", "table2", {}},
-        {"JailScreen", "thief1", {}},
-        {"JailScreen", "thief2", {}},
-        {"JailScreen", "thiefMC", {}},
-    };
+    std::vector<kit::Need> rows = Desk::names();
+    kit::add(rows, Cells::names(kSymbol));
+    rows.insert(rows.end(), {
+                                {"JailScreen", "Dhandcuffs", {}, 1, true},
+                                {"JailScreen", "DthiefMC", {}},
+                                {"JailScreen", "baby", {}, 1, true},
+                                {"JailScreen", "babyHit", {}, 1, true},
+                                {"JailScreen", "bellMC", {}, 1, true},
+                                {"JailScreen", "btnCamera", {}},
+                                {"JailScreen", "btnNext", {}, 1, true},
+                                {"JailScreen", "bubbleV", {}},
+                                {"JailScreen", "glass", {}},
+                                {"JailScreen", "groundMC", {}},
+                                {"JailScreen", "hand1", {}},
+                                {"JailScreen", "hitGlass", {}, 1, true},
+                                {"JailScreen", "hitJail", {}, 1, true},
+                                {"JailScreen", "phone", {}},
+                                {"JailScreen", "rhsMC", {}},
+                                {"JailScreen", "table2", {}},
+                                {"JailScreen", "thief1", {}},
+                                {"JailScreen", "thief2", {}},
+                                {"JailScreen", "thiefMC", {}},
+                            });
+    return rows;
 }
 
 JailScreen::JailScreen(Police_Plumdash& root)

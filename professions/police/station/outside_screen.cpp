@@ -1,5 +1,7 @@
 #include "professions/police/station/outside_screen.h"
 
+#include <algorithm>
+
 #include "professions/police/in_hand.h"
 #include "professions/police/signature_pad.h"
 
@@ -13,23 +15,47 @@ struct Loops {
 };
 constexpr Loops kLoops[kThieves] = {{11, 11}, {9, 13}, {8, 11}, {13, 13}, {11, 11}, {9, 13}};
 
+// Who may stand beside the thief whom the child picked: never the second.
+constexpr int kAccomplices[] = {1, 3, 4, 5, 6};
+
 std::string standing(int thief) {
     return "btn" + std::to_string(thief);
+}
+
+std::string frightened(int thief) {
+    return standing(thief) + "_shock";
 }
 
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> PoliceOutsideScreen::names() {
-    return {
-        {"PoliceOutsideScreen", "bubbleV", {}},
-        {"PoliceOutsideScreen", "groundMC", {}},
-        {"PoliceOutsideScreen", "hand1", {}},
-        {"PoliceOutsideScreen", "pIcon", {}},
-        {"PoliceOutsideScreen", "thief", {}},
-        {"PoliceOutsideScreen", "thief1", {}},
-        {"PoliceOutsideScreen", "vinkaMC", {}, 1, true},
-    };
+    std::vector<kit::Need> rows = kit::namesOf(thiefRoles(), kit::Where::timeline);
+    kit::add(rows, kit::namesOf(iconRoles(), kit::Where::timeline));
+    kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    rows.push_back({"VinkaNormal_O_Police", "", {2}});
+    rows.push_back({"VinkaNormal_O2_Police", "", {2}});
+    // The picked thief and his accomplice, as they stand and once they see her.
+    kit::Need picked{kSymbol, "thief1"}, accomplice{kSymbol, "thief2.thief"};
+    for (int thief = 1; thief <= kThieves; ++thief) {
+        for (const std::string& pose : {standing(thief), frightened(thief)}) {
+            picked.frames.push_back(pose);
+            if (std::count(std::begin(kAccomplices), std::end(kAccomplices), thief))
+                accomplice.frames.push_back(pose);
+        }
+    }
+    rows.push_back(std::move(picked));
+    rows.push_back(std::move(accomplice));
+    rows.insert(rows.end(), {
+                                {"PoliceOutsideScreen", "bubbleV", {}},
+                                {"PoliceOutsideScreen", "groundMC", {}},
+                                {"PoliceOutsideScreen", "hand1", {}},
+                                {"PoliceOutsideScreen", "pIcon", {}},
+                                {"PoliceOutsideScreen", "thief", {}},
+                                {"PoliceOutsideScreen", "thief1", {}},
+                                {"PoliceOutsideScreen", "vinkaMC", {}, 1, true},
+                            });
+    return rows;
 }
 
 PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
@@ -38,64 +64,70 @@ PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
     clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, "blank"));
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };
     placeThieves();
-    directThieves();
-    defineVinka();
+    direct(*this, thiefRoles(), *this, &vinka_);
+    vinka_.define(vinkaRoles(), *this);
     vinka_.show("VinkaLookAtThief_Police");
-
-    direct(*this, {{"StationIcon", {{2, SOUND_PSICONAPPEAR_POLICE}}, 10, [this] {
-                        clip("hand1").gotoAndStop(2);
-                    }}});
+    direct(*this, iconRoles(), *this);
     onClick([this](const PointerEvent& event) { onClk(event.name()); });
     onFrame([this] { onEnter(); });
 }
 
 void PoliceOutsideScreen::placeThieves() {
-    std::vector<int> accomplices{1, 3, 4, 5, 6};
+    std::vector<int> accomplices(std::begin(kAccomplices), std::end(kAccomplices));
     std::erase(accomplices, police_.selectedThief);
     clip("thief1").gotoAndStop(standing(police_.selectedThief));
     clip("thief2.thief").gotoAndStop(standing(random().pick(accomplices)));
 }
 
-void PoliceOutsideScreen::directThieves() {
-    const Action gloat = [this] {
-        if (!gloated_) playSound(SOUND_STOLEN_PO);
+kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::thiefRoles() {
+    using Self = PoliceOutsideScreen;
+    const auto gloat = [](Self& self) {
+        if (!self.gloated_) self.playSound(SOUND_STOLEN_PO);
     };
-    const Action gloated = [this] { gloated_ = true; };
-    const Action startCatch = vinka_.to("VinkaCatchingThief_Police");
+    const auto gloated = [](Self& self) { self.gloated_ = true; };
+    const kit::Next startCatch = kit::next("VinkaCatchingThief_Police");
+    kit::Roles<Self> roles;
     for (int thief = 1; thief <= kThieves; ++thief) {
         const Loops& last = kLoops[thief - 1];
         const std::string number = std::to_string(thief);
-        // clang-format off
-        direct(*this, {
-            {"OutsideThiefStolen" + number, {{2, gloat}, {last.gloating, gloated}}},
-            {"OutsideThiefShock" + number,
-             {{2, SOUND_THIEFSCARED_POLICE, When::firstPass},
-              {last.fright, startCatch, When::firstPass}},
-             loop(last.fright, kForever, loopCntr_).from(1)},
-        });
-        // clang-format on
+        roles.push_back({"OutsideThiefStolen" + number, {{2, gloat}, {last.gloating, gloated}}});
+        roles.push_back({"OutsideThiefShock" + number,
+                         {{2, SOUND_THIEFSCARED_POLICE, When::firstPass},
+                          {last.fright, startCatch, When::firstPass}},
+                         loop(last.fright, kForever, &Self::loopCntr_).from(1)});
     }
+    return roles;
 }
 
-void PoliceOutsideScreen::defineVinka() {
+kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::iconRoles() {
+    using Self = PoliceOutsideScreen;
+    const auto pointAtIt = [](Self& self) { self.clip("hand1").gotoAndStop(2); };
+    return {{"StationIcon", {{2, SOUND_PSICONAPPEAR_POLICE}}, 10, pointAtIt}};
+}
+
+kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::vinkaRoles() {
+    using Self = PoliceOutsideScreen;
     const OneOf hurry{SOUND_HURRYUP_POLICE, SOUND_IAMWAITING_QV, SOUND_TAKETOPS_POLICE};
-    const Action wait = [this] { waitIn("VinkaNormal_O2_Police"); };
-    const Action hush = [this] { stopSound(SOUND_LAUGH_POLICE); };
+    const auto wait = [](Self& self) { self.waitIn("VinkaNormal_O2_Police"); };
+    const auto hush = [](Self& self) { self.stopSound(SOUND_LAUGH_POLICE); };
+    const auto counted = [](int frame, int passes) {
+        return loop(frame, passes, &Self::loopCntrV_);
+    };
     // clang-format off
-    vinka_.define({
+    return {
         {"VinkaLookAtThief_Police", {}, 8},
         {"VinkaCatchingThief_Police",
-         {{8, [this] { grabThief(); }}, {15, SOUND_CAUGHTYOU_POLICE},
+         {{8, &Self::grabThief}, {15, SOUND_CAUGHTYOU_POLICE},
           {42, SOUND_LAUGH_POLICE}, {66, hush}},
-         66, vinka_.to("VinkaTake_Police")},
-        {"VinkaTake_Police", {{5, SOUND_TAKETOPS_POLICE}, {55, [this] { showIcon(); }}}, 55, wait},
+         66, kit::next("VinkaTake_Police")},
+        {"VinkaTake_Police", {{5, SOUND_TAKETOPS_POLICE}, {55, &Self::showIcon}}, 55, wait},
         {"VinkaHurry_Police", {{6, hurry}}, 44, wait},
         {"VinkaTorch2_Police", {{6, SOUND_WHEREAREYOUTHIEF_POLICE, When::firstPass}},
-         loop(23, 2, loopCntrV_).resetting(), [this] { waitIn("VinkaNormal_O_Police"); }},
+         counted(23, 2).resetting(), [](Self& self) { self.waitIn("VinkaNormal_O_Police"); }},
         {"VinkaBinocular_PO_Police", {{13, SOUND_WHEREAREYOU_POLICE, When::firstPass}, {28, wait}},
-         loop(23, 2, loopCntrV_).from("ani1").resetting().playingOn()},
-        {"VinkaCaughtThief2_Police", {}, 57, [this] { showIcon(); }},
-    });
+         counted(23, 2).from("ani1").resetting().playingOn()},
+        {"VinkaCaughtThief2_Police", {}, 57, &Self::showIcon},
+    };
     // clang-format on
 }
 

@@ -20,8 +20,9 @@ public:
 
 private:
     void placeThieves();
-    void directThieves();
-    void defineVinka();
+    static kit::Roles<PoliceOutsideScreen> thiefRoles();
+    static kit::Roles<PoliceOutsideScreen> iconRoles();
+    static kit::Roles<PoliceOutsideScreen> vinkaRoles();
 
     void onEnter();
     void onClk(std::string_view name);

@@ -6,6 +6,7 @@
 namespace police_story {
 
 PoliceStory::PoliceStory(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
+    need(kit::namesOf<KXPoliceStory>());
     need(names());
 }
 

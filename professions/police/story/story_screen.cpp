@@ -7,8 +7,10 @@ namespace police_story {
 using namespace kit;
 
 KXPoliceStory::KXPoliceStory(ModuleRoot& root)
-    : Screen(root, "KXPoliceStory"), vinka_(*this, "vinkaMC"), thief_(*this, "thiefMC") {
-    defineRoles();
+    : Screen(root, kSymbol), vinka_(*this, "vinkaMC"), thief_(*this, "thiefMC") {
+    thief_.define(thiefRoles(), *this);
+    vinka_.define(vinkaRoles(), *this);
+    direct(*this, doorRoles(), *this);
     thief_.show("ThiefCollectingDiamond");
     playSound(SOUND_DOOROPEN_POLICESTORY);
     onClick([this](const PointerEvent& event) { onClk(event.name()); });
@@ -17,31 +19,48 @@ KXPoliceStory::KXPoliceStory(ModuleRoot& root)
     });
 }
 
-void KXPoliceStory::defineRoles() {
+kit::Roles<KXPoliceStory> KXPoliceStory::thiefRoles() {
+    using Self = KXPoliceStory;
+    // clang-format off
+    return {
+        {"ThiefCollectingDiamond", {{36, &Self::vinkaEntry}}, 44},
+        {"ThiefAffraid", {{2, SOUND_THIEFSCARED_POLICESTORY, When::firstPass}},
+         loop(8, 2, &Self::loopCntrT_), &Self::thiefRunAwayF},
+        {"ThiefRunAway", {{2, SOUND_THIEFRUN_POLICESTORY}}, 5, next(&Self::vinka_, "VinkaWorried")},
+    };
+    // clang-format on
+}
+
+kit::Roles<KXPoliceStory> KXPoliceStory::vinkaRoles() {
+    using Self = KXPoliceStory;
     const OneOf urging{SOUND_HURRYUP_POLICESTORY, SOUND_COMEON_POLICESTORY,
                        SOUND_IAMWAITING_POLICESTORY};
-    const Action pointAtDoor = [this] { clip("hand1").gotoAndStop(2); };
     // clang-format off
-    thief_.define({
-        {"ThiefCollectingDiamond", {{36, [this] { vinkaEntry(); }}}, 44},
-        {"ThiefAffraid", {{2, SOUND_THIEFSCARED_POLICESTORY, When::firstPass}},
-         loop(8, 2, loopCntrT_), [this] { thiefRunAwayF(); }},
-        {"ThiefRunAway", {{2, SOUND_THIEFRUN_POLICESTORY}}, 5, vinka_.to("VinkaWorried")},
-    });
-    vinka_.define({
+    return {
         {"VinkaShock",
          {{2, SOUND_SHOCK_POLICESTORY, When::firstPass},
-          {8, [this] { thiefGetAffraid(); }, When::firstPass}},
-         loop(8, kForever, loopCntrV_)},
-        {"VinkaWorried", {{3, SOUND_LETMEREADY_POLICESTORY}}, 42, [this] { clickOnDoor(); }},
+          {8, &Self::thiefGetAffraid, When::firstPass}},
+         loop(8, kForever, &Self::loopCntrV_)},
+        {"VinkaWorried", {{3, SOUND_LETMEREADY_POLICESTORY}}, 42, &Self::clickOnDoor},
         {"VinkaKnockPS", {{4, SOUND_KNOCKKNOCK_POLICESTORY}, {8, SOUND_KNOCKKNOCK_POLICESTORY}},
-         loop(11, 2, loopCntrV_), [this] { wait(); }},
-        {"VinkaHurryUpPS", {{9, urging}}, 22, [this] { wait(); }},
-    });
-    direct(*this, {
-        {"DoorIcon", {{2, SOUND_DRESSUPICONAPPEAR_POLICESTORY}}, 7, pointAtDoor},
-    });
+         loop(11, 2, &Self::loopCntrV_), &Self::wait},
+        {"VinkaHurryUpPS", {{9, urging}}, 22, &Self::wait},
+    };
     // clang-format on
+}
+
+kit::Roles<KXPoliceStory> KXPoliceStory::doorRoles() {
+    using Self = KXPoliceStory;
+    const auto pointAtDoor = [](Self& self) { self.clip("hand1").gotoAndStop(2); };
+    return {{"DoorIcon", {{2, SOUND_DRESSUPICONAPPEAR_POLICESTORY}}, 7, pointAtDoor}};
+}
+
+std::vector<Need> KXPoliceStory::names() {
+    std::vector<Need> rows = namesOf(thiefRoles(), Where::holder);
+    kit::add(rows, namesOf(vinkaRoles(), Where::holder));
+    kit::add(rows, namesOf(doorRoles(), Where::timeline));
+    for (const char* pose : {"VinkaNormalP", "VinkaNormalP2"}) rows.push_back({pose, "", {2}});
+    return rows;
 }
 
 void KXPoliceStory::onClk(std::string_view name) {

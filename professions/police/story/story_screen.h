@@ -8,10 +8,16 @@ namespace police_story {
 // Vinka surprises a thief in a jeweller's shop. He gets away, and a door leads to her uniform.
 class KXPoliceStory : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "KXPoliceStory";
+
+    static std::vector<kit::Need> names();
+
     explicit KXPoliceStory(kit::ModuleRoot& root);
 
 private:
-    void defineRoles();
+    static kit::Roles<KXPoliceStory> thiefRoles();
+    static kit::Roles<KXPoliceStory> vinkaRoles();
+    static kit::Roles<KXPoliceStory> doorRoles();
     void onClk(std::string_view name);
 
     // The story, in its order.
