@@ -37,6 +37,9 @@ TEST(Mixing, TakesWhatADeviceWouldEachStepFromTheStart) {
     player.wait(100);
     EXPECT_EQ(host.samplesMixed(), samplesIn(1 + 100 * engine::kStepsPerFrame));
     EXPECT_THAT(host.lastMixed(), testing::SizeIs(samplesIn(1)));
+    player.host().mix(player.stage());  // nothing more is due
+    EXPECT_THAT(host.lastMixed(), IsEmpty());
+    EXPECT_EQ(host.samplesMixed(), samplesIn(1 + 100 * engine::kStepsPerFrame));
     player.restart();
     const auto heard = [&] {
         return std::ranges::any_of(host.lastMixed(), [](float s) { return std::abs(s) > 0.1f; });
