@@ -51,6 +51,18 @@ TEST(Mixing, TakesWhatADeviceWouldEachStepFromTheStart) {
     EXPECT_EQ(host.samplesMixed(), samplesIn(engine::kStepsPerFrame));
 }
 
+// So that a stepper times the game's logic alone.
+TEST(Mixing, IsLeftOutWhenAStepperTakesTheStep) {
+    int steps = 0;
+    Player player(wholeGame, {.stepper = [&](engine::Stage& stage) {
+                      stage.step();
+                      ++steps;
+                  }});
+    player.wait(10);
+    EXPECT_EQ(steps, 10 * engine::kStepsPerFrame);
+    EXPECT_EQ(player.host().samplesMixed(), 0);
+}
+
 // Random play of each module from a few seeds.
 class Sweep : public testing::TestWithParam<std::string> {};
 
