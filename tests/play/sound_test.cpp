@@ -2,7 +2,7 @@
 // sound that it plays goes through the decoder.
 #include <gmock/gmock.h>
 
-#include "damaged_ogg.h"
+#include "damaged_sound_packs.h"
 #include "game_test.h"
 
 namespace play {
@@ -88,16 +88,10 @@ TEST_P(DamagedSounds, AreFailedLoadsOrPlayAtRandom) {
     const bool shell = GetParam() == "shell";
     const std::string packName(shell ? "shell"
                                      : shell::entryOf(*shell::movieNamed(GetParam())).pack);
-    const Pack shipped =
-        *Pack::decode(*hosts::readWhole(hosts::shippedPacks() / (packName + ".pack")));
-    std::vector<std::vector<DamagedOgg>> damaged;
-    for (const engine::Sound& sound : shipped.sounds) {
-        const bool long_ = OggFile(sound.ogg).pages.size() > 3;
-        damaged.push_back(long_ ? damagedOggs(sound.ogg) : std::vector<DamagedOgg>{});
-    }
-    const auto some = std::ranges::find_if(damaged, [](const auto& k) { return !k.empty(); });
-    if (some == damaged.end()) GTEST_SKIP() << "no sound of its has pages enough for every kind";
-    const std::vector<DamagedOgg>& kinds = *some;
+    const DamagedSoundPacks damaged(
+        *Pack::decode(*hosts::readWhole(hosts::shippedPacks() / (packName + ".pack"))));
+    const std::vector<DamagedOgg>& kinds = damaged.kinds();
+    if (kinds.empty()) GTEST_SKIP() << "no sound of its has pages enough for every kind";
 
     hosts::TemporaryFolder folder;
     for (const auto& file : std::filesystem::directory_iterator(hosts::shippedPacks())) {
@@ -106,11 +100,7 @@ TEST_P(DamagedSounds, AreFailedLoadsOrPlayAtRandom) {
     int played = 0;
     for (size_t kind = 0; kind < kinds.size(); ++kind) {
         SCOPED_TRACE(kinds[kind].kind);
-        Pack pack = shipped;
-        for (size_t sound = 0; sound < pack.sounds.size(); ++sound) {
-            if (!damaged[sound].empty()) pack.sounds[sound].ogg = damaged[sound][kind].bytes;
-        }
-        hosts::replaceWhole(folder.path() / (packName + ".pack"), pack.encode());
+        hosts::replaceWhole(folder.path() / (packName + ".pack"), damaged.pack(kind).encode());
         Player player(wholeGame, {.packs = folder.path()});
         bool loaded = !player.host().failed();
         if (loaded && !shell) {
