@@ -44,7 +44,7 @@ void HeadlessHost::reset() {
 
 void HeadlessHost::mix(engine::Stage& stage) {
     const int64_t due = stage.steps() * engine::kSampleRate / engine::kStepsPerSecond;
-    if (due <= mixed_) return;
+    if (due <= mixed_) return samples_.clear();
     samples_.resize(static_cast<size_t>(due - mixed_));
     stage.mix(samples_);
     mixed_ = due;

@@ -52,7 +52,8 @@ public:
     // Mixes as much as a device would have played by the stage's last step, and drops it, so that
     // every sound the game plays goes through the decoder. Called after each step.
     void mix(engine::Stage& stage);
-    // Samples mixed since the game started, and those of the last step.
+    // Samples mixed since the game started, and those that the last call mixed: none if nothing
+    // was due.
     int64_t samplesMixed() const { return mixed_; }
     std::span<const float> lastMixed() const { return samples_; }
 

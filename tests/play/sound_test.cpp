@@ -2,7 +2,7 @@
 // sound that it plays goes through the decoder.
 #include <gmock/gmock.h>
 
-#include "damaged_ogg.h"
+#include "damaged_sound_packs.h"
 #include "game_test.h"
 
 namespace play {
@@ -37,6 +37,9 @@ TEST(Mixing, TakesWhatADeviceWouldEachStepFromTheStart) {
     player.wait(100);
     EXPECT_EQ(host.samplesMixed(), samplesIn(1 + 100 * engine::kStepsPerFrame));
     EXPECT_THAT(host.lastMixed(), testing::SizeIs(samplesIn(1)));
+    player.host().mix(player.stage());  // nothing more is due
+    EXPECT_THAT(host.lastMixed(), IsEmpty());
+    EXPECT_EQ(host.samplesMixed(), samplesIn(1 + 100 * engine::kStepsPerFrame));
     player.restart();
     const auto heard = [&] {
         return std::ranges::any_of(host.lastMixed(), [](float s) { return std::abs(s) > 0.1f; });
@@ -46,6 +49,18 @@ TEST(Mixing, TakesWhatADeviceWouldEachStepFromTheStart) {
     EXPECT_EQ(host.samplesMixed(), 0);
     player.wait(1);
     EXPECT_EQ(host.samplesMixed(), samplesIn(engine::kStepsPerFrame));
+}
+
+// So that a stepper times the game's logic alone.
+TEST(Mixing, IsLeftOutWhenAStepperTakesTheStep) {
+    int steps = 0;
+    Player player(wholeGame, {.stepper = [&](engine::Stage& stage) {
+                      stage.step();
+                      ++steps;
+                  }});
+    player.wait(10);
+    EXPECT_EQ(steps, 10 * engine::kStepsPerFrame);
+    EXPECT_EQ(player.host().samplesMixed(), 0);
 }
 
 // Random play of each module from a few seeds.
@@ -73,16 +88,10 @@ TEST_P(DamagedSounds, AreFailedLoadsOrPlayAtRandom) {
     const bool shell = GetParam() == "shell";
     const std::string packName(shell ? "shell"
                                      : shell::entryOf(*shell::movieNamed(GetParam())).pack);
-    const Pack shipped =
-        *Pack::decode(*hosts::readWhole(hosts::shippedPacks() / (packName + ".pack")));
-    std::vector<std::vector<DamagedOgg>> damaged;
-    for (const engine::Sound& sound : shipped.sounds) {
-        const bool long_ = OggFile(sound.ogg).pages.size() > 3;
-        damaged.push_back(long_ ? damagedOggs(sound.ogg) : std::vector<DamagedOgg>{});
-    }
-    const auto some = std::ranges::find_if(damaged, [](const auto& k) { return !k.empty(); });
-    if (some == damaged.end()) GTEST_SKIP() << "no sound of its has pages enough for every kind";
-    const std::vector<DamagedOgg>& kinds = *some;
+    const DamagedSoundPacks damaged(
+        *Pack::decode(*hosts::readWhole(hosts::shippedPacks() / (packName + ".pack"))));
+    const std::vector<DamagedOgg>& kinds = damaged.kinds();
+    if (kinds.empty()) GTEST_SKIP() << "no sound of its has pages enough for every kind";
 
     hosts::TemporaryFolder folder;
     for (const auto& file : std::filesystem::directory_iterator(hosts::shippedPacks())) {
@@ -91,11 +100,7 @@ TEST_P(DamagedSounds, AreFailedLoadsOrPlayAtRandom) {
     int played = 0;
     for (size_t kind = 0; kind < kinds.size(); ++kind) {
         SCOPED_TRACE(kinds[kind].kind);
-        Pack pack = shipped;
-        for (size_t sound = 0; sound < pack.sounds.size(); ++sound) {
-            if (!damaged[sound].empty()) pack.sounds[sound].ogg = damaged[sound][kind].bytes;
-        }
-        hosts::replaceWhole(folder.path() / (packName + ".pack"), pack.encode());
+        hosts::replaceWhole(folder.path() / (packName + ".pack"), damaged.pack(kind).encode());
         Player player(wholeGame, {.packs = folder.path()});
         bool loaded = !player.host().failed();
         if (loaded && !shell) {

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "damaged_ogg.h"
+#include "damaged_sound_packs.h"
 #include "game_test.h"
 
 namespace shell {
@@ -380,29 +380,16 @@ TEST_F(DamagedPacks, OfTheShellEndTheGameAtItsStart) {
 // Each kind of damage done to every sound of the chef's, each page sealed again: where a length no
 // longer shows, a failed load, or else the chef's music and sounds as far as they can be heard.
 TEST_F(DamagedPacks, OfItsSoundsAreFailedLoadsOrPlayAsFarAsTheyCanBeRead) {
-    const Pack shipped = packOf("chef");
-    std::vector<std::vector<DamagedOgg>> damaged;
-    for (const engine::Sound& sound : shipped.sounds) {
-        // The shortest have too few pages for every kind, and are left whole.
-        const bool long_ = OggFile(sound.ogg).pages.size() > 3;
-        damaged.push_back(long_ ? damagedOggs(sound.ogg) : std::vector<DamagedOgg>{});
-    }
-    const auto kinds = damagedOggs(shipped.sounds.at(0).ogg);
+    const DamagedSoundPacks damaged(packOf("chef"));
+    const auto& kinds = damaged.kinds();
+    ASSERT_FALSE(kinds.empty());
     int played = 0;
     for (size_t kind = 0; kind < kinds.size(); ++kind) {
         SCOPED_TRACE(kinds[kind].kind);
-        Pack pack = shipped;
-        for (size_t sound = 0; sound < pack.sounds.size(); ++sound) {
-            if (!damaged[sound].empty()) pack.sounds[sound].ogg = damaged[sound][kind].bytes;
-        }
-        hosts::replaceWhole(folder.path() / "chef.pack", pack.encode());
+        hosts::replaceWhole(folder.path() / "chef.pack", damaged.pack(kind).encode());
         launch();
         play::shellOf(*player).loadGame(Movie::chef);
-        std::vector<float> out(engine::kSampleRate / 20);
-        for (int frame = 0; frame < 60; ++frame) {
-            player->wait(1);
-            player->stage().mixer().render(out);
-        }
+        player->wait(60);  // the host mixes each step
         const bool loaded = play::shellOf(*player).loadedObject() != nullptr;
         played += loaded;
         EXPECT_EQ(player->host().errors,

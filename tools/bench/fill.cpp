@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -204,8 +205,10 @@ private:
                 const engine::Bytes png = engine::encodePng(target_->read());
                 const std::string file =
                     shots_ + "/" + name + "-" + std::to_string(i + 1) + "-" + way + ".png";
-                std::ofstream(file, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(png.data()), png.size());
+                std::ofstream out(file, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(png.data()), png.size());
+                out.close();
+                if (!out) throw std::runtime_error("cannot write " + file);
             }
         }
         gles.setShading(Shading::real);

@@ -11,7 +11,7 @@ inline constexpr int kDrawCallBudget = 40;
 // same quads through a bare one-texture shader. Prints a table; false if a budget is exceeded.
 // With `calls`, also each draw call of a module's first screen: its program and what it shades.
 // With `shots`, a folder, each screen timed goes there drawn each way, as MODULE-N-paint.png,
-// -whole and -bare.
+// -whole and -bare; throws if one cannot be written.
 bool measureFill(bool calls = false, const std::string& shots = "");
 
 }  // namespace bench

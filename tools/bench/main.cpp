@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "tools/bench/fill.h"
 #include "tools/bench/site.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using bench::kDrawCallBudget;
+
+constexpr char kUsage[] = "usage: vinka-bench [fill [calls | shots DIR]]\n";
 
 constexpr double kStepBudget = 0.3;    // milliseconds, at the 99th percentile
 constexpr double kTextureBudget = 80;  // megabytes
@@ -137,10 +140,20 @@ int main(int argc, char** argv) {
     // The driver's work is timed on this thread's clock: it must not hand any to threads of its
     // own.
     setenv("LP_NUM_THREADS", "0", 1);
-    if (argc > 1 && std::string_view(argv[1]) == "fill") {
-        const std::string_view option = argc > 2 ? argv[2] : "";
-        const bool shots = option == "shots" && argc > 3;
-        return bench::measureFill(option == "calls", shots ? argv[3] : "") ? 0 : 1;
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (!words.empty()) {
+        const bool calls = words.size() == 2 && words[1] == "calls";
+        const bool shots = words.size() == 3 && words[1] == "shots";
+        if (words[0] != "fill" || (words.size() > 1 && !calls && !shots)) {
+            std::fputs(kUsage, stderr);
+            return 1;
+        }
+        try {
+            return bench::measureFill(calls, shots ? std::string(words[2]) : "") ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "vinka-bench: %s\n", error.what());
+            return 1;
+        }
     }
     const bool fast = Bench().run();
     std::puts("");

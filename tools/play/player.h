@@ -34,7 +34,7 @@ struct Options {
     std::filesystem::path data;      // empty for a temporary folder
     std::ostream* echo = nullptr;    // gets each line of the trace as it comes
     std::ostream* errors = nullptr;  // gets each failure that the game reports
-    // Takes each step in the player's place, to measure it.
+    // Takes each step in the player's place, to measure it; then nothing is mixed.
     std::function<void(engine::Stage&)> stepper;
 };
 
