@@ -76,16 +76,6 @@ const std::vector<kit::Need>& names() {
         {"WateringCanDemo", "", {4, 18}},
         {"WishBubble{hint: FarmHints}", "", {2}},
         {"WishBubble{hint: FarmHints}", "hint", {}},
-        {.clip = "digit0", .picture = true},
-        {.clip = "digit1", .picture = true},
-        {.clip = "digit2", .picture = true},
-        {.clip = "digit3", .picture = true},
-        {.clip = "digit4", .picture = true},
-        {.clip = "digit5", .picture = true},
-        {.clip = "digit6", .picture = true},
-        {.clip = "digit7", .picture = true},
-        {.clip = "digit8", .picture = true},
-        {.clip = "digit9", .picture = true},
         {"WateringCanDemo", "", {2}},
     };
     return rows;
