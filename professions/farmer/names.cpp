@@ -70,9 +70,8 @@ const std::vector<kit::Need>& names() {
         {"VinkaLookAtRabbit_Farmer", "", {2}},
         {"VinkaLookPetsOne_Farmer", "", {2}},
         {"VinkaShowsHerOutfit", "", {"blank", "knock", "normal", "tense"}},
-        {"VisitingPet", "", {3,        4,        7,        8,        11,       12,       15,
-                             16,       18,       19,       21,       22,       "blank",  "pet1_1",
-                             "pet2_1", "pet3_1", "pet3_4", "pet4_1", "pet5_1", "pet6_1", "pet6_4"}},
+        // The visits' stages that follow each other by number, as the pack lays them out.
+        {"VisitingPet", "", {3, 4, 7, 8, 11, 12, 15, 16, 18, 19, 21, 22}},
         {"WateringCanDemo", "", {4, 18}},
         {"WishBubble{hint: FarmHints}", "", {2}},
         {"WishBubble{hint: FarmHints}", "hint", {}},
