@@ -8,7 +8,6 @@ const std::vector<kit::Need>& names() {
     static const std::vector<kit::Need> rows = {
         {"ButterflyVisits", "", {2, 8, 14, 24, 31, 37}},
         {"CatKeepsCompany", "", {2, 13}},
-        {"ChosenPet", "", {"btn1", "btn2", "btn3", "btn4", "btn5", "btn6"}},
         {"ChosenPet", "innerPet", {}},
         {"CrowFliesPast", "", {4, 10}},
         {"CrowPerches", "", {6, 15, 18, 19, 24, "goOut"}},
