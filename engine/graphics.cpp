@@ -86,6 +86,13 @@ bool Shape::hitsOwn(Point local) const {
            });
 }
 
+std::vector<Need> Number::names() {
+    std::vector<Need> rows;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        rows.push_back({.clip = std::string("digit") + digit, .picture = true});
+    return rows;
+}
+
 void Number::show(unsigned value) {
     value_ = value;
     removeChildren();

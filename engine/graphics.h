@@ -62,6 +62,9 @@ class Number : public Node {
 public:
     explicit Number(Assets assets) : Node(assets.stage), assets_(assets) {}
 
+    // The pictures it sets its digits in.
+    static std::vector<Need> names();
+
     unsigned value() const { return value_; }
     void show(unsigned value);
 

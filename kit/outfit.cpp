@@ -71,6 +71,16 @@ std::vector<engine::Need> pieceNames(Slot slot, const std::set<std::string>& lab
     return rows;
 }
 
+std::vector<std::string> itemLabels(const std::vector<Category>& categories, Slot slot) {
+    std::vector<std::string> labels;
+    for (const Category& category : categories) {
+        if (category.slot != slot) continue;
+        for (int number = 1; number <= category.items; ++number)
+            labels.push_back(Item{slot, number}.label());
+    }
+    return labels;
+}
+
 std::vector<engine::Need> wardrobeNames(const std::vector<Category>& categories,
                                         const Outfit& start,
                                         const std::vector<std::string_view>& lacking) {

@@ -60,6 +60,9 @@ private:
     std::array<Worn, static_cast<size_t>(Slot::tool) + 1> worn_;
 };
 
+// The labels of the items that these categories offer in that slot: "fr_lhs1" on.
+std::vector<std::string> itemLabels(const std::vector<Category>& categories, Slot slot);
+
 // The clips of a slot's pieces, each with those labels: for an outfit that a screen puts together.
 // `lacking` are pieces that the profession's figure never shows.
 std::vector<engine::Need> pieceNames(Slot slot, const std::set<std::string>& labels,

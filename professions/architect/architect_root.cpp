@@ -14,6 +14,11 @@ Vivadara_Plumdash::Vivadara_Plumdash(shell::Shell& shell, engine::Assets assets)
     need(kit::namesOf<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
                       ADStep4>());
     need(names());
+    // The tool chosen in the line-up is in her hand wherever she is dressed.
+    std::set<std::string> tools;
+    for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool)
+        tools.insert("tool" + std::to_string(tool));
+    need(kit::pieceNames(kit::Slot::tool, tools));
 }
 
 void Vivadara_Plumdash::startGame() {

@@ -48,7 +48,6 @@ const std::vector<kit::Need>& names() {
         {"ZidoComesIn", "", {2, 13, 52}},
         {"ZidoLaughs", "", {4}},
         {"DeskWish", "", {6, 8}},
-        {"ToolSlot", "", {"tool1", "tool2", "tool3", "tool4", "tool5", "tool6"}},
     };
     return rows;
 }

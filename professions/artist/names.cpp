@@ -50,7 +50,6 @@ const std::vector<kit::Need>& names() {
         {"PaintedIn{last: 30, picture: Paintings}", "img", {}},
         {"PaintedIn{last: 40, picture: first-painting}", "", {2}},
         {"Paintings", "", {1, 2, 3, 4, 5, 6}},
-        {"PaletteOnSand", "", {"tool1", "tool2", "tool3", "tool4", "tool5", "tool6"}},
         {"PastimeWish", "", {"fr_book", "fr_videoGame"}},
         {"PinkDolphinJumps", "", {2, 5, 9}},
         {"ScrollMC3_Artist"},
@@ -68,10 +67,6 @@ const std::vector<kit::Need>& names() {
         {"WishBubble{hint: CanvasWish}", "hint", {}},
         {"WishBubble{hint: PastimeWish}", "", {2}},
         {"WishBubble{hint: PastimeWish}", "hint", {}},
-        {"LhsSlot", "", {"tool1", "tool2", "tool3", "tool4", "tool5", "tool6"}},
-        {"LhsWornSlot", "", {"tool1", "tool2", "tool3", "tool4", "tool5", "tool6"}},
-        {"RhsSlot", "", {"tool1", "tool2", "tool3", "tool4", "tool5", "tool6"}},
-        {"RhsWornSlot", "", {"tool1", "tool2", "tool3", "tool4", "tool5", "tool6"}},
     };
     return rows;
 }

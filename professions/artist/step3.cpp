@@ -1,5 +1,6 @@
 #include "professions/artist/step3.h"
 
+#include "kit/choice_screen.h"
 #include "professions/artist/exit_door.h"
 #include "professions/artist/sounds.h"
 
@@ -20,8 +21,12 @@ constexpr std::string_view kHints[] = {"fr_food", "fr_drink", "fr_plattee"};
 constexpr std::string_view kIdleRotation[] = {
     "VinkaKnock_Step3_Artist", "VinkaWaiting_Step3_Artist", "VinkaHurryup_Step3_Artist"};
 
+std::string toolLabel(int tool) {
+    return "tool" + std::to_string(tool);
+}
+
 std::string toolLabel(const ArtistDressup& root) {
-    return "tool" + std::to_string(root.currentTool_Artist);
+    return toolLabel(root.currentTool_Artist);
 }
 
 }  // namespace
@@ -51,6 +56,12 @@ std::vector<kit::Need> Step3_Artist::names() {
                                 {"Step3_Artist", "subContainer", {}, 1, true},
                                 {"Step3_Artist", "vinkaMC", {}, 1, true},
                             });
+    // The chosen tool is in both her hands and on the palette.
+    std::set<std::string> tools;
+    for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool) tools.insert(toolLabel(tool));
+    kit::add(rows, kit::pieceNames(kit::Slot::lhs, tools));
+    kit::add(rows, kit::pieceNames(kit::Slot::rhs, tools));
+    rows.push_back({"PaletteOnSand", "", {tools.begin(), tools.end()}});
     return rows;
 }
 

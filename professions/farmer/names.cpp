@@ -8,7 +8,6 @@ const std::vector<kit::Need>& names() {
     static const std::vector<kit::Need> rows = {
         {"ButterflyVisits", "", {2, 8, 14, 24, 31, 37}},
         {"CatKeepsCompany", "", {2, 13}},
-        {"ChosenPet", "", {"btn1", "btn2", "btn3", "btn4", "btn5", "btn6"}},
         {"ChosenPet", "innerPet", {}},
         {"CrowFliesPast", "", {4, 10}},
         {"CrowPerches", "", {6, 15, 18, 19, 24, "goOut"}},
@@ -70,22 +69,11 @@ const std::vector<kit::Need>& names() {
         {"VinkaLookAtRabbit_Farmer", "", {2}},
         {"VinkaLookPetsOne_Farmer", "", {2}},
         {"VinkaShowsHerOutfit", "", {"blank", "knock", "normal", "tense"}},
-        {"VisitingPet", "", {3,        4,        7,        8,        11,       12,       15,
-                             16,       18,       19,       21,       22,       "blank",  "pet1_1",
-                             "pet2_1", "pet3_1", "pet3_4", "pet4_1", "pet5_1", "pet6_1", "pet6_4"}},
+        // The visits' stages that follow each other by number, as the pack lays them out.
+        {"VisitingPet", "", {3, 4, 7, 8, 11, 12, 15, 16, 18, 19, 21, 22}},
         {"WateringCanDemo", "", {4, 18}},
         {"WishBubble{hint: FarmHints}", "", {2}},
         {"WishBubble{hint: FarmHints}", "hint", {}},
-        {.clip = "digit0", .picture = true},
-        {.clip = "digit1", .picture = true},
-        {.clip = "digit2", .picture = true},
-        {.clip = "digit3", .picture = true},
-        {.clip = "digit4", .picture = true},
-        {.clip = "digit5", .picture = true},
-        {.clip = "digit6", .picture = true},
-        {.clip = "digit7", .picture = true},
-        {.clip = "digit8", .picture = true},
-        {.clip = "digit9", .picture = true},
         {"WateringCanDemo", "", {2}},
     };
     return rows;

@@ -10,7 +10,9 @@ using kit::Slot;
 constexpr char kOwnClothes[] = "VinkaChefNormal_Chef";
 constexpr unsigned kPickScore = 100;
 
-kit::DressUpScreen::Setup setup() {
+}  // namespace
+
+kit::DressUpScreen::Setup KXChefProffession::setup() {
     return {
         .categories = {{Slot::dress, "Dress_Chef"},
                        {Slot::top, "Top_Chef"},
@@ -33,8 +35,6 @@ kit::DressUpScreen::Setup setup() {
     };
 }
 
-}  // namespace
-
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> KXChefProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
@@ -42,6 +42,7 @@ std::vector<kit::Need> KXChefProffession::names() {
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, Reactions::names());
     kit::add(rows, Visitors::names());
+    kit::add(rows, engine::Number::names());
     rows.push_back({kOwnClothes, "", {2}});
     rows.insert(rows.end(), {
                                 {"KXChefProffession", "bunny", {}},

@@ -13,6 +13,7 @@ class KXChefProffession : public kit::DressUpScreen {
 public:
     static constexpr char kSymbol[] = "KXChefProffession";
 
+    static Setup setup();
     static std::vector<kit::Need> names();
 
     explicit KXChefProffession(ChefDressup& root);

@@ -1,5 +1,6 @@
 #include "professions/chef/kitchen/eaten_cake.h"
 
+#include "professions/chef/dressup/dress_up.h"
 #include "professions/chef/sounds.h"
 
 namespace chef {
@@ -17,6 +18,10 @@ std::vector<kit::Need> Step2_Chef::names() {
     kit::add(rows, kit::namesOf(miceRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf(Fidgets::roles(), kit::Where::holder));
     rows.push_back({kResting, "", {2}});
+    // The tool that she drops is whichever she took in the dress-up.
+    const std::vector<std::string> tools =
+        kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
+    rows.push_back({"FallenTool", "", {tools.begin(), tools.end()}});
     rows.insert(rows.end(), {
                                 {"Step2_Chef", "TrapIcon", {}},
                                 {"Step2_Chef", "hand1", {}},

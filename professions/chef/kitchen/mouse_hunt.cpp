@@ -1,5 +1,6 @@
 #include "professions/chef/kitchen/mouse_hunt.h"
 
+#include "kit/choice_screen.h"
 #include "professions/chef/sounds.h"
 
 namespace chef {
@@ -28,14 +29,18 @@ std::vector<kit::Need> Step3_Chef::names() {
                                 {"Step3_Chef", "hitTrap", {}, 1, true},
                                 {"Step3_Chef", "runRat1", {}},
                                 {"Step3_Chef", "runRat2", {}},
-                                {"Step3_Chef", "trap1", {}},
-                                {"Step3_Chef", "trap2", {}},
-                                {"Step3_Chef", "trap3", {}},
-                                {"Step3_Chef", "trap4", {}},
-                                {"Step3_Chef", "trap5", {}},
-                                {"Step3_Chef", "trap6", {}},
                                 {"Step3_Chef", "vinkaMC", {}, 1, true},
                             });
+    // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
+    for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {
+        const std::string symbol = "Trap" + std::to_string(trap);
+        rows.insert(rows.end(), {
+                                    {kSymbol, "trap" + std::to_string(trap), {}},
+                                    {symbol, "", {2, 3}},
+                                    {symbol, "first", {}, 2},
+                                    {symbol, "second", {}, 3},
+                                });
+    }
     return rows;
 }
 

@@ -12,6 +12,15 @@ std::vector<kit::Need> Service::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(clipRoles(), kit::Where::timeline));
     rows.push_back({kResting, "", {2}});
+    kit::Need plate{"ZidizPlate", "", {"blank"}};
+    kit::Need wishes{
+        "WishHint", "", {"debitCard", "phone", "spoon", "vinkaWater", "wipeMouth", "zidizWater"}};
+    for (int n = 1; n <= kDishes; ++n) {
+        plate.frames.push_back(dish(n));
+        wishes.frames.push_back(dish(n));
+    }
+    rows.push_back(std::move(plate));
+    rows.push_back(std::move(wishes));
     return rows;
 }
 

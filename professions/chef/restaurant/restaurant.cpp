@@ -35,12 +35,6 @@ std::vector<kit::Need> Step4_Chef::names() {
                                 {"Step4_Chef", "btnCamera", {}},
                                 {"Step4_Chef", "bubbleK", {}},
                                 {"Step4_Chef", "bubbleV", {}},
-                                {"Step4_Chef", "foodItem1", {}, 1, true},
-                                {"Step4_Chef", "foodItem2", {}, 1, true},
-                                {"Step4_Chef", "foodItem3", {}, 1, true},
-                                {"Step4_Chef", "foodItem4", {}, 1, true},
-                                {"Step4_Chef", "foodItem5", {}, 1, true},
-                                {"Step4_Chef", "foodItem6", {}, 1, true},
                                 {"Step4_Chef", "hand", {}},
                                 {"Step4_Chef", "hitFood", {}, 1, true},
                                 {"Step4_Chef", "notepad", {}, 1, true},
@@ -51,6 +45,12 @@ std::vector<kit::Need> Step4_Chef::names() {
                                 {"Step4_Chef", "zidiz", {}},
                                 {"Step4_Chef", "zidizHit", {}, 1, true},
                             });
+    kit::Need carried{"CarriedDish"};
+    for (int n = 1; n <= Service::kDishes; ++n) {
+        rows.push_back({kSymbol, Service::dish(n), {}, 1, true});
+        carried.frames.push_back(Service::dish(n));
+    }
+    rows.push_back(std::move(carried));
     return rows;
 }
 

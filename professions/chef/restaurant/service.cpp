@@ -76,7 +76,7 @@ void Service::zidizRandomActivity() {
 }
 
 std::string Service::randomFoodHint() {
-    return "foodItem" + std::to_string(screen_.randomRange(1, 6));
+    return dish(screen_.randomRange(1, kDishes));
 }
 
 void Service::selectDish(const std::string& dish) {

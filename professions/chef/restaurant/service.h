@@ -16,6 +16,10 @@ public:
 
     kit::CharacterHolder vinka;
 
+    // The dishes on the counter, "foodItem1" on: their buttons, the plate's and the wishes' labels.
+    static constexpr int kDishes = 6;
+    static std::string dish(int n) { return "foodItem" + std::to_string(n); }
+
     // What its roles ask of the pack.
     static std::vector<kit::Need> names();
 

@@ -38,6 +38,7 @@ std::vector<kit::Need> KXFarmerProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, Reactions::names());
     kit::add(rows, PetVisits::names());
+    kit::add(rows, engine::Number::names());
     rows.insert(rows.end(), {
                                 {"KXFarmerProffession", "pet", {}},
                                 {"KXFarmerProffession", "rhsMC", {}, 1, true},

@@ -6,15 +6,26 @@
 namespace farmer {
 namespace {
 
-// From the stage on which a pet stands by Vinka to its way out.
-constexpr std::pair<std::string_view, std::string_view> kExits[] = {
-    {"pet1_2", "pet1_4"}, {"pet2_2", "pet2_4"}, {"pet3_2", "pet3_4"},
-    {"pet4_2", "pet4_3"}, {"pet5_2", "pet5_3"}, {"pet6_3", "pet6_4"},
+// Each pet's stages that are reached by name: its arrival, the one on which it stands by Vinka,
+// and its way out from there.
+struct Visit {
+    std::string_view arrives, stands, leaves;
 };
+constexpr Visit kVisits[] = {
+    {"pet1_1", "pet1_2", "pet1_4"}, {"pet2_1", "pet2_2", "pet2_4"}, {"pet3_1", "pet3_2", "pet3_4"},
+    {"pet4_1", "pet4_2", "pet4_3"}, {"pet5_1", "pet5_2", "pet5_3"}, {"pet6_1", "pet6_3", "pet6_4"},
+};
+
+std::vector<std::string_view> arrivals() {
+    std::vector<std::string_view> labels;
+    for (const Visit& visit : kVisits) labels.push_back(visit.arrives);
+    return labels;
+}
 
 }  // namespace
 
-PetVisits::PetVisits(KXFarmerProffession& screen) : screen_(screen), holder_(screen.clip("pet")) {
+PetVisits::PetVisits(KXFarmerProffession& screen)
+    : screen_(screen), holder_(screen.clip("pet")), petsArr_(arrivals()) {
     kit::direct(screen, roles(), *this);
 }
 
@@ -57,7 +68,14 @@ kit::Roles<PetVisits> PetVisits::roles() {
 }
 
 std::vector<kit::Need> PetVisits::names() {
-    return kit::namesOf(roles(), kit::Where::timeline);
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
+    kit::Need stages{KXFarmerProffession::kSymbol, "pet", {"blank"}};
+    for (const Visit& visit : kVisits) {
+        stages.frames.push_back(visit.arrives);
+        stages.frames.push_back(visit.leaves);
+    }
+    rows.push_back(std::move(stages));
+    return rows;
 }
 
 void PetVisits::callRandomPets() {
@@ -71,8 +89,8 @@ void PetVisits::callAfresh() {
 
 void PetVisits::removePet() {
     henPasses_ = 0;
-    for (const auto& [standing, leaving] : kExits) {
-        if (holder_.currentLabel() == standing) return holder_.gotoAndStop(leaving);
+    for (const Visit& visit : kVisits) {
+        if (holder_.currentLabel() == visit.stands) return holder_.gotoAndStop(visit.leaves);
     }
 }
 

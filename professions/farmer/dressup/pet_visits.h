@@ -28,8 +28,7 @@ private:
 
     KXFarmerProffession& screen_;
     kit::Clip& holder_;
-    kit::NoRepeatBag<std::string_view> petsArr_{"pet1_1", "pet2_1", "pet3_1",
-                                                "pet4_1", "pet5_1", "pet6_1"};
+    kit::NoRepeatBag<std::string_view> petsArr_;
     int petAnimCnt_ = 0;
     int henPasses_ = 0;
 };

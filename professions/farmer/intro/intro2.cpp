@@ -1,5 +1,6 @@
 #include "professions/farmer/intro/intro2.h"
 
+#include "kit/choice_screen.h"
 #include "kit/role.h"
 #include "professions/farmer/sounds.h"
 
@@ -34,6 +35,11 @@ std::vector<kit::Need> Intro2_Farmer::names() {
                                 {"Intro2_Farmer", "uncle", {}},
                                 {"Intro2_Farmer", "vinka", {}},
                             });
+    // The pet chosen in the line-up pops up.
+    kit::Need chosen{"ChosenPet"};
+    for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet)
+        chosen.frames.push_back("btn" + std::to_string(pet));
+    rows.push_back(std::move(chosen));
     return rows;
 }
 

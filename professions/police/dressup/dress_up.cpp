@@ -4,9 +4,8 @@
 #include "professions/police/signature_pad.h"
 
 namespace police {
-namespace {
 
-DressUpScreen::Setup setup() {
+kit::DressUpScreen::Setup KXPoliceProffession::setup() {
     return {
         .categories = {{Slot::dress, "Dress_Police", 4},
                        {Slot::top, "Top_Police"},
@@ -29,8 +28,6 @@ DressUpScreen::Setup setup() {
         .cameraButton = {.shakeSound = SOUND_SHAKING_POLICE},
     };
 }
-
-}  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> KXPoliceProffession::names() {

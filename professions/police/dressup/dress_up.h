@@ -12,6 +12,7 @@ class KXPoliceProffession : public DressUpScreen {
 public:
     static constexpr char kSymbol[] = "KXPoliceProffession";
 
+    static Setup setup();
     static std::vector<kit::Need> names();
 
     explicit KXPoliceProffession(Police_Plumdash& root);

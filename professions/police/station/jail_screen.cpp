@@ -2,6 +2,7 @@
 
 #include "kit/doors.h"
 #include "kit/level_up_panel.h"
+#include "professions/police/dressup/dress_up.h"
 
 namespace police {
 
@@ -24,12 +25,15 @@ std::vector<kit::Need> JailScreen::names() {
                                 {"JailScreen", "hitGlass", {}, 1, true},
                                 {"JailScreen", "hitJail", {}, 1, true},
                                 {"JailScreen", "phone", {}},
-                                {"JailScreen", "rhsMC", {}},
                                 {"JailScreen", "table2", {}},
                                 {"JailScreen", "thief1", {}},
                                 {"JailScreen", "thief2", {}},
                                 {"JailScreen", "thiefMC", {}},
                             });
+    // What she holds in her right hand is put away as the jail opens.
+    const std::vector<std::string> held =
+        kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);
+    rows.push_back({kSymbol, "rhsMC", {held.begin(), held.end()}});
     return rows;
 }
 

@@ -37,7 +37,9 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     rows.push_back({"VinkaNormal_O2_Police", "", {2}});
     // The picked thief and his accomplice, as they stand and once they see her.
     kit::Need picked{kSymbol, "thief1"}, accomplice{kSymbol, "thief2.thief"};
+    std::set<std::string> caught;  // in her left hand as she takes him away
     for (int thief = 1; thief <= kThieves; ++thief) {
+        caught.insert(kit::Item{Slot::lhs, thief}.label());
         for (const std::string& pose : {standing(thief), frightened(thief)}) {
             picked.frames.push_back(pose);
             if (std::count(std::begin(kAccomplices), std::end(kAccomplices), thief))
@@ -46,6 +48,7 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     }
     rows.push_back(std::move(picked));
     rows.push_back(std::move(accomplice));
+    kit::add(rows, kit::pieceNames(Slot::lhs, caught));
     rows.insert(rows.end(), {
                                 {"PoliceOutsideScreen", "bubbleV", {}},
                                 {"PoliceOutsideScreen", "groundMC", {}},
