@@ -6,13 +6,11 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 import {parse} from 'acorn';
 
-import {Phone, SITE, until} from './phone.js';
+import {awaitPicture, Phone, SITE, until} from './phone.js';
 
 const SPLASH = 'screen SplashScreen';
 const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
 const TOO_OLD = 'Vinka needs a newer browser';
-
-const awaitPicture = (phone) => until('a picture', async () => new Set(await phone.pixels()).size > 50);
 
 test('a program that stops short ends the game, and play again starts a fresh one', async (t) => {
   const rows = {

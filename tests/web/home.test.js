@@ -2,9 +2,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {Phone, until} from './phone.js';
-
-const awaitPicture = (phone) => until('a picture', async () => new Set(await phone.pixels()).size > 50);
+import {awaitPicture, Phone, until} from './phone.js';
 
 test('added to the home screen, it opens full screen and upright', async (t) => {
   const {page} = await Phone.open(t);

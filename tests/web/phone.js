@@ -32,6 +32,11 @@ export async function until(what, check, patience = PATIENCE) {
   throw new Error(`waited in vain for ${what}`);
 }
 
+// A frame with more than the few colours of a blank or loading stage.
+export function awaitPicture(phone) {
+  return until('a picture', async () => new Set(await phone.pixels()).size > 50);
+}
+
 export class Phone {
   trace = [];
   errors = []; // of the console, and requests to other origins
