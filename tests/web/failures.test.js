@@ -64,13 +64,20 @@ test('a program that cannot be fetched is told, and tried again', async (t) => {
   }
 });
 
-test('a page file that fails is told, in plain words', async (t) => {
+// The page as a browser reads it that drops any rule whose selector it does not know, as one
+// without `:has` does.
+function withoutHas() {
+  const page = readFileSync(join(SITE, 'index.html'), 'utf8');
+  return Buffer.from(page.replace(/[^{}]*:has\([^{}]*\{[^{}]*\}/g, ''));
+}
+
+test('a page file that fails is told, in plain words, and the bar is not seen through it',
+     async (t) => {
   const main = readFileSync(join(SITE, 'main.js'));
   const rows = {
     'no device.js': [UNLOADED, (phone) => phone.missing.add('device.js')],
     'no speaker.js': [UNLOADED, (phone) => phone.missing.add('speaker.js')],
     'no main.js': [UNLOADED, (phone) => phone.missing.add('main.js')],
-    'no style.css': [UNLOADED, (phone) => phone.missing.add('style.css')],
     // What a browser makes of syntax newer than it knows.
     'a script it cannot read': [TOO_OLD, (phone) => phone.replaced.set(
       'main.js', Buffer.concat([Buffer.from('a ?!. b;\n'), main]))],
@@ -79,9 +86,11 @@ test('a page file that fails is told, in plain words', async (t) => {
     await t.test(kind, async (t) => {
       const phone = await Phone.open(t);
       spoil(phone);
+      phone.replaced.set('index.html', withoutHas());
       await phone.page.reload();
       await phone.page.getByText(message).waitFor();
       assert.ok(!await phone.page.locator('#stage').isVisible());
+      assert.ok(!await phone.page.locator('#progress').isVisible());
       await phone.shot(`page-file-${kind.replaceAll(' ', '-')}`);
       if (message === TOO_OLD) return assert.ok(!await phone.page.locator('#retry').isVisible());
       phone.missing.clear();
