@@ -48,6 +48,8 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   await page.setViewportSize({width: 640, height: 360});
   await turn.waitFor();
   await awaitSound('suspended');
+  // Back while the page asks to be turned leaves the paused game as it is.
+  await phone.back();
   await sleep(1000);
   await page.setViewportSize({width: 360, height: 640});
   await turn.waitFor({state: 'hidden'});

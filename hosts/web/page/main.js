@@ -107,7 +107,10 @@ class Game {
     this.#listen(window, 'unhandledrejection', (event) => note(event.reason));
   }
 
+  // While the page asks to be turned upright, the game is paused out of sight: back is not for it,
+  // and a question that it asked would wait unseen.
   #back() {
+    if (sideways.matches) return;
     if (!this.#device.dismissQuestion()) this.run.backKey();
   }
 
