@@ -5,13 +5,11 @@ import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {gzipSync} from 'node:zlib';
 
-import {Phone, SITE, until} from './phone.js';
+import {awaitPicture, Phone, SITE, until} from './phone.js';
 
 const SPLASH = 'screen SplashScreen';
 
 const sum = (numbers) => numbers.reduce((a, b) => a + b, 0);
-const awaitPicture = (phone) => until('a picture', async () => new Set(await phone.pixels()).size > 50);
-
 test('the whole game is under 25 MB', () => {
   const sizeOf = (path) => sum(readdirSync(path, {withFileTypes: true}).map((entry) => {
     const inner = join(path, entry.name);

@@ -1,10 +1,10 @@
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {Phone, until} from './phone.js';
-
-const awaitPicture = (phone) => until('a picture', async () => new Set(await phone.pixels()).size > 50);
+import {awaitPicture, Phone, SITE, until} from './phone.js';
 
 test('added to the home screen, it opens full screen and upright', async (t) => {
   const {page} = await Phone.open(t);
@@ -20,6 +20,29 @@ test('added to the home screen, it opens full screen and upright', async (t) => 
   // A private window, as the tests' is, is the only thing that keeps it off the home screen.
   const {installabilityErrors} = await browser.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors.map((error) => error.errorId), ['in-incognito']);
+});
+
+// The width and height that a PNG's header gives, or null for any other file.
+function pngSize(name) {
+  const bytes = readFileSync(join(SITE, name));
+  const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  if (!bytes.subarray(0, 8).equals(signature)) return null;
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+test('home screens are given pictures of the icon at the sizes that they ask for', () => {
+  const {icons} = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8'));
+  const pictures = icons.filter((icon) => icon.type === 'image/png');
+  for (const icon of pictures) assert.equal(pngSize(icon.src), icon.sizes, icon.src);
+  const has = (size, purpose) =>
+    pictures.some((icon) => icon.sizes === size && icon.purpose.split(' ').includes(purpose));
+  assert.ok(has('192x192', 'any') && has('512x512', 'any') && has('512x512', 'maskable'));
+
+  const page = readFileSync(join(SITE, 'index.html'), 'utf8');
+  const touch = page.match(/<link rel="apple-touch-icon" href="([^"]+)">/);
+  assert.ok(touch, 'no apple-touch-icon');
+  assert.equal(pngSize(touch[1]), '180x180');
+  assert.match(page, /<meta name="apple-mobile-web-app-capable" content="yes">/);
 });
 
 test('held sideways, it shows to turn upright and waits where it was', async (t) => {
@@ -50,6 +73,8 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   await page.setViewportSize({width: 640, height: 360});
   await turn.waitFor();
   await awaitSound('suspended');
+  // Back while the page asks to be turned leaves the paused game as it is.
+  await phone.back();
   await sleep(1000);
   await page.setViewportSize({width: 360, height: 640});
   await turn.waitFor({state: 'hidden'});

@@ -32,13 +32,28 @@ function assertGrows(seen, what) {
   assert.ok(seen.at(-1) >= 0.8, `${what} ends at ${seen.at(-1)}`);
 }
 
+// Notes when the bar is first drawn, as the page is drawn, in the page's own clock.
+function noteBar() {
+  const look = () => {
+    const box = document.getElementById('progress')?.getBoundingClientRect();
+    if (box?.width && box.height) window.barDrawn = performance.now();
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
 test('on a slow network a bar grows with the bytes from the first paint, and again for a module',
      async (t) => {
-  const phone = await Phone.open(t, {...PHONE, network: SLOW_3G, compress: true, hold: ['main.js']});
-  // The page's markup and style alone.
+  const phone = await Phone.open(t, {...PHONE, network: SLOW_3G, compress: true, hold: ['main.js'],
+                                     before: noteBar});
+  // The page's markup and style alone, with nothing else fetched: any other file is at least a
+  // round trip after the page.
   await until('the bar', async () => await filled(phone) !== null);
   await phone.shot('loading-unscripted');
   assert.equal(await phone.page.evaluate(() => typeof window.loadVinka), 'undefined');
+  const late = await phone.page.evaluate(
+    () => window.barDrawn - performance.getEntriesByType('navigation')[0].responseEnd);
+  assert.ok(late < SLOW_3G.latency, `the bar came ${late} ms after the page`);
   phone.release('main.js');
 
   const program = await watch(phone, 'loading-program', () => phone.traced('screen SplashScreen'));

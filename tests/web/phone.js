@@ -19,6 +19,7 @@ const TYPES = {
   '.css': 'text/css',
   '.js': 'text/javascript',
   '.svg': 'image/svg+xml',
+  '.png': 'image/png',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
   '.webmanifest': 'application/manifest+json',
@@ -30,6 +31,11 @@ export async function until(what, check, patience = PATIENCE) {
     if (result) return result;
   }
   throw new Error(`waited in vain for ${what}`);
+}
+
+// A frame with more than the few colours of a blank or loading stage.
+export function awaitPicture(phone) {
+  return until('a picture', async () => new Set(await phone.pixels()).size > 50);
 }
 
 export class Phone {

@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
-import {readFileSync} from 'node:fs';
+import {execFileSync, spawn} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {createServer, get} from 'node:http';
 import {join} from 'node:path';
 import {test} from 'node:test';
@@ -10,6 +11,7 @@ import {gunzipSync} from 'node:zlib';
 import {Phone, SITE, until} from './phone.js';
 
 const SERVE = fileURLToPath(new URL('../../tools/serve', import.meta.url));
+const COMPRESS = fileURLToPath(new URL('../../hosts/web/compress', import.meta.url));
 
 // The reply to a GET of a file of the site.
 function ask(port, name, headers = {}) {
@@ -48,6 +50,7 @@ test('make serve sends a file compressed where the browser takes it, and as it i
       const plain = await ask(port, name);
       assert.equal(plain.headers['content-encoding'], undefined, name);
       assert.ok(plain.body.equals(file), name);
+      assert.equal(squeezed.headers['last-modified'], plain.headers['last-modified'], name);
       const since = {'accept-encoding': 'gzip', 'if-modified-since': squeezed.headers['last-modified']};
       assert.equal((await ask(port, name, since)).statusCode, 304, name);
     }
@@ -71,4 +74,37 @@ test('a phone reaches the menu through make serve for half the bytes, and after 
     await phone.tapUntil('start2', 'screen KXWelcome');
     assert.equal(sent(), 0);
     assert.deepEqual(phone.errors, []);
+  });
+
+test('the compressed form of a file is made again whenever the file is not the one it was made of',
+  async (t) => {
+    const now = Date.now() / 1000;
+    // The times that the file has at the first build and at the second, if it is given one.
+    const rows = {
+      // Packs are copied with their own time, which may be older than the build before.
+      'a pack made before the one that it replaces': ['packs/a.pack', [now, now - 3600]],
+      'a pack made after the one that it replaces': ['packs/a.pack', [now - 3600, now]],
+      'a page file that is written again': ['page.js', []],
+    };
+    for (const [kind, [name, times]] of Object.entries(rows)) {
+      await t.test(kind, () => {
+        const root = mkdtempSync(join(tmpdir(), 'compress-'));
+        t.after(() => rmSync(root, {recursive: true, force: true}));
+        const [site, packs] = [join(root, 'site'), join(root, 'packs')];
+        mkdirSync(site);
+        mkdirSync(packs);
+        const source = name.startsWith('packs/') ? join(packs, 'a.pack') : join(site, name);
+        const build = (text, time) => {
+          writeFileSync(source, text.repeat(100));
+          if (time) utimesSync(source, time, time);
+          execFileSync(COMPRESS, [site, packs]);
+        };
+        build('first ', times[0]);
+        build('second ', times[1]);
+        const squeezed = readFileSync(join(site, `${name}.gz`));
+        assert.equal(gunzipSync(squeezed).toString(), 'second '.repeat(100));
+        const sizes = JSON.parse(readFileSync(join(site, 'sizes.json')));
+        assert.equal(sizes[name].gzip, squeezed.length);
+      });
+    }
   });

@@ -34,11 +34,15 @@ void measureSite(const fs::path& folder) {
         std::printf("no web site in %s: `make web` writes it\n", folder.c_str());
         return;
     }
-    // Every file at the top is fetched at the start: the page, its scripts and the program.
+    // The files at the top are the page, its scripts and pictures and the program, which are
+    // fetched at the start; the manifest and its icons (those in icons/ too) are fetched only by a
+    // browser that offers the page for the home screen.
     std::uintmax_t page = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() != ".gz")
-            page += sent(entry.path());
+        const fs::path& path = entry.path();
+        if (entry.is_regular_file() && path.extension() != ".gz" &&
+            path.extension() != ".webmanifest" && path.filename() != "icon.svg")
+            page += sent(path);
     }
     std::printf("%-26s %10s\n", "web site, compressed", "bytes");
     row("page and program", page);

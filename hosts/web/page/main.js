@@ -9,6 +9,7 @@ const ART_DENSITY = 2; // pixels a stage unit that the pictures are drawn at
 const CURSORS = ['default', 'pointer', 'none'];
 const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
 const CONTEXT_PATIENCE = 5000; // milliseconds a lost context may take to come back
+const BROKEN = 'Vinka ran into an error.';
 
 let canvas = document.getElementById('stage');
 const again = document.getElementById('again');
@@ -29,10 +30,11 @@ class Game {
   #failure = null; // why the program itself cannot go on
   #contextGone = null;
 
+  // What the program throws as it starts is thrown on, with nothing of this run left behind.
   constructor(program) {
     this.#program = program;
-    this.#speaker = new Speaker(program.sampleRate);
     this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
+    this.#speaker = new Speaker(program.sampleRate);
     this.#listenToPointers();
     this.#listenToBack();
     this.#listenToContext();
@@ -98,16 +100,19 @@ class Game {
     this.#listen(canvas, 'webglcontextrestored', () => clearTimeout(this.#contextGone));
   }
 
-  // A trap, wherever the program was called from, leaves its memory in no state to go on from.
+  // Whatever is thrown, from wherever the program was called, a trap or an exception that it did
+  // not catch or an error of its glue, leaves it in no state to go on from; the page's own code
+  // throws nothing that it does not catch.
   #listenForTraps() {
-    const note = (error) => {
-      if (error instanceof WebAssembly.RuntimeError) this.#failure = 'Vinka ran into an error.';
-    };
-    this.#listen(window, 'error', (event) => note(event.error));
-    this.#listen(window, 'unhandledrejection', (event) => note(event.reason));
+    const note = () => { this.#failure = BROKEN; };
+    this.#listen(window, 'error', note);
+    this.#listen(window, 'unhandledrejection', note);
   }
 
+  // While the page asks to be turned upright, the game is paused out of sight: back is not for it,
+  // and a question that it asked would wait unseen.
   #back() {
+    if (sideways.matches) return;
     if (!this.#device.dismissQuestion()) this.run.backKey();
   }
 
@@ -138,8 +143,10 @@ class Game {
     clearTimeout(this.#contextGone);
     this.#speaker.close();
     if (this.#failure) {
+      // The broken program is not called again, nor kept, so that the browser may free it.
       this.#device.exit();
-      offerAgain(this.#failure, startAfresh); // the broken program is left as it is
+      forget();
+      offerAgain(this.#failure, startAfresh);
     } else {
       this.run.delete();
       offerAgain(this.#device.failure, () => launch(this.#program));
@@ -182,7 +189,22 @@ function offerAgain(reason, play) {
 function launch(program) {
   again.hidden = true;
   why.hidden = true;
-  window.vinka = new Game(program);
+  try {
+    window.vinka = new Game(program);
+  } catch {
+    forget();
+    offerAgain(BROKEN, startAfresh);
+  }
+}
+
+// Lets go of a program that cannot go on, and of its canvas, whose context it holds: the next
+// program draws on a new one.
+function forget() {
+  window.vinka = null;
+  const fresh = canvas.cloneNode(false);
+  canvas.replaceWith(fresh);
+  canvas = fresh;
+  keepContext();
 }
 
 // Fetched afresh, as the packs are: a program kept from an older deploy refuses this one's packs.
@@ -209,19 +231,20 @@ async function start() {
     return giveUp('Vinka could not be loaded. Check the connection and try again.', start);
   }
   if (!document.getElementById('trouble').hidden) return; // a page file that failed is told
-  if (!program.openCanvas('#stage')) {
-    return giveUp('Vinka needs WebGL, which this browser does not offer.');
+  try {
+    if (!program.openCanvas('#stage')) {
+      return giveUp('Vinka needs WebGL, which this browser does not offer.');
+    }
+  } catch {
+    forget();
+    return offerAgain(BROKEN, startAfresh);
   }
   launch(program);
 }
 
-// A new program on a new canvas, since the old one's context may be gone with it.
+// A new program, on the new canvas that the broken one left.
 function startAfresh() {
   again.hidden = true;
-  const fresh = canvas.cloneNode(false);
-  canvas.replaceWith(fresh);
-  canvas = fresh;
-  keepContext();
   start();
 }
 
