@@ -19,7 +19,7 @@ const std::vector<kit::Need>& names() {
         {"DuckKeepsCompany", "", {2, 5}},
         {"ExplainButton", "", {"play", "stop"}},
         {"FarmHand", "", {5, 6}},
-        {"FarmHints", "", {2, 3, 4, 5, 6, 7, "fr_scareMC", "fr_waterCan", "seedBox"}},
+        {"FarmHints", "", {2, 3, 4, 5, 6, 7, 8, "fr_scareMC", "fr_waterCan", "seedBox"}},
         {"FarmIcon", "", {2}},
         {"FruitFalls", "", {2, 7}},
         {"GooseKeepsCompany", "", {2, 7}},

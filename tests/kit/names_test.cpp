@@ -176,9 +176,8 @@ struct Checked {
                 return Row{note + asked.of->name, std::string(asked.name), on, !clip};
             }
             case Asked::Kind::frame: {
-                // The first and the last frame are there in any clip.
-                if (asked.name.empty() && (asked.frame == 1 || asked.frame == asked.of->frames))
-                    return {};
+                // Only the first frame is there in any clip: a pack may have cut the rest.
+                if (asked.name.empty() && asked.frame == 1) return {};
                 const std::string key = asked.name.empty() ? "#" + std::to_string(asked.frame)
                                                            : std::string(asked.name);
                 if (frames.count({asked.of, key})) return {};

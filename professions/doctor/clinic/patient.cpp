@@ -17,6 +17,10 @@ constexpr Pet kPets[] = {
     {SOUND_PET_PAIN_4, 8, 8}, {SOUND_PET_PAIN_2, 8, 9}, {SOUND_PET_PAIN_3, 9, 7},
 };
 
+// The last frame of each pet's medicine, thermometer and injection, on which its treatment ends.
+constexpr int kEnds[][3] = {{14, 14, 15}, {16, 19, 17}, {18, 18, 23},
+                            {19, 16, 20}, {18, 17, 22}, {19, 15, 21}};
+
 constexpr const char* kPoses[] = {"normal", "injection", "medicine", "stetoscope_1", "thermometer"};
 
 }  // namespace
@@ -29,9 +33,10 @@ std::vector<kit::Need> Patient::names() {
         const std::string prefix = "Pet" + std::to_string(++number);
         for (const char* pose : kPoses)
             poses.frames.push_back("pet" + std::to_string(number) + "_" + pose);
-        rows.push_back({prefix + "Medicine", "", {pet.swallowsAt}});
-        rows.push_back({prefix + "Thermometer"});
-        rows.push_back({prefix + "Injection", "", {pet.prickedAt}});
+        const auto& ends = kEnds[number - 1];
+        rows.push_back({prefix + "Medicine", "", {pet.swallowsAt, ends[0]}});
+        rows.push_back({prefix + "Thermometer", "", {ends[1]}});
+        rows.push_back({prefix + "Injection", "", {pet.prickedAt, ends[2]}});
     }
     rows.push_back(std::move(poses));
     return rows;
