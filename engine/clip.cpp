@@ -118,6 +118,7 @@ const Layer& Assets::layer(const Timeline& outer, std::string_view child, int fr
 }
 
 int Frame::in(const Timeline& timeline) const {
+    if (last_) return timeline.frames;
     tellAsked({Asked::Kind::frame, nullptr, &timeline, label_, number_});
     if (number_ >= 1 && number_ <= timeline.frames) return number_;
     for (const Label& label : timeline.labels) {

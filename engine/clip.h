@@ -46,6 +46,12 @@ class Frame {
 public:
     Frame(int number) : number_(number) {}
     Frame(std::convertible_to<std::string_view> auto const& label) : label_(label) {}
+    // Whichever frame ends the timeline. Every clip has one, so asking it is not told.
+    static Frame last() {
+        Frame frame(0);
+        frame.last_ = true;
+        return frame;
+    }
 
     // It is an error if the timeline has no such frame.
     int in(const Timeline& timeline) const;
@@ -53,6 +59,7 @@ public:
 
 private:
     int number_ = 0;
+    bool last_ = false;
     std::string label_;
 };
 

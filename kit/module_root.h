@@ -10,6 +10,27 @@ inline void add(std::vector<Need>& rows, std::vector<Need> more) {
     for (Need& row : more) rows.push_back(std::move(row));
 }
 
+// A row of `childrenOf`: a `Need` without its clip. With no name, it asks frames of the clip
+// itself.
+struct Child {
+    std::string name;
+    std::vector<engine::Frame> frames = {};
+    int on = 1;
+    bool anyChild = false;
+};
+
+// The rows of what is asked of one clip, the clip written once:
+//
+//   kit::childrenOf(kSymbol, {{"", {2, "end"}}, {"btnNext", {}, 1, true}, {"bubbleV"}})
+inline std::vector<Need> childrenOf(const std::string& clip, std::vector<Child> children) {
+    std::vector<Need> rows;
+    for (Child& child : children) {
+        rows.push_back(
+            {clip, std::move(child.name), std::move(child.frames), child.on, child.anyChild});
+    }
+    return rows;
+}
+
 template <class Screen>
 void addNamesOf(std::vector<Need>& rows) {
     rows.push_back({Screen::kSymbol});
@@ -21,7 +42,7 @@ void addNamesOf(std::vector<Need>& rows) {
 // What those screens ask by name: the clip of each, which it names as `kSymbol`, and the rows of
 // its `names()` where it has one, beside the code that asks them.
 template <class... Screens>
-std::vector<Need> namesOf() {
+std::vector<Need> askedBy() {
     std::vector<Need> rows;
     (addNamesOf<Screens>(rows), ...);
     return rows;

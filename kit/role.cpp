@@ -41,7 +41,7 @@ FrameAction endAction(Screen& screen, const Ending& ending, const Action& then) 
 void forEachAction(Screen& screen, const Role& role,
                    const std::function<void(const engine::Frame&, FrameAction)>& use) {
     for (const Cue& cue : role.cues) use(cue.frame, cueAction(screen, cue, role.ending.counter));
-    if (role.ending.frame > 0) use(role.ending.frame, endAction(screen, role.ending, role.then));
+    if (role.ending.frame) use(*role.ending.frame, endAction(screen, role.ending, role.then));
 }
 
 }  // namespace

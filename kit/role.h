@@ -32,7 +32,11 @@ struct Cue {
 
 // The frame on which a clip stops and hands over, at once or after several passes.
 struct Ending {
-    Ending(int frame = 0) : frame(frame) {}
+    Ending(int frame = 0) {
+        if (frame > 0) this->frame = frame;
+    }
+    // Such as `engine::Frame::last()`, for clips whose length the pack decides.
+    Ending(engine::Frame frame) : frame(std::move(frame)) {}
 
     // Further passes start there, and not at frame 2.
     Ending from(engine::Frame start) &&;
@@ -43,7 +47,7 @@ struct Ending {
     // At the count the clip plays on instead of stopping.
     Ending playingOn() &&;
 
-    int frame;  // 0 for a clip with no end
+    std::optional<engine::Frame> frame;  // none for a clip with no end
     int passes = 0;
     int* counter = nullptr;
     std::optional<engine::Frame> restart = 2;
@@ -120,6 +124,7 @@ struct CueOf {
 template <class Self>
 struct EndingOf : Ending {
     EndingOf(int frame = 0) : Ending(frame) {}
+    EndingOf(engine::Frame frame) : Ending(std::move(frame)) {}
 
     // As an `Ending`'s, which keep the optional frame out of line.
     EndingOf from(engine::Frame start) && { return with(std::move(*this).Ending::from(start)); }
@@ -184,7 +189,8 @@ std::vector<Need> namesOf(const Roles<Self>& roles, Where where) {
             if (const auto* does = std::get_if<Does<Self>>(&cue.what)) next(*does);
         }
         const EndingOf<Self>& ending = role.ending;
-        if (ending.frame > 0) frames.push_back(ending.frame);
+        // Any clip has a last frame.
+        if (ending.frame && *ending.frame != engine::Frame::last()) frames.push_back(*ending.frame);
         if (ending.count && ending.restart) frames.push_back(*ending.restart);
         next(role.then);
         asks.push_back({role.symbol, std::move(frames)});

@@ -11,7 +11,7 @@ namespace architect {
 
 Vivadara_Plumdash::Vivadara_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::architect) {
-    need(kit::namesOf<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
+    need(kit::askedBy<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
                       ADStep4>());
     need(names());
     // The tool chosen in the line-up is in her hand wherever she is dressed.

@@ -17,15 +17,13 @@ std::vector<kit::Need> IntroScreen_Vivadara::names() {
     for (const auto& roles : {dogRoles(), catRoles(), vinkaRoles()})
         kit::add(rows, kit::namesOf(roles, kit::Where::holder));
     for (const char* pet : {"CatMesh1", "VinkaTense"}) rows.push_back({named(pet), "", {2}});
-    rows.insert(rows.end(), {
-                                {"IntroScreen_Vivadara", "catMC", {}, 1, true},
-                                {"IntroScreen_Vivadara", "dogMC", {}, 1, true},
-                                {"IntroScreen_Vivadara", "dressupIcon", {}},
-                                {"IntroScreen_Vivadara", "hand1", {}},
-                                {"IntroScreen_Vivadara", "obj1", {}},
-                                {"IntroScreen_Vivadara", "obj2", {}},
-                                {"IntroScreen_Vivadara", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"catMC", {}, 1, true},
+                                             {"dogMC", {}, 1, true},
+                                             {"dressupIcon", {}},
+                                             {"hand1", {}},
+                                             {"obj1", {}},
+                                             {"obj2", {}},
+                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

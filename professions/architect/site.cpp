@@ -23,13 +23,11 @@ std::string pose(std::string_view name) {
 std::vector<kit::Need> ADStep3::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     rows.push_back({kNormal, "", {2}});
-    rows.insert(rows.end(), {
-                                {"ADStep3", "bStructure", {}},
-                                {"ADStep3", "cIcon", {}},
-                                {"ADStep3", "hand1", {}},
-                                {"ADStep3", "tableMC", {}, 1, true},
-                                {"ADStep3", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"bStructure", {}},
+                                             {"cIcon", {}},
+                                             {"hand1", {}},
+                                             {"tableMC", {}, 1, true},
+                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

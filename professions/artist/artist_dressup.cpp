@@ -11,7 +11,7 @@ namespace artist {
 
 ArtistDressup::ArtistDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::artist) {
-    need(kit::namesOf<Intro1_Artist, Intro2_Artist, ArtistProfession, ToolSelection_Artist,
+    need(kit::askedBy<Intro1_Artist, Intro2_Artist, ArtistProfession, ToolSelection_Artist,
                       Step3_Artist>());
     need(names());
 }

@@ -60,9 +60,7 @@ std::vector<kit::Need> ArtistProfession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
-    rows.insert(rows.end(), {
-                                {"ArtistProfession", "dogMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"dogMC", {}, 1, true}}));
     return rows;
 }
 

@@ -36,26 +36,24 @@ std::vector<kit::Need> Step3_Artist::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
     rows.push_back({kNormal, "", {2}});
-    rows.insert(rows.end(), {
-                                {"Step3_Artist", "Dcoconut", {}, 1, true},
-                                {"Step3_Artist", "Dplattee", {}},
-                                {"Step3_Artist", "btnCamera", {}},
-                                {"Step3_Artist", "btnClose", {}, 1, true},
-                                {"Step3_Artist", "btnNext", {}, 1, true},
-                                {"Step3_Artist", "bubbleV", {}},
-                                {"Step3_Artist", "canvas", {}},
-                                {"Step3_Artist", "coconut", {}, 1, true},
-                                {"Step3_Artist", "crab", {}},
-                                {"Step3_Artist", "dogMC", {}, 1, true},
-                                {"Step3_Artist", "hand1", {}},
-                                {"Step3_Artist", "hitMC", {}, 1, true},
-                                {"Step3_Artist", "paintingMC", {}},
-                                {"Step3_Artist", "plate", {}, 1, true},
-                                {"Step3_Artist", "plattee", {}},
-                                {"Step3_Artist", "seagull", {}},
-                                {"Step3_Artist", "subContainer", {}, 1, true},
-                                {"Step3_Artist", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"Dcoconut", {}, 1, true},
+                                             {"Dplattee", {}},
+                                             {"btnCamera", {}},
+                                             {"btnClose", {}, 1, true},
+                                             {"btnNext", {}, 1, true},
+                                             {"bubbleV", {}},
+                                             {"canvas", {}},
+                                             {"coconut", {}, 1, true},
+                                             {"crab", {}},
+                                             {"dogMC", {}, 1, true},
+                                             {"hand1", {}},
+                                             {"hitMC", {}, 1, true},
+                                             {"paintingMC", {}},
+                                             {"plate", {}, 1, true},
+                                             {"plattee", {}},
+                                             {"seagull", {}},
+                                             {"subContainer", {}, 1, true},
+                                             {"vinkaMC", {}, 1, true}}));
     // The chosen tool is in both her hands and on the palette.
     std::set<std::string> tools;
     for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool) tools.insert(toolLabel(tool));

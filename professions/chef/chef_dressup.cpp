@@ -11,7 +11,7 @@ namespace chef {
 
 ChefDressup::ChefDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::chef) {
-    need(kit::namesOf<KXChefProffession, Step2_Chef, TrapSelection_Chef, Step3_Chef, Step4_Chef>());
+    need(kit::askedBy<KXChefProffession, Step2_Chef, TrapSelection_Chef, Step3_Chef, Step4_Chef>());
     need(names());
 }
 

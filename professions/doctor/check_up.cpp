@@ -53,14 +53,12 @@ std::vector<kit::Need> Step2_Doctor::names() {
         rows.push_back({poseOf(tool, "_Normal_Doctor"), "", {2}});
         rows.push_back({std::string(chainOf(tool).treatment), "", {2}});
     }
-    rows.insert(rows.end(), {
-                                {"Step2_Doctor", "dolly", {}},
-                                {"Step2_Doctor", "dollyHit", {}, 1, true},
-                                {"Step2_Doctor", "gotoClinic", {}},
-                                {"Step2_Doctor", "hand", {}},
-                                {"Step2_Doctor", "meter", {}, 1, true},
-                                {"Step2_Doctor", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"dolly", {}},
+                                             {"dollyHit", {}, 1, true},
+                                             {"gotoClinic", {}},
+                                             {"hand", {}},
+                                             {"meter", {}, 1, true},
+                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

@@ -17,7 +17,7 @@ struct OutfitState {
 
 DoctorDressup::DoctorDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::doctor) {
-    need(kit::namesOf<Step1_Doctor, KXDoctorProffession, Step2_Doctor, Step3_Doctor>());
+    need(kit::askedBy<Step1_Doctor, KXDoctorProffession, Step2_Doctor, Step3_Doctor>());
     need(names());
 }
 

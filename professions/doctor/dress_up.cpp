@@ -43,18 +43,16 @@ std::vector<kit::Need> KXDoctorProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(RorirStunts::roles(), kit::Where::timeline));
-    rows.insert(rows.end(), {
-                                {"VinkaDoctorPullTheCollar_Doctor", "", {"cont"}},
-                                {"KXDoctorProffession", "btnBack", {}, 1, true},
-                                {"KXDoctorProffession", "btnCamera", {}},
-                                {"KXDoctorProffession", "btnDone", {}, 1, true},
-                                {"KXDoctorProffession", "btnN", {}, 1, true},
-                                {"KXDoctorProffession", "btnRandom", {}, 1, true},
-                                {"KXDoctorProffession", "btnReset", {}, 1, true},
-                                {"KXDoctorProffession", "rorir", {}},
-                                {"KXDoctorProffession", "subContainer", {}, 1, true},
-                                {"KXDoctorProffession", "vinkaMC", {}, 1, true},
-                            });
+    rows.push_back({"VinkaDoctorPullTheCollar_Doctor", "", {"cont"}});
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnBack", {}, 1, true},
+                                             {"btnCamera", {}},
+                                             {"btnDone", {}, 1, true},
+                                             {"btnN", {}, 1, true},
+                                             {"btnRandom", {}, 1, true},
+                                             {"btnReset", {}, 1, true},
+                                             {"rorir", {}},
+                                             {"subContainer", {}, 1, true},
+                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

@@ -18,18 +18,16 @@ std::vector<kit::Need> Step1_Doctor::names() {
     std::vector<kit::Need> rows;
     for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
         kit::add(rows, kit::namesOf(roles, kit::Where::timeline));
-    rows.insert(rows.end(), {
-                                {"Step1_Doctor", "DressUpIcon", {}},
-                                {"Step1_Doctor", "bird1", {}},
-                                {"Step1_Doctor", "bird2", {}},
-                                {"Step1_Doctor", "bubbleV", {}},
-                                {"Step1_Doctor", "dollHit", {}, 1, true},
-                                {"Step1_Doctor", "fallenDolly", {}, 1, true},
-                                {"Step1_Doctor", "hand", {}},
-                                {"Step1_Doctor", "rorir", {}},
-                                {"Step1_Doctor", "vinka", {}},
-                                {"Step1_Doctor", "vinkaHit", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"DressUpIcon", {}},
+                                             {"bird1", {}},
+                                             {"bird2", {}},
+                                             {"bubbleV", {}},
+                                             {"dollHit", {}, 1, true},
+                                             {"fallenDolly", {}, 1, true},
+                                             {"hand", {}},
+                                             {"rorir", {}},
+                                             {"vinka", {}},
+                                             {"vinkaHit", {}, 1, true}}));
     return rows;
 }
 

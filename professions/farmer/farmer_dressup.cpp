@@ -18,7 +18,7 @@ struct Score {
 
 FarmerDressup::FarmerDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::farmer) {
-    need(kit::namesOf<Intro1_Farmer, KXFarmerProffession, PetSelection, Intro2_Farmer,
+    need(kit::askedBy<Intro1_Farmer, KXFarmerProffession, PetSelection, Intro2_Farmer,
                       Step3_Farmer>());
     need(names());
 }

@@ -10,7 +10,7 @@ namespace police {
 Police_Plumdash::Police_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::police),
       signatureMC(engine::make<engine::Shape>(assets.stage)) {
-    need(kit::namesOf<KXPoliceProffession, ThiefSelection, PoliceOutsideScreen, JailScreen>());
+    need(kit::askedBy<KXPoliceProffession, ThiefSelection, PoliceOutsideScreen, JailScreen>());
     need(names());
 }
 

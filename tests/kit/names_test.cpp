@@ -53,19 +53,33 @@ std::string frameKey(const Timeline& of, const std::string& frame) {
     return "frame " + of.name + " / " + frame;
 }
 
-// How a table row is printed: as it is written in code.
-std::string rowText(const Need& need) {
+// How a table row is printed: as it is written in code, with its frames as they were resolved.
+std::string rowText(const Need& need, const std::vector<std::string>& frames) {
     if (need.picture) return "{.clip = \"" + need.clip + "\", .picture = true}";
     std::string text = "{\"" + need.clip + "\"";
-    if (!need.child.empty() || !need.frames.empty()) {
+    if (!need.child.empty() || !frames.empty()) {
         text += ", \"" + need.child + "\", {";
-        for (size_t i = 0; i < need.frames.size(); ++i) text += i ? ", ?" : "?";
+        for (size_t i = 0; i < frames.size(); ++i) text += (i ? ", " : "") + frames[i];
         text += "}";
     }
     if (need.on != 1 || need.anyChild) text += ", " + std::to_string(need.on);
     if (need.anyChild) text += ", true";
     return text + "}";
 }
+
+// Plays those modules: scripts, and random play from the entry of each, a run a seed.
+struct Run {
+    std::set<std::string> modules;  // by their packs
+    std::vector<std::string> scripts;
+    uint32_t seeds = 1;  // the scripts play seeds 1 to this
+    std::vector<std::string> entries;
+    std::pair<uint32_t, uint32_t> randomSeeds{1, 0};
+    bool finishes = true;             // a profession's random play goes on to its level-up
+    std::set<std::string> unreached;  // what rows check that no run here can ask, by its key
+    // Rows left out of the tables and rows added to them, to prove the test.
+    std::function<bool(const Need&)> dropped;
+    std::vector<Need> extra;
+};
 
 // What a root or the shell has checked, by what play will ask.
 struct Checked {
@@ -74,18 +88,19 @@ struct Checked {
     std::set<std::string> clips, pictures;
     std::set<std::pair<const Timeline*, std::string>> children, childClips;
     std::set<std::pair<const Timeline*, std::string>> frames;  // a label, or "#" and a number
-    // Each row, with the keys of which asking any one uses it.
+    // Each row, with the keys of what it checks: each must be asked.
     std::vector<std::pair<std::string, std::vector<std::string>>> rows;
 
-    Checked(const void* owner, engine::Assets assets, const std::vector<Need>& needs,
-            const std::function<bool(const Need&)>& dropped)
+    Checked(const void* owner, engine::Assets assets, std::vector<Need> needs, const Run& run)
         : owner(owner), assets(assets) {
+        if (run.modules.count(assets.pack.module))
+            needs.insert(needs.end(), run.extra.begin(), run.extra.end());
         for (const Need& need : needs) {
-            if (dropped && dropped(need)) continue;
-            std::vector<std::string> keys;
+            if (run.dropped && run.dropped(need)) continue;
+            std::vector<std::string> keys, frameTexts;
             if (need.picture) {
                 pictures.insert(need.clip);
-                rows.push_back({rowText(need), {pictureKey(need.clip)}});
+                rows.push_back({rowText(need, {}), {pictureKey(need.clip)}});
                 continue;
             }
             clips.insert(need.clip);
@@ -95,7 +110,7 @@ struct Checked {
                 children.insert({shown, need.child});
                 keys.push_back(childKey(*shown, need.child));
                 if (need.anyChild) {
-                    rows.push_back({rowText(need), keys});
+                    rows.push_back({rowText(need, {}), keys});
                     continue;
                 }
                 childClips.insert({shown, need.child});
@@ -104,20 +119,17 @@ struct Checked {
             for (const engine::Frame& frame : need.frames) {
                 const int number = frame.in(*shown);
                 const auto& labels = shown->labels;
-                const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
+                const auto label = std::find_if(labels.begin(), labels.end(), [&](const auto& l) {
                     return engine::Frame(l.name) == frame;
                 });
-                if (!labelled) {
-                    frames.insert({shown, "#" + std::to_string(number)});
-                    keys.push_back(frameKey(*shown, "#" + std::to_string(number)));
-                }
-                for (const auto& label : labels) {
-                    if (engine::Frame(label.name) != frame) continue;
-                    frames.insert({shown, label.name});
-                    keys.push_back(frameKey(*shown, label.name));
-                }
+                const std::string key =
+                    label == labels.end() ? "#" + std::to_string(number) : label->name;
+                frames.insert({shown, key});
+                keys.push_back(frameKey(*shown, key));
+                frameTexts.push_back(label == labels.end() ? std::to_string(number)
+                                                           : '"' + label->name + '"');
             }
-            rows.push_back({rowText(need), keys});
+            rows.push_back({rowText(need, frameTexts), keys});
         }
     }
 
@@ -190,18 +202,6 @@ struct Checked {
     }
 };
 
-// Plays those modules: scripts, and random play from the entry of each, a run a seed.
-struct Run {
-    std::set<std::string> modules;  // by their packs
-    std::vector<std::string> scripts;
-    uint32_t seeds = 1;  // the scripts play seeds 1 to this
-    std::vector<std::string> entries;
-    std::pair<uint32_t, uint32_t> randomSeeds{1, 0};
-    bool finishes = true;                      // a profession's random play goes on to its level-up
-    std::set<std::string> unreached;           // rows, as printed, that no run here can ask
-    std::function<bool(const Need&)> dropped;  // rows left out of the tables, to prove the test
-};
-
 // The rows that a module's table lacks, with the frames that each lacks.
 using Rows = std::map<std::tuple<std::string, std::string, int, bool>, std::set<std::string>>;
 
@@ -209,7 +209,7 @@ using Rows = std::map<std::tuple<std::string, std::string, int, bool>, std::set<
 struct Heard {
     Rows lacked;                                           // what it asks that its table lacks
     std::set<std::string> asked;                           // the keys of all that it asks
-    std::map<std::string, std::vector<std::string>> rows;  // its table's, by their text
+    std::map<std::string, std::vector<std::string>> rows;  // its table's, with what they check
 };
 
 // A profession is played as the soak plays it: a while at random, away and back, then to its end.
@@ -259,7 +259,7 @@ void play(const Run& run, uint32_t seed, const std::string& script,
         }
         if (run.modules.count("shell")) {
             if (!shellChecked || shellChecked->owner != shell) {
-                shellChecked.emplace(shell, shell->ownAssets(), shell::names(), run.dropped);
+                shellChecked.emplace(shell, shell->ownAssets(), shell::names(), run);
                 for (Early& first : std::exchange(early, {})) {
                     first.asked.name = first.name;
                     note(*shellChecked, "shell", first.asked);
@@ -270,7 +270,7 @@ void play(const Run& run, uint32_t seed, const std::string& script,
         auto* root = dynamic_cast<const ModuleRoot*>(shell->loadedObject());
         if (!root) return;
         if (!checked || checked->owner != root)
-            checked.emplace(root, root->assets(), root->needs(), run.dropped);
+            checked.emplace(root, root->assets(), root->needs(), run);
         const std::string module = root->assets().pack.module;
         if (run.modules.count(module)) note(*checked, module, asked);
     };
@@ -303,13 +303,17 @@ std::map<std::string, Rows> unchecked(const Run& run) {
     return rows;
 }
 
-// The rows of a module's table that nothing asked in those runs.
-std::vector<std::string> unused(const Heard& heard) {
+// The rows of a module's table of which nothing was asked in those runs, but for those that name
+// what no run can reach. A row of a family may be only partly asked: its other members are asked
+// by the same code, as play happens to choose them.
+std::vector<std::string> unused(const Heard& heard, const std::set<std::string>& unreached) {
     std::vector<std::string> rows;
     for (const auto& [text, keys] : heard.rows) {
-        if (std::none_of(keys.begin(), keys.end(),
-                         [&](const std::string& key) { return heard.asked.count(key); }))
-            rows.push_back(text);
+        const auto in = [&](const std::set<std::string>& set) {
+            return std::any_of(keys.begin(), keys.end(),
+                               [&](const std::string& key) { return set.count(key); });
+        };
+        if (!in(heard.asked) && !in(unreached)) rows.push_back(text);
     }
     return rows;
 }
@@ -334,11 +338,12 @@ void expectAllChecked(const Run& run) {
         if (!text.empty())
             ADD_FAILURE() << module << " asks for what it does not check at load:\n" << text;
         std::string spare;
-        for (const std::string& row : unused(heard)) {
-            if (!run.unreached.count(row)) spare += "    " + row + "\n";
-        }
+        for (const std::string& row : unused(heard, run.unreached)) spare += "    " + row + "\n";
         if (!spare.empty())
             ADD_FAILURE() << module << " checks at load what nothing asks:\n" << spare;
+        for (const std::string& key : run.unreached) {
+            if (heard.asked.count(key)) ADD_FAILURE() << module << " asks " << key << " after all";
+        }
     }
 }
 
@@ -355,6 +360,31 @@ TEST(Names, AskedButUncheckedAreFound) {
                             [](const auto& row) { return std::get<1>(row.first) == "btnRandom"; }));
     EXPECT_TRUE(
         std::any_of(chef.begin(), chef.end(), [](const auto& row) { return !row.second.empty(); }));
+}
+
+TEST(Names, CheckedButUnaskedAreFound) {
+    // The dress-up's clock is only ever shown, its door's knock plays on from frame 2, and a row of
+    // a family holds when play asks only some of it.
+    const std::vector<Need> extra = {{"KXChefProffession", "cuckooClock", {}, 1, true},
+                                     {"Knocking", "", {3}},
+                                     {"Knocking", "", {3, 20}}};
+    const auto spareOf = [](const std::vector<Need>& extra,
+                            const std::set<std::string>& unreached) {
+        const auto heard =
+            hear({.modules = {"chef"}, .scripts = {"chef/story.play"}, .extra = extra});
+        const auto rows = unused(heard.at("chef"), unreached);
+        return std::set<std::string>(rows.begin(), rows.end());
+    };
+    const auto plain = spareOf({}, {});
+    std::vector<std::string> added;
+    for (const std::string& row : spareOf(extra, {})) {
+        if (!plain.count(row)) added.push_back(row);
+    }
+    EXPECT_THAT(added, ::testing::UnorderedElementsAre(
+                           "{\"KXChefProffession\", \"cuckooClock\", {}, 1, true}",
+                           "{\"Knocking\", \"\", {3}}"));
+    EXPECT_EQ(spareOf(extra, {"child KXChefProffession / cuckooClock", "frame Knocking / #3"}),
+              plain);
 }
 
 // A table's runs: the shell's own are checked as it starts, and asked from the splash to the back
@@ -376,7 +406,7 @@ const Table kTables[] = {
       {"Welcome_Plumdash"},
       kSeeds,
       false,
-      {"{\"Loading2\", \"mc\", {}, 1, true}"}}},
+      {"child Loading2 / mc"}}},
     {"Hub",
      {{"menu", "selection", "gallery"},
       {"hub/tour.play", "whole_game.play"},
@@ -393,7 +423,7 @@ const Table kTables[] = {
       {"Police_Plumdash"},
       kSeeds,
       true,
-      {"{\"ThiefStoling\", \"\", {?}}", "{\"VinkaNormal_O_Police\", \"\", {?}}"}}},
+      {"frame ThiefStoling / #2", "frame VinkaNormal_O_Police / #2"}}},
     {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds}},
     {"Farmer",
      {{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3, {"FarmerDressup"}, kSeeds}},

@@ -18,29 +18,27 @@ std::vector<kit::Need> ADStep4::names() {
     std::vector<kit::Need> rows = kit::namesOf(poseRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(walkRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(drawingRoles(), kit::Where::timeline));
-    rows.insert(rows.end(), {
-                                {"ADStep4", "Dcamera", {}, 1, true},
-                                {"ADStep4", "Deraser", {}, 1, true},
-                                {"ADStep4", "Dmobile", {}, 1, true},
-                                {"ADStep4", "Dpen", {}, 1, true},
-                                {"ADStep4", "Druler", {}, 1, true},
-                                {"ADStep4", "btnCamera", {}},
-                                {"ADStep4", "btnNext", {}, 1, true},
-                                {"ADStep4", "bubbleV", {}},
-                                {"ADStep4", "cam", {}},
-                                {"ADStep4", "camera", {}, 1, true},
-                                {"ADStep4", "coffee", {}, 1, true},
-                                {"ADStep4", "eraser", {}, 1, true},
-                                {"ADStep4", "hand1", {}},
-                                {"ADStep4", "hitMC", {}, 1, true},
-                                {"ADStep4", "lappy", {}, 1, true},
-                                {"ADStep4", "map", {}, 1, true},
-                                {"ADStep4", "mobile", {}},
-                                {"ADStep4", "pen", {}, 1, true},
-                                {"ADStep4", "ruler", {}, 1, true},
-                                {"ADStep4", "tableMC", {}, 1, true},
-                                {"ADStep4", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"Dcamera", {}, 1, true},
+                                             {"Deraser", {}, 1, true},
+                                             {"Dmobile", {}, 1, true},
+                                             {"Dpen", {}, 1, true},
+                                             {"Druler", {}, 1, true},
+                                             {"btnCamera", {}},
+                                             {"btnNext", {}, 1, true},
+                                             {"bubbleV", {}},
+                                             {"cam", {}},
+                                             {"camera", {}, 1, true},
+                                             {"coffee", {}, 1, true},
+                                             {"eraser", {}, 1, true},
+                                             {"hand1", {}},
+                                             {"hitMC", {}, 1, true},
+                                             {"lappy", {}, 1, true},
+                                             {"map", {}, 1, true},
+                                             {"mobile", {}},
+                                             {"pen", {}, 1, true},
+                                             {"ruler", {}, 1, true},
+                                             {"tableMC", {}, 1, true},
+                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

@@ -44,24 +44,22 @@ std::vector<kit::Need> VivadaraProfession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(spareRoles(), kit::Where::timeline));
-    rows.insert(rows.end(), {
-                                {"VivadaraProfession", "Dball", {}, 1, true},
-                                {"VivadaraProfession", "Dlollypop", {}, 1, true},
-                                {"VivadaraProfession", "DmobileMC", {}, 1, true},
-                                {"VivadaraProfession", "Dremote", {}, 1, true},
-                                {"VivadaraProfession", "aeroplane", {}},
-                                {"VivadaraProfession", "ball", {}, 1, true},
-                                {"VivadaraProfession", "bubbleV", {}},
-                                {"VivadaraProfession", "dog", {}},
-                                {"VivadaraProfession", "dog2", {}},
-                                {"VivadaraProfession", "hitMC", {}, 1, true},
-                                {"VivadaraProfession", "lamp", {}},
-                                {"VivadaraProfession", "lollypop", {}},
-                                {"VivadaraProfession", "mobileMC", {}},
-                                {"VivadaraProfession", "ratMC", {}},
-                                {"VivadaraProfession", "remote", {}, 1, true},
-                                {"VivadaraProfession", "zido", {}},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"Dball", {}, 1, true},
+                                             {"Dlollypop", {}, 1, true},
+                                             {"DmobileMC", {}, 1, true},
+                                             {"Dremote", {}, 1, true},
+                                             {"aeroplane", {}},
+                                             {"ball", {}, 1, true},
+                                             {"bubbleV", {}},
+                                             {"dog", {}},
+                                             {"dog2", {}},
+                                             {"hitMC", {}, 1, true},
+                                             {"lamp", {}},
+                                             {"lollypop", {}},
+                                             {"mobileMC", {}},
+                                             {"ratMC", {}},
+                                             {"remote", {}, 1, true},
+                                             {"zido", {}}}));
     return rows;
 }
 

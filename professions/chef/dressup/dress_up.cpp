@@ -44,17 +44,15 @@ std::vector<kit::Need> KXChefProffession::names() {
     kit::add(rows, Visitors::names());
     kit::add(rows, engine::Number::names());
     rows.push_back({kOwnClothes, "", {2}});
-    rows.insert(rows.end(), {
-                                {"KXChefProffession", "bunny", {}},
-                                {"KXChefProffession", "dizi", {}},
-                                {"KXChefProffession", "door", {}},
-                                {"KXChefProffession", "hand", {}},
-                                {"KXChefProffession", "knock", {}},
-                                {"KXChefProffession", "rorir", {}},
-                                {"KXChefProffession", "scoreTxt", {}, 1, true},
-                                {"KXChefProffession", "vinkaHit", {}, 1, true},
-                                {"KXChefProffession", "zido", {}},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"bunny", {}},
+                                             {"dizi", {}},
+                                             {"door", {}},
+                                             {"hand", {}},
+                                             {"knock", {}},
+                                             {"rorir", {}},
+                                             {"scoreTxt", {}, 1, true},
+                                             {"vinkaHit", {}, 1, true},
+                                             {"zido", {}}}));
     return rows;
 }
 

@@ -22,15 +22,13 @@ std::vector<kit::Need> Step2_Chef::names() {
     const std::vector<std::string> tools =
         kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
     rows.push_back({"FallenTool", "", {tools.begin(), tools.end()}});
-    rows.insert(rows.end(), {
-                                {"Step2_Chef", "TrapIcon", {}},
-                                {"Step2_Chef", "hand1", {}},
-                                {"Step2_Chef", "lhsMC_floor", {}},
-                                {"Step2_Chef", "mouse1", {}},
-                                {"Step2_Chef", "mouse2", {}},
-                                {"Step2_Chef", "vinkaEntry", {}},
-                                {"Step2_Chef", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {}},
+                                             {"hand1", {}},
+                                             {"lhsMC_floor", {}},
+                                             {"mouse1", {}},
+                                             {"mouse2", {}},
+                                             {"vinkaEntry", {}},
+                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

@@ -21,16 +21,14 @@ std::vector<kit::Need> Step3_Chef::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(Fidgets::roles(), kit::Where::holder));
     rows.push_back({kIdlePose, "", {2}});
-    rows.insert(rows.end(), {
-                                {"Step3_Chef", "DMouse", {}},
-                                {"Step3_Chef", "btnNext", {}, 1, true},
-                                {"Step3_Chef", "bubbleV", {}},
-                                {"Step3_Chef", "hand", {}},
-                                {"Step3_Chef", "hitTrap", {}, 1, true},
-                                {"Step3_Chef", "runRat1", {}},
-                                {"Step3_Chef", "runRat2", {}},
-                                {"Step3_Chef", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"DMouse", {}},
+                                             {"btnNext", {}, 1, true},
+                                             {"bubbleV", {}},
+                                             {"hand", {}},
+                                             {"hitTrap", {}, 1, true},
+                                             {"runRat1", {}},
+                                             {"runRat2", {}},
+                                             {"vinkaMC", {}, 1, true}}));
     // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
     for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {
         const std::string symbol = "Trap" + std::to_string(trap);

@@ -27,24 +27,22 @@ constexpr Drop kDrops[] = {
 std::vector<kit::Need> Step4_Chef::names() {
     std::vector<kit::Need> rows = Service::names();
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    rows.insert(rows.end(), {
-                                {"Step4_Chef", "DFood", {}},
-                                {"Step4_Chef", "DNapkin", {}, 1, true},
-                                {"Step4_Chef", "DSpoon", {}, 1, true},
-                                {"Step4_Chef", "DWater", {}, 1, true},
-                                {"Step4_Chef", "btnCamera", {}},
-                                {"Step4_Chef", "bubbleK", {}},
-                                {"Step4_Chef", "bubbleV", {}},
-                                {"Step4_Chef", "hand", {}},
-                                {"Step4_Chef", "hitFood", {}, 1, true},
-                                {"Step4_Chef", "notepad", {}, 1, true},
-                                {"Step4_Chef", "phone", {}},
-                                {"Step4_Chef", "swipMachine", {}},
-                                {"Step4_Chef", "tablePart", {}, 1, true},
-                                {"Step4_Chef", "vinkaMC", {}, 1, true},
-                                {"Step4_Chef", "zidiz", {}},
-                                {"Step4_Chef", "zidizHit", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"DFood", {}},
+                                             {"DNapkin", {}, 1, true},
+                                             {"DSpoon", {}, 1, true},
+                                             {"DWater", {}, 1, true},
+                                             {"btnCamera", {}},
+                                             {"bubbleK", {}},
+                                             {"bubbleV", {}},
+                                             {"hand", {}},
+                                             {"hitFood", {}, 1, true},
+                                             {"notepad", {}, 1, true},
+                                             {"phone", {}},
+                                             {"swipMachine", {}},
+                                             {"tablePart", {}, 1, true},
+                                             {"vinkaMC", {}, 1, true},
+                                             {"zidiz", {}},
+                                             {"zidizHit", {}, 1, true}}));
     kit::Need carried{"CarriedDish"};
     for (int n = 1; n <= Service::kDishes; ++n) {
         rows.push_back({kSymbol, Service::dish(n), {}, 1, true});

@@ -17,44 +17,40 @@ constexpr Pet kPets[] = {
     {SOUND_PET_PAIN_4, 8, 8}, {SOUND_PET_PAIN_2, 8, 9}, {SOUND_PET_PAIN_3, 9, 7},
 };
 
-// The last frame of each pet's medicine, thermometer and injection, on which its treatment ends.
-constexpr int kEnds[][3] = {{14, 14, 15}, {16, 19, 17}, {18, 18, 23},
-                            {19, 16, 20}, {18, 17, 22}, {19, 15, 21}};
-
 constexpr const char* kPoses[] = {"normal", "injection", "medicine", "stetoscope_1", "thermometer"};
 
 }  // namespace
 
-std::vector<kit::Need> Patient::names() {
-    kit::Need poses{"Patient"};
-    std::vector<kit::Need> rows;
+kit::Roles<Patient> Patient::treatments() {
+    kit::Roles<Patient> roles;
     int number = 0;
     for (const Pet& pet : kPets) {
         const std::string prefix = "Pet" + std::to_string(++number);
+        const auto role = [&](const char* clip, std::vector<kit::CueOf<Patient>> cues,
+                              std::string tool) {
+            return kit::RoleOf<Patient>{prefix + clip, std::move(cues), engine::Frame::last(),
+                                        [tool](Patient& patient) { patient.treated_(tool); }};
+        };
+        roles.push_back(role("Medicine", {{pet.swallowsAt, SOUND_MEDICIN_EAT}}, "medicine"));
+        roles.push_back(role("Thermometer", {}, "thermometer"));
+        roles.push_back(role("Injection", {{pet.prickedAt, SOUND_INJECTION}}, "injection"));
+    }
+    return roles;
+}
+
+std::vector<kit::Need> Patient::names() {
+    std::vector<kit::Need> rows = kit::namesOf(treatments(), kit::Where::timeline);
+    kit::Need& poses = rows.emplace_back(kit::Need{"Patient"});
+    for (size_t number = 1; number <= std::size(kPets); ++number) {
         for (const char* pose : kPoses)
             poses.frames.push_back("pet" + std::to_string(number) + "_" + pose);
-        const auto& ends = kEnds[number - 1];
-        rows.push_back({prefix + "Medicine", "", {pet.swallowsAt, ends[0]}});
-        rows.push_back({prefix + "Thermometer", "", {ends[1]}});
-        rows.push_back({prefix + "Injection", "", {pet.prickedAt, ends[2]}});
     }
-    rows.push_back(std::move(poses));
     return rows;
 }
 
 void Patient::onTreated(const std::function<void(const std::string&)>& treated) {
-    int number = 0;
-    for (const Pet& pet : kPets) {
-        const std::string prefix = "Pet" + std::to_string(++number);
-        const auto role = [&](const char* clip, std::vector<kit::Cue> cues, const char* tool) {
-            const int last = screen_.assets().timeline(prefix + clip).frames;
-            return kit::Role{prefix + clip, std::move(cues), last,
-                             [treated, tool] { treated(tool); }};
-        };
-        kit::direct(screen_, {role("Medicine", {{pet.swallowsAt, SOUND_MEDICIN_EAT}}, "medicine"),
-                              role("Thermometer", {}, "thermometer"),
-                              role("Injection", {{pet.prickedAt, SOUND_INJECTION}}, "injection")});
-    }
+    treated_ = treated;
+    kit::direct(screen_, treatments(), *this);
 }
 
 void Patient::choose(int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/role.h"
 #include "kit/screen.h"
 #include "kit/wait.h"
 
@@ -29,12 +30,15 @@ public:
     void waitOutside();
 
 private:
+    // Each pet's treatments, which end on their last frame.
+    static kit::Roles<Patient> treatments();
     kit::SoundId painSound() const;
 
     kit::Screen& screen_;
     kit::Clip& pet_;
     int number_ = 1;
     kit::Wait pain_{200};
+    std::function<void(const std::string&)> treated_;
 };
 
 }  // namespace doctor

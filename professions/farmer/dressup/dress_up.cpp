@@ -39,11 +39,8 @@ std::vector<kit::Need> KXFarmerProffession::names() {
     kit::add(rows, Reactions::names());
     kit::add(rows, PetVisits::names());
     kit::add(rows, engine::Number::names());
-    rows.insert(rows.end(), {
-                                {"KXFarmerProffession", "pet", {}},
-                                {"KXFarmerProffession", "rhsMC", {}, 1, true},
-                                {"KXFarmerProffession", "scoreTxt", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(
+                       kSymbol, {{"pet", {}}, {"rhsMC", {}, 1, true}, {"scoreTxt", {}, 1, true}}));
     return rows;
 }
 

@@ -9,14 +9,12 @@ namespace farmer {
 std::vector<kit::Need> Intro1_Farmer::names() {
     std::vector<kit::Need> rows = kit::namesOf(storyRoles(), kit::Where::timeline);
     kit::add(rows, kit::namesOf(waitingRoles(), kit::Where::timeline));
-    rows.insert(rows.end(), {
-                                {"Intro1_Farmer", "", {2, 168}},
-                                {"Intro1_Farmer", "DressIcon", {}},
-                                {"Intro1_Farmer", "bubbleV", {}},
-                                {"Intro1_Farmer", "hand", {}},
-                                {"Intro1_Farmer", "uncle", {}},
-                                {"Intro1_Farmer", "vinka", {}},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"", {2, 168}},
+                                             {"DressIcon", {}},
+                                             {"bubbleV", {}},
+                                             {"hand", {}},
+                                             {"uncle", {}},
+                                             {"vinka", {}}}));
     return rows;
 }
 

@@ -26,15 +26,13 @@ constexpr Companion kCompanions[] = {
 std::vector<kit::Need> Intro2_Farmer::names() {
     std::vector<kit::Need> rows = kit::namesOf(storyRoles(), kit::Where::timeline);
     kit::add(rows, kit::namesOf(waitingRoles(), kit::Where::timeline));
-    rows.insert(rows.end(), {
-                                {"Intro2_Farmer", "", {2, 87}},
-                                {"Intro2_Farmer", "FarmIcon", {}},
-                                {"Intro2_Farmer", "hand", {}},
-                                {"Intro2_Farmer", "mom", {}},
-                                {"Intro2_Farmer", "pet1", {}},
-                                {"Intro2_Farmer", "uncle", {}},
-                                {"Intro2_Farmer", "vinka", {}},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"", {2, 87}},
+                                             {"FarmIcon", {}},
+                                             {"hand", {}},
+                                             {"mom", {}},
+                                             {"pet1", {}},
+                                             {"uncle", {}},
+                                             {"vinka", {}}}));
     // The pet chosen in the line-up pops up.
     kit::Need chosen{"ChosenPet"};
     for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet)

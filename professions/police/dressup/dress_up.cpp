@@ -36,11 +36,8 @@ std::vector<kit::Need> KXPoliceProffession::names() {
     kit::add(rows, Reactions::names());
     kit::add(rows, kit::namesOf(JumpingKey::roles(), kit::Where::holder));
     kit::add(rows, ThiefGags::names());
-    rows.insert(rows.end(), {
-                                {"KXPoliceProffession", "binocular", {}},
-                                {"KXPoliceProffession", "thiefMC", {}, 1, true},
-                                {"KXPoliceProffession", "torch", {}},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol,
+                                   {{"binocular", {}}, {"thiefMC", {}, 1, true}, {"torch", {}}}));
     return rows;
 }
 

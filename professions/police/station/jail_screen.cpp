@@ -10,26 +10,24 @@ namespace police {
 std::vector<kit::Need> JailScreen::names() {
     std::vector<kit::Need> rows = Desk::names();
     kit::add(rows, Cells::names(kSymbol));
-    rows.insert(rows.end(), {
-                                {"JailScreen", "Dhandcuffs", {}, 1, true},
-                                {"JailScreen", "DthiefMC", {}},
-                                {"JailScreen", "baby", {}, 1, true},
-                                {"JailScreen", "babyHit", {}, 1, true},
-                                {"JailScreen", "bellMC", {}, 1, true},
-                                {"JailScreen", "btnCamera", {}},
-                                {"JailScreen", "btnNext", {}, 1, true},
-                                {"JailScreen", "bubbleV", {}},
-                                {"JailScreen", "glass", {}},
-                                {"JailScreen", "groundMC", {}},
-                                {"JailScreen", "hand1", {}},
-                                {"JailScreen", "hitGlass", {}, 1, true},
-                                {"JailScreen", "hitJail", {}, 1, true},
-                                {"JailScreen", "phone", {}},
-                                {"JailScreen", "table2", {}},
-                                {"JailScreen", "thief1", {}},
-                                {"JailScreen", "thief2", {}},
-                                {"JailScreen", "thiefMC", {}},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"Dhandcuffs", {}, 1, true},
+                                             {"DthiefMC", {}},
+                                             {"baby", {}, 1, true},
+                                             {"babyHit", {}, 1, true},
+                                             {"bellMC", {}, 1, true},
+                                             {"btnCamera", {}},
+                                             {"btnNext", {}, 1, true},
+                                             {"bubbleV", {}},
+                                             {"glass", {}},
+                                             {"groundMC", {}},
+                                             {"hand1", {}},
+                                             {"hitGlass", {}, 1, true},
+                                             {"hitJail", {}, 1, true},
+                                             {"phone", {}},
+                                             {"table2", {}},
+                                             {"thief1", {}},
+                                             {"thief2", {}},
+                                             {"thiefMC", {}}}));
     // What she holds in her right hand is put away as the jail opens.
     const std::vector<std::string> held =
         kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);

@@ -49,15 +49,13 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     rows.push_back(std::move(picked));
     rows.push_back(std::move(accomplice));
     kit::add(rows, kit::pieceNames(Slot::lhs, caught));
-    rows.insert(rows.end(), {
-                                {"PoliceOutsideScreen", "bubbleV", {}},
-                                {"PoliceOutsideScreen", "groundMC", {}},
-                                {"PoliceOutsideScreen", "hand1", {}},
-                                {"PoliceOutsideScreen", "pIcon", {}},
-                                {"PoliceOutsideScreen", "thief", {}},
-                                {"PoliceOutsideScreen", "thief1", {}},
-                                {"PoliceOutsideScreen", "vinkaMC", {}, 1, true},
-                            });
+    kit::add(rows, kit::childrenOf(kSymbol, {{"bubbleV", {}},
+                                             {"groundMC", {}},
+                                             {"hand1", {}},
+                                             {"pIcon", {}},
+                                             {"thief", {}},
+                                             {"thief1", {}},
+                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

@@ -6,7 +6,7 @@
 namespace police_story {
 
 PoliceStory::PoliceStory(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
-    need(kit::namesOf<KXPoliceStory>());
+    need(kit::askedBy<KXPoliceStory>());
     need(names());
 }
 
