@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "kit/no_repeat_bag.h"
 
 namespace kit {
@@ -53,6 +55,45 @@ TEST(Outfit, ARandomOneIsPlainAndEitherADressOrSeparates) {
         dresses += outfit.wearsDress();
     }
     EXPECT_NEAR(dresses, 100, 25);
+}
+
+// What loading checks of the wardrobe must hold every label that dressing can show, or a pack that
+// lacks one fails mid-play.
+TEST(Outfit, ItsWardrobesNamesHoldAllThatDressingShows) {
+    const std::vector<Category> categories = {
+        {Slot::dress, "", 4}, {Slot::top}, {Slot::bottom}, {Slot::cap, "", 3}};
+    const std::pair<Slot, const char*> pieces[] = {{Slot::dress, "DressSlot"},
+                                                   {Slot::top, "TopSlot"},
+                                                   {Slot::bottom, "BottomSlot"},
+                                                   {Slot::cap, "CapSlot"}};
+    std::vector<std::string> buttons;
+    for (const Category& category : categories) {
+        for (const std::string& label : itemLabels(categories, category.slot))
+            buttons.push_back(label.substr(3) + "_2");
+    }
+    for (const Outfit& start : {kDressOnTop, kDressApart}) {
+        std::map<std::string, std::vector<engine::Frame>> named;
+        for (const engine::Need& row : wardrobeNames(categories, start, {"CapBackSlot"})) {
+            EXPECT_NE(row.clip, "CapBackSlot");
+            named[row.clip] = row.frames;
+        }
+        for (const std::string& first : buttons) {
+            for (const std::string& then : buttons) {
+                Outfit outfit = start;
+                outfit.wear(*Item::named(first));
+                outfit.wear(*Item::named(then));
+                for (const auto& [slot, piece] : pieces) {
+                    const std::string& label = outfit[slot].label;
+                    if (label.empty()) continue;
+                    EXPECT_THAT(named[piece], testing::Contains(engine::Frame(label)))
+                        << piece << " " << label << " after " << first << ", " << then;
+                }
+            }
+        }
+    }
+    EXPECT_THAT(itemLabels(categories, Slot::cap),
+                testing::ElementsAre("fr_cap1", "fr_cap2", "fr_cap3"));
+    EXPECT_THAT(itemLabels(categories, Slot::lhs), testing::IsEmpty());
 }
 
 TEST(NoRepeatBag, GivesEverythingOncePerPass) {
