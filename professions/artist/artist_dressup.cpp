@@ -13,7 +13,6 @@ ArtistDressup::ArtistDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::artist) {
     need(kit::askedBy<Intro1_Artist, Intro2_Artist, ArtistProfession, ToolSelection_Artist,
                       Step3_Artist>());
-    need(names());
 }
 
 void ArtistDressup::startGame() {

@@ -5,9 +5,6 @@
 
 namespace artist {
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // Bored at home, Vinka takes up painting, dresses for it, and paints on the beach.
 class ArtistDressup : public kit::ProfessionRoot {
 public:

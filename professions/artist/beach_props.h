@@ -11,6 +11,9 @@ class BeachProps {
 public:
     BeachProps(kit::Screen& screen, std::string tool);
 
+    // What they ask of the pack on the screen `symbol`.
+    static std::vector<kit::Need> names(const std::string& symbol);
+
     // After a painting: the palette is there, and all three can be taken.
     void layOut();
     // Lifts the prop of that name, if there is one and nothing is carried.

@@ -8,53 +8,78 @@ namespace {
 
 constexpr char kLaugh[] = "VinkaLaugh_Step3_Artist";
 
+// The backdrop, whose dolphins jump.
+constexpr char kSea[] = "Beach";
+constexpr char kBlueDolphin[] = "dolphin1";
+constexpr char kPinkDolphin[] = "dolphin2";
+
+// The gull and the crab come and go by the labels of their clips.
+constexpr char kGull[] = "seagull";
+constexpr char kGullGone[] = "blank";
+constexpr char kGullComes[] = "entry";
+constexpr char kGullFears[] = "fear";
+constexpr char kGullLeaves[] = "goBack";
+constexpr char kCrab[] = "crab";
+constexpr char kCrabComes[] = "appear";
+constexpr char kCrabVisitsDog[] = "goNearDog";
+
 }  // namespace
 
 BeachScenes::BeachScenes(Step3_Artist& beach) : beach_(beach) {
-    directGull();
-    directDolphinsAndCoconut();
+    kit::direct(beach_, gullRoles(), *this);
+    kit::direct(beach_, dolphinAndCoconutRoles(), *this);
 }
 
-void BeachScenes::directGull() {
-    const auto lands = [this] {
-        beach_.props_.putBack();
+std::vector<kit::Need> BeachScenes::names(const std::string& beach) {
+    std::vector<kit::Need> rows = kit::namesOf(gullRoles(), kit::Where::timeline);
+    kit::add(rows, kit::namesOf(dolphinAndCoconutRoles(), kit::Where::timeline));
+    kit::add(rows, kit::childrenOf(kSea, {{kBlueDolphin}, {kPinkDolphin}}));
+    kit::add(rows,
+             kit::childrenOf(beach, {{kGull, {kGullGone, kGullComes, kGullFears, kGullLeaves}},
+                                     {kCrab, {kCrabComes, kCrabVisitsDog}}}));
+    return rows;
+}
+
+kit::Roles<BeachScenes> BeachScenes::gullRoles() {
+    using Self = BeachScenes;
+    const auto lands = [](Self& self) {
+        self.beach_.props_.putBack();
         // A count left from a visit that Vinka cut short would have the bird leave twice.
-        loopCntS_ = loopCntF_ = 0;
-        react("VinkaShock2_Step3_Artist", "DogBark2_Step3_Artist");
-        beach_.clip("seagull").gotoAndStop("fear");
+        self.loopCntS_ = self.loopCntF_ = 0;
+        self.react("VinkaShock2_Step3_Artist", "DogBark2_Step3_Artist");
+        self.beach_.clip(kGull).gotoAndStop(kGullFears);
     };
-    const auto leaves = [this] { sendGullAway(); };
-    kit::direct(beach_,
-                {
-                    {"GullArrives", {}, 7, lands},
-                    {"GullFrightened",
-                     {{2, SOUND_FLAMINGO}},
-                     kit::loop(7, 2, loopCntF_).runningOn().resetting(),
-                     leaves},
-                    {"GullWalks", {}, kit::loop(7, 8, loopCntS_).runningOn().resetting(), leaves},
-                    {"GullLeaves", {}, 7, [this] { beach_.clip("seagull").gotoAndStop("blank"); }},
-                });
+    const auto leaves = &Self::sendGullAway;
+    const auto gone = [](Self& self) { self.beach_.clip(kGull).gotoAndStop(kGullGone); };
+    return {
+        {"GullArrives", {}, 7, lands},
+        {"GullFrightened",
+         {{2, SOUND_FLAMINGO}},
+         kit::loop(7, 2, &Self::loopCntF_).runningOn().resetting(),
+         leaves},
+        {"GullWalks", {}, kit::loop(7, 8, &Self::loopCntS_).runningOn().resetting(), leaves},
+        {"GullLeaves", {}, 7, gone},
+    };
 }
 
-void BeachScenes::directDolphinsAndCoconut() {
-    const auto delights = [this](bool evenAtTheEnd) {
-        return [this, evenAtTheEnd] {
-            beach_.props_.putBack();
-            react(kLaugh);
-            if (evenAtTheEnd || !beach_.endGame_) beach_.playSound(SOUND_LAUGH);
+kit::Roles<BeachScenes> BeachScenes::dolphinAndCoconutRoles() {
+    using Self = BeachScenes;
+    const auto delights = [](bool evenAtTheEnd) {
+        return [evenAtTheEnd](Self& self) {
+            self.beach_.props_.putBack();
+            self.react(kLaugh);
+            if (evenAtTheEnd || !self.beach_.endGame_) self.beach_.playSound(SOUND_LAUGH);
         };
     };
-    const auto drops = [this] {
-        beach_.props_.putBack({Prop::coconut, Prop::plate});
-        react(kLaugh, "DogBark_Step3_Artist");
+    const auto drops = [](Self& self) {
+        self.beach_.props_.putBack({Prop::coconut, Prop::plate});
+        self.react(kLaugh, "DogBark_Step3_Artist");
     };
-    kit::direct(
-        beach_,
-        {
-            {"BlueDolphinJumps", {{2, SOUND_DOLPHIN}, {3, delights(true)}, {8, SOUND_DOLPHIN2}}},
-            {"PinkDolphinJumps", {{2, SOUND_DOLPHIN}, {5, delights(false)}, {9, SOUND_DOLPHIN2}}},
-            {"CoconutFalls", {{2, drops}, {4, SOUND_COCOFALL}}},
-        });
+    return {
+        {"BlueDolphinJumps", {{2, SOUND_DOLPHIN}, {3, delights(true)}, {8, SOUND_DOLPHIN2}}},
+        {"PinkDolphinJumps", {{2, SOUND_DOLPHIN}, {5, delights(false)}, {9, SOUND_DOLPHIN2}}},
+        {"CoconutFalls", {{2, drops}, {4, SOUND_COCOFALL}}},
+    };
 }
 
 void BeachScenes::tick() {
@@ -64,23 +89,23 @@ void BeachScenes::tick() {
 void BeachScenes::callRandomAnim() {
     const auto play = [this](std::string_view path) { beach_.clip(path).gotoAndPlay(2); };
     switch (beach_.randomRange(1, 7)) {
-        case 1: return play("dolphin1");
-        case 2: return play("dolphin2");
-        case 3: play("dolphin1"); return play("dolphin2");
+        case 1: return play(kBlueDolphin);
+        case 2: return play(kPinkDolphin);
+        case 3: play(kBlueDolphin); return play(kPinkDolphin);
         case 4: return play("tree.coco.coco");
-        case 5: beach_.clip("crab").gotoAndStop("appear"); return beach_.playSound(SOUND_CRAB2);
-        case 6: loopCntS_ = 0; return beach_.clip("seagull").gotoAndStop("entry");
+        case 5: beach_.clip(kCrab).gotoAndStop(kCrabComes); return beach_.playSound(SOUND_CRAB2);
+        case 6: loopCntS_ = 0; return beach_.clip(kGull).gotoAndStop(kGullComes);
         default: return beach_.dog_.show("DogSniff_Artist");
     }
 }
 
 void BeachScenes::pokeCrab() {
-    beach_.clip("crab").gotoAndStop("goNearDog");
+    beach_.clip(kCrab).gotoAndStop(kCrabVisitsDog);
     beach_.playSound(SOUND_CRAB);
 }
 
 void BeachScenes::sendGullAway() {
-    beach_.clip("seagull").gotoAndStop("goBack");
+    beach_.clip(kGull).gotoAndStop(kGullLeaves);
 }
 
 void BeachScenes::react(std::string_view vinka, std::string_view dog) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/role.h"
 #include "kit/wait.h"
 
 #include <string_view>
@@ -14,6 +15,9 @@ class BeachScenes {
 public:
     explicit BeachScenes(Step3_Artist& beach);
 
+    // What they ask of the pack on the beach, the screen `beach`.
+    static std::vector<kit::Need> names(const std::string& beach);
+
     void start() { wait_.on = true; }
     void tick();
 
@@ -23,8 +27,8 @@ public:
     void react(std::string_view vinka, std::string_view dog = {});
 
 private:
-    void directGull();
-    void directDolphinsAndCoconut();
+    static kit::Roles<BeachScenes> gullRoles();
+    static kit::Roles<BeachScenes> dolphinAndCoconutRoles();
     void callRandomAnim();
 
     Step3_Artist& beach_;

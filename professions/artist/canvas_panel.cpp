@@ -6,13 +6,17 @@ namespace artist {
 namespace {
 
 constexpr int kMovesOfASwipe = 5;
+constexpr char kStrip[] = "ScrollMC3_Artist";
+// What slides with the strip, and the button that closes it.
+constexpr char kBacking[] = "subContainer";
+constexpr char kClose[] = "btnClose";
 
 kit::Tween& slide(kit::Node& node, const engine::Goal& goal) {
     return node.tween(goal, 0.5f, kit::Ease::cubicOut);
 }
 
 bool isCanvas(const kit::Node* node) {
-    return node && node->name.starts_with("canvas");
+    return node && node->name.starts_with(CanvasPanel::kCanvas);
 }
 
 }  // namespace
@@ -20,13 +24,20 @@ bool isCanvas(const kit::Node* node) {
 CanvasPanel::CanvasPanel(kit::Screen& screen, bool panned, std::function<bool()> enabled)
     : screen_(screen), panned_(panned), enabled_(std::move(enabled)) {}
 
+std::vector<kit::Need> CanvasPanel::names(const std::string& symbol) {
+    std::vector<kit::Need> rows =
+        kit::childrenOf(symbol, {{kBacking, {}, 1, true}, {kClose, {}, 1, true}});
+    rows.push_back({kStrip});
+    return rows;
+}
+
 void CanvasPanel::build() {
     // Just above its backing, and so under whatever is carried.
     container_ = screen_.add(engine::make<kit::Node>(screen_.stage(), "mc"),
-                             screen_.child("subContainer").index() + 1);
+                             screen_.child(kBacking).index() + 1);
     container_->y = 850;
     // It scrolls inside what slides, so that a press cannot stop the panel half way.
-    auto& strip = container_->add<kit::Clip>(screen_.assets(), "ScrollMC3_Artist");
+    auto& strip = container_->add<kit::Clip>(screen_.assets(), kStrip);
     strip.name = "tf";
     strip.x = panned_ ? -241.5f : 0;
     scroller_.scroll(strip, enabled_);
@@ -37,20 +48,18 @@ void CanvasPanel::build() {
 
 void CanvasPanel::open() {
     if (!container_) build();
-    kit::Node& button = screen_.child("btnClose");
+    kit::Node& button = screen_.child(kClose);
     slide(button, {.x = 26.75f});
-    slide(screen_.child("subContainer"), {.y = 681.6f}).then([&button] {
-        button.takesInput = true;
-    });
+    slide(screen_.child(kBacking), {.y = 681.6f}).then([&button] { button.takesInput = true; });
     slide(*container_, {.y = 700});
     screen_.playSound(SOUND_PANNELAPPEAR);
 }
 
 void CanvasPanel::close(kit::Action closed) {
-    kit::Node& button = screen_.child("btnClose");
+    kit::Node& button = screen_.child(kClose);
     button.takesInput = false;
     slide(button, {.x = -32.95f});
-    slide(screen_.child("subContainer"), {.y = 812}).then(std::move(closed));
+    slide(screen_.child(kBacking), {.y = 812}).then(std::move(closed));
     slide(*container_, {.y = 900});
     screen_.playSound(SOUND_CLICK);
 }

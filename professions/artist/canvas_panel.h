@@ -10,6 +10,16 @@ public:
     // A `panned` strip opens part of the way along. It can be dragged only while `enabled` says so.
     CanvasPanel(kit::Screen& screen, bool panned, std::function<bool()> enabled);
 
+    // Its canvases are the buttons canvas1 to canvas6 of the strip.
+    static constexpr std::string_view kCanvas = "canvas";
+    static constexpr int kCanvases = 6;
+    static std::string canvasName(int canvas) {
+        return std::string(kCanvas) + std::to_string(canvas);
+    }
+
+    // What it asks of the pack on the screen `symbol`.
+    static std::vector<kit::Need> names(const std::string& symbol);
+
     void open();
     void close(kit::Action closed);
     // Whether this click chooses a canvas. It does not if it ends a swipe.

@@ -3,18 +3,31 @@
 #include "professions/artist/sounds.h"
 
 namespace artist {
+namespace {
+
+constexpr char kDoor[] = "DoorCloseExit_Artist";
+// Both leaves swing from their frame 2; the first is shut on its frame 8.
+constexpr char kFirstLeaf[] = "door1";
+constexpr char kSecondLeaf[] = "door2";
+constexpr int kShut = 8;
+
+}  // namespace
 
 void closeExitDoor(kit::Screen& screen, kit::Action closed) {
     screen.sounds().stopAllSoundEffects();
     if (!screen.find("doorCloseExit")) {
-        kit::Clip& door = screen.addClip("DoorCloseExit_Artist");
+        kit::Clip& door = screen.addClip(kDoor);
         door.name = "doorCloseExit";
-        door.clip("door1").at(8, std::move(closed));
-        door.clip("door1").gotoAndPlay(2);
-        door.clip("door2").gotoAndPlay(2);
+        door.clip(kFirstLeaf).at(kShut, std::move(closed));
+        door.clip(kFirstLeaf).gotoAndPlay(2);
+        door.clip(kSecondLeaf).gotoAndPlay(2);
         screen.playSound(SOUND_DOORCLOSE);
     }
     screen.playSound(SOUND_CLICK);
+}
+
+std::vector<kit::Need> exitDoorNames() {
+    return kit::childrenOf(kDoor, {{""}, {kFirstLeaf, {2, kShut}}, {kSecondLeaf, {2}}});
 }
 
 }  // namespace artist

@@ -8,14 +8,30 @@ namespace {
 using kit::When;
 
 constexpr char kNormal[] = "VinkaNormal_Intro1_Artist";
+constexpr char kTense[] = "VinkaTense_Intro1_Artist";
+constexpr char kDogSleeping[] = "DogSleeping_Intro1_Artist";
+
+// By pastime, in the order of the enum.
+constexpr std::array<std::string_view, 2> kPastimes{"videoGame", "book"};
+
+// The copy of it that the child carries.
+std::string carriedCopy(std::string_view pastime) {
+    return "D" + std::string(pastime);
+}
+
+// What the bubble shows of it.
+std::string hintOf(std::string_view pastime) {
+    return "fr_" + std::string(pastime);
+}
 
 }  // namespace
 
 Intro1_Artist::Intro1_Artist(ArtistDressup& root) : IntroScreen(root, kSymbol, 200) {
     vinka_.define(roles(), *this);
     vinka_.show(kNormal);
-    dog_.show("DogSleeping_Intro1_Artist");
-    for (const char* name : {"hitMC", "videoGame", "book"}) child(name).takesInput = false;
+    dog_.show(kDogSleeping);
+    child("hitMC").takesInput = false;
+    for (const std::string_view pastime : kPastimes) child(pastime).takesInput = false;
 
     clip("icon1").at(2, [this] { playSound(SOUND_ICONAPPEAR); });
     clip("icon1").at(4, [this] {
@@ -36,8 +52,8 @@ Intro1_Artist::Intro1_Artist(ArtistDressup& root) : IntroScreen(root, kSymbol, 2
 
 kit::Roles<Intro1_Artist> Intro1_Artist::roles() {
     using Self = Intro1_Artist;
-    const auto lands = [](const char* item) {
-        return [item](Self& self) { self.child(item).visible = true; };
+    const auto lands = [](Pastime pastime) {
+        return [pastime](Self& self) { self.child(nameOf(pastime)).visible = true; };
     };
     const auto thrown = &Self::throwDone;
     const auto showIcon = [](Self& self) {
@@ -53,13 +69,13 @@ kit::Roles<Intro1_Artist> Intro1_Artist::roles() {
         {"VinkaVideoGame2_Intro_Artist",  {},                                    19,           next("VinkaSadWithVideoGame_Artist")},
         {"VinkaSadWithVideoGame_Artist",  {{2, SOUND_GRRR, When::firstPass}},    passes(7, 2), next("VinkaIrritateVideoGame_Artist")},
         {"VinkaIrritateVideoGame_Artist", {},                                    passes(7, 2), next("VinkaThrowVideoGame_Artist")},
-        {"VinkaThrowVideoGame_Artist",    {{2, [](Self& self) { self.stopSound(SOUND_VIDEOGAME); }}, {7, lands("videoGame")}}, 9, thrown},
+        {"VinkaThrowVideoGame_Artist",    {{2, [](Self& self) { self.stopSound(SOUND_VIDEOGAME); }}, {7, lands(Pastime::videoGame)}}, 9, thrown},
 
         {"VinkaReading_Intro1_Artist",    {},                                    passes(10, 2), next("VinkaTurnPage_Intro1_Artist")},
         {"VinkaTurnPage_Intro1_Artist",   {{7, SOUND_PAGEFLIP}},                 17,            next("VinkaReading2_Intro1_Artist")},
         {"VinkaReading2_Intro1_Artist",   {},                                    passes(10, 2), next("VinkaIrritateBook_Artist")},
         {"VinkaIrritateBook_Artist",      {{2, SOUND_GRRR, When::firstPass}},    passes(9, 2),  next("VinkaThrowBook_Artist")},
-        {"VinkaThrowBook_Artist",         {{6, lands("book")}},                  8,             thrown},
+        {"VinkaThrowBook_Artist",         {{6, lands(Pastime::book)}},           8,             thrown},
 
         {"VinkaBore_Intro1_Artist",       {},                                        passes(7, 2), next("VinkaBoreTalking_Artist")},
         {"VinkaBoreTalking_Artist",       {{2, SOUND_IAMBORED, When::firstPass}},    passes(7, 6), next("VinkaThink_Intro1_Artist")},
@@ -74,15 +90,27 @@ kit::Roles<Intro1_Artist> Intro1_Artist::roles() {
 
 std::vector<kit::Need> Intro1_Artist::names() {
     std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
-    rows.push_back({kNormal, "", {2}});
+    for (const char* shown : {kNormal, kTense, kDogSleeping}) rows.push_back({shown, "", {2}});
+    std::vector<kit::Child> children = {{"hitMC", {}, 1, true}, {"icon1", {2, 4}}, {"hand1", {2}}};
+    std::vector<engine::Frame> hints;
+    for (const std::string_view pastime : kPastimes) {
+        children.push_back({std::string(pastime), {}, 1, true});
+        children.push_back({carriedCopy(pastime), {}, 1, true});
+        hints.push_back(hintOf(pastime));
+    }
+    kit::add(rows, kit::childrenOf(kSymbol, std::move(children)));
+    kit::add(rows, IntroScreen::names(kSymbol, "WishBubble{hint: PastimeWish}", std::move(hints)));
     return rows;
+}
+
+std::string_view Intro1_Artist::nameOf(Pastime pastime) {
+    return kPastimes[static_cast<size_t>(pastime)];
 }
 
 void Intro1_Artist::offer(Pastime pastime) {
     offered_ = pastime;
-    const std::string item = pastime == Pastime::book ? "book" : "videoGame";
-    child(item).takesInput = true;
-    showBubble("fr_" + item);
+    child(nameOf(pastime)).takesInput = true;
+    showBubble(hintOf(nameOf(pastime)));
 }
 
 void Intro1_Artist::onDown(const kit::PointerEvent& event) {
@@ -90,9 +118,10 @@ void Intro1_Artist::onDown(const kit::PointerEvent& event) {
 
     const std::string& name = event.name();
     if (name == "hitIcon") return artist_.createIntro2();
-    if ((name == "videoGame" || name == "book") && canPick_ && !carrier_.carried()) {
+    const bool pastime = std::find(kPastimes.begin(), kPastimes.end(), name) != kPastimes.end();
+    if (pastime && canPick_ && !carrier_.carried()) {
         event.target.visible = event.target.takesInput = false;
-        carrier_.lift(child("D" + name));
+        carrier_.lift(child(carriedCopy(name)));
         child("hitMC").takesInput = true;
     }
 }
@@ -112,7 +141,7 @@ void Intro1_Artist::throwDone() {
         return vinka_.show("VinkaBore_Intro1_Artist");
     }
     offer(offered_ == Pastime::book ? Pastime::videoGame : Pastime::book);
-    vinka_.show("VinkaTense_Intro1_Artist");
+    vinka_.show(kTense);
 }
 
 void Intro1_Artist::randomExpression() {

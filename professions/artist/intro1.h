@@ -19,6 +19,7 @@ private:
     enum class Pastime { videoGame, book };
 
     static kit::Roles<Intro1_Artist> roles();
+    static std::string_view nameOf(Pastime pastime);
     void offer(Pastime pastime);
     void onDown(const kit::PointerEvent& event);
     void deliver();

@@ -9,6 +9,11 @@ using kit::When;
 
 constexpr char kPainting[] = "VinkaPainting_Artist";
 constexpr char kWaiting[] = "VinkaNormal2_Intro2_Artist";
+constexpr char kWithBrush[] = "VinkaNormalBrush_Artist";
+constexpr char kTense[] = "VinkaTense_Intro2_Artist";
+constexpr char kCanvasWish[] = "fr_canvas";
+// Where each stroke after the first begins.
+constexpr char kNextStroke[] = "loop";
 
 }  // namespace
 
@@ -29,8 +34,8 @@ Intro2_Artist::Intro2_Artist(ArtistDressup& root) : IntroScreen(root, kSymbol, 1
 kit::Roles<Intro2_Artist> Intro2_Artist::vinkaRoles() {
     using Self = Intro2_Artist;
     const auto askForCanvas = [](Self& self) {
-        self.showBubble("fr_canvas");
-        self.vinka_.show("VinkaNormalBrush_Artist");
+        self.showBubble(kCanvasWish);
+        self.vinka_.show(kWithBrush);
     };
     const auto showIcon = [](Self& self) {
         self.clip("dressupIcon").gotoAndPlay(2);
@@ -65,6 +70,14 @@ kit::Roles<Intro2_Artist> Intro2_Artist::dogRoles() {
 std::vector<kit::Need> Intro2_Artist::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
+    for (const char* shown : {kWithBrush, kTense}) rows.push_back({shown, "", {2}});
+    rows.push_back({kPainting, "", {kNextStroke}});
+    kit::add(rows, kit::childrenOf(kSymbol, {{"brush", {}, 1, true},
+                                             {"cPlattie", {}, 1, true},
+                                             {"dressupIcon", {2, 6}},
+                                             {"hand1", {3}},
+                                             {"paintMC", {2}}}));
+    kit::add(rows, IntroScreen::names(kSymbol, "WishBubble{hint: CanvasWish}", {kCanvasWish}));
     return rows;
 }
 
@@ -82,7 +95,7 @@ void Intro2_Artist::onDown(const kit::PointerEvent& event) {
 // She paints until she is frightened; the dog comes after her fourth stroke.
 void Intro2_Artist::paintOn() {
     if (++loopCntV_ == 4) dog_.show("DogEntry_Artist");
-    vinka_.clip()->gotoAndPlay("loop");
+    vinka_.clip()->gotoAndPlay(kNextStroke);
 }
 
 void Intro2_Artist::frighten() {
@@ -95,7 +108,7 @@ void Intro2_Artist::dropEverything() {
     child("brush").visible = child("cPlattie").visible = true;
     dog_.show("DogRun_Artist");
     playSound(SOUND_TENSE);
-    vinka_.show("VinkaTense_Intro2_Artist");
+    vinka_.show(kTense);
 }
 
 void Intro2_Artist::randomExpression() {

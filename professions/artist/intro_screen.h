@@ -12,6 +12,11 @@ class IntroScreen : public kit::Screen {
 protected:
     IntroScreen(ArtistDressup& root, std::string_view symbol, int idleFrames);
 
+    // What all this asks of the pack on the screen `symbol`, whose bubble is the clip `bubble`
+    // and shows those hints.
+    static std::vector<kit::Need> names(const std::string& symbol, const std::string& bubble,
+                                        std::vector<engine::Frame> hints);
+
     virtual void randomExpression() = 0;
 
     void showBubble(std::string_view hint);

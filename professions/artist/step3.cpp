@@ -17,7 +17,21 @@ const std::vector<std::string_view> kToolReactions[] = {
     {"VinkaMixColor_Artist"},
 };
 
+// The bubble's clip, and what it may ask for.
+constexpr char kBubble[] = "WishBubble{hint: BeachWish}";
 constexpr std::string_view kHints[] = {"fr_food", "fr_drink", "fr_plattee"};
+// The clip that paints a picture in, and how many pictures it has.
+constexpr char kPaintedIn[] = "PaintedIn{last: 30, picture: Paintings}";
+constexpr int kPaintings = 6;
+
+// The glints as she arrives.
+struct Sparkle {
+    const char* symbol;
+    kit::Point at;
+};
+const Sparkle kSparkles[] = {{"SparkleEffect1_Step3_Artist", {208.4f, 368.5f}},
+                             {"SparkleEffect2_Step3_Artist", {448.4f, 336.5f}}};
+
 constexpr std::string_view kIdleRotation[] = {
     "VinkaKnock_Step3_Artist", "VinkaWaiting_Step3_Artist", "VinkaHurryup_Step3_Artist"};
 
@@ -29,6 +43,11 @@ std::string toolLabel(const ArtistDressup& root) {
     return toolLabel(root.currentTool_Artist);
 }
 
+// The easel's frame that shows the canvas of that button.
+std::string easelLabel(const std::string& canvas) {
+    return "fr_" + canvas;
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -36,24 +55,26 @@ std::vector<kit::Need> Step3_Artist::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
     rows.push_back({kNormal, "", {2}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"Dcoconut", {}, 1, true},
-                                             {"Dplattee", {}},
-                                             {"btnCamera", {}},
-                                             {"btnClose", {}, 1, true},
+    for (const Sparkle& sparkle : kSparkles) rows.push_back({sparkle.symbol, "", {2}});
+    std::vector<engine::Frame> canvases;
+    for (int canvas = 1; canvas <= CanvasPanel::kCanvases; ++canvas)
+        canvases.push_back(easelLabel(CanvasPanel::canvasName(canvas)));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnCamera", {}},
                                              {"btnNext", {}, 1, true},
-                                             {"bubbleV", {}},
-                                             {"canvas", {}},
-                                             {"coconut", {}, 1, true},
-                                             {"crab", {}},
+                                             {"bubbleV", {2}},
+                                             {"canvas", std::move(canvases)},
                                              {"dogMC", {}, 1, true},
-                                             {"hand1", {}},
-                                             {"hitMC", {}, 1, true},
-                                             {"paintingMC", {}},
-                                             {"plate", {}, 1, true},
-                                             {"plattee", {}},
-                                             {"seagull", {}},
-                                             {"subContainer", {}, 1, true},
+                                             {"hand1", {2}},
+                                             {"paintingMC", {2}},
                                              {"vinkaMC", {}, 1, true}}));
+    rows.push_back({kBubble, "hint", {std::begin(kHints), std::end(kHints)}});
+    std::vector<engine::Frame> paintings;
+    for (int painting = 1; painting <= kPaintings; ++painting) paintings.push_back(painting);
+    rows.push_back({kPaintedIn, "img", std::move(paintings)});
+    kit::add(rows, BeachProps::names(kSymbol));
+    kit::add(rows, BeachScenes::names(kSymbol));
+    kit::add(rows, CanvasPanel::names(kSymbol));
+    kit::add(rows, exitDoorNames());
     // The chosen tool is in both her hands and on the palette.
     std::set<std::string> tools;
     for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool) tools.insert(toolLabel(tool));
@@ -82,8 +103,7 @@ Step3_Artist::Step3_Artist(ArtistDressup& root)
     dog_.define(dogRoles(), *this);
     vinka_.show(kNormal);
 
-    addClip("SparkleEffect1_Step3_Artist", {208.4f, 368.5f}).gotoAndPlay(2);
-    addClip("SparkleEffect2_Step3_Artist", {448.4f, 336.5f}).gotoAndPlay(2);
+    for (const Sparkle& sparkle : kSparkles) addClip(sparkle.symbol, sparkle.at).gotoAndPlay(2);
     playSound(SOUND_SPARK_ARTIST);
     playSound(SOUND_BEACH);
 
@@ -125,7 +145,7 @@ void Step3_Artist::rndmPainting() {
     Clip& painting = clip("paintingMC");
     if (painting.currentLabel() != "start") return;
     painting.gotoAndPlay(2);
-    painting.clip("img").gotoAndStop(randomRange(1, 6));
+    painting.clip("img").gotoAndStop(randomRange(1, kPaintings));
 }
 
 void Step3_Artist::activityDone() {
@@ -206,7 +226,7 @@ void Step3_Artist::onClk(const kit::PointerEvent& event) {
 
 void Step3_Artist::chooseCanvas(const std::string& button) {
     props_.putBack();
-    clip("canvas").gotoAndStop("fr_" + button);
+    clip("canvas").gotoAndStop(easelLabel(button));
     vinka_.show(kClap);
 }
 
