@@ -13,7 +13,6 @@ Vivadara_Plumdash::Vivadara_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::architect) {
     need(kit::askedBy<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
                       ADStep4>());
-    need(names());
     // The tool chosen in the line-up is in her hand wherever she is dressed.
     std::set<std::string> tools;
     for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool)

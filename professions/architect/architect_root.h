@@ -5,9 +5,6 @@
 
 namespace architect {
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // The pets wreck Vinka's model; she dresses for work, visits the site and designs at her desk.
 class Vivadara_Plumdash : public kit::ProfessionRoot {
 public:

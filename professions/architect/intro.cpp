@@ -1,5 +1,6 @@
 #include "professions/architect/intro.h"
 
+#include "professions/architect/icon.h"
 #include "professions/architect/sounds.h"
 
 namespace architect {
@@ -19,7 +20,7 @@ std::vector<kit::Need> IntroScreen_Vivadara::names() {
     for (const char* pet : {"CatMesh1", "VinkaTense"}) rows.push_back({named(pet), "", {2}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"catMC", {}, 1, true},
                                              {"dogMC", {}, 1, true},
-                                             {"dressupIcon", {}},
+                                             icon::asked("dressupIcon"),
                                              {"hand1", {}},
                                              {"obj1", {}},
                                              {"obj2", {}},
@@ -36,10 +37,7 @@ IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
     dog_.define(dogRoles(), *this);
     cat_.define(catRoles(), *this);
     vinka_.define(vinkaRoles(), *this);
-    kit::direct(*this, clip("dressupIcon"),
-                {.cues = {{2, SOUND_ICONAPPEAR}}, .ending = 7, .then = [this] {
-                     clip("hand1").gotoAndStop(2);
-                 }});
+    icon::direct(*this, clip("dressupIcon"), [this] { clip("hand1").gotoAndStop(2); });
     cat_.show(named("CatMesh1"));
     dog_.show(named("DogMesh1"));
 
@@ -84,7 +82,8 @@ kit::Roles<IntroScreen_Vivadara> IntroScreen_Vivadara::vinkaRoles() {
         self.vinka_.show(named("VinkaTense"));
     };
     const auto offerTheDoor = [](Self& self) {
-        if (Clip& icon = self.clip("dressupIcon"); icon.currentFrame() == 1) icon.gotoAndPlay(2);
+        if (Clip& door = self.clip("dressupIcon"); door.currentFrame() == 1)
+            door.gotoAndPlay(icon::kGrows);
         self.vinka_.show(named("VinkaTense2"));
     };
     // clang-format off

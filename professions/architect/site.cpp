@@ -1,5 +1,6 @@
 #include "professions/architect/site.h"
 
+#include "professions/architect/icon.h"
 #include "professions/architect/sounds.h"
 
 namespace architect {
@@ -10,6 +11,9 @@ enum Tool { pencil = 1, clipboard, ruler, mobile, tape, map };
 // Frames of `bStructure`.
 constexpr int kBlockOff = 1;
 constexpr int kBlockOn = 3;
+
+// The frame of `hand1` that points at the icon.
+constexpr int kPointing = 3;
 
 constexpr char kNormal[] = "VinkaNormalStep3_Architect";
 
@@ -23,9 +27,9 @@ std::string pose(std::string_view name) {
 std::vector<kit::Need> ADStep3::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     rows.push_back({kNormal, "", {2}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"bStructure", {}},
-                                             {"cIcon", {}},
-                                             {"hand1", {}},
+    kit::add(rows, kit::childrenOf(kSymbol, {{"bStructure", {kBlockOn}},
+                                             icon::asked("cIcon"),
+                                             {"hand1", {kPointing}},
                                              {"tableMC", {}, 1, true},
                                              {"vinkaMC", {}, 1, true}}));
     return rows;
@@ -35,10 +39,7 @@ ADStep3::ADStep3(Vivadara_Plumdash& root)
     : Screen(root, kSymbol), architect_(root), vinka_(*this, "vinkaMC") {
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
     vinka_.define(vinkaRoles(), *this);
-    kit::direct(*this, clip("cIcon"),
-                {.cues = {{2, SOUND_ICONAPPEAR}}, .ending = 7, .then = [this] {
-                     clip("hand1").gotoAndStop(3);
-                 }});
+    icon::direct(*this, clip("cIcon"), [this] { clip("hand1").gotoAndStop(kPointing); });
     if (root.currentTool_Architect == clipboard) leaveModel(kBlockOn);
     vinka_.show(kNormal);
 
@@ -106,7 +107,7 @@ void ADStep3::blockPlaced() {
 }
 
 void ADStep3::addNormalVinka() {
-    clip("cIcon").gotoAndPlay(2);
+    clip("cIcon").gotoAndPlay(icon::kGrows);
     vinka_.show(kNormal);
 }
 

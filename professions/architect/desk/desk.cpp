@@ -11,13 +11,20 @@ namespace {
 constexpr std::string_view kProps[] = {"coffee", "lappy", "map",    "camera",
                                        "mobile", "pen",   "eraser", "ruler"};
 
+// The typing clips' trip there and back, and her figure in it.
+constexpr char kTrip[] = "trip";
+constexpr char kTripClip[] = "TripToLaptop";
+constexpr char kTraveller[] = "baby";
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> ADStep4::names() {
-    std::vector<kit::Need> rows = kit::namesOf(poseRoles(), kit::Where::holder);
-    kit::add(rows, kit::namesOf(walkRoles(), kit::Where::holder));
-    kit::add(rows, kit::namesOf(drawingRoles(), kit::Where::timeline));
+    std::vector<kit::Need> rows = clipNames();
+    kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
+    for (const char* typing : {kLappy, kLappy2}) rows.push_back({typing, kTrip});
+    rows.push_back({kTripClip, kTraveller});
+    kit::add(rows, Hints::names(kSymbol));
     kit::add(rows, kit::childrenOf(kSymbol, {{"Dcamera", {}, 1, true},
                                              {"Deraser", {}, 1, true},
                                              {"Dmobile", {}, 1, true},
@@ -25,16 +32,13 @@ std::vector<kit::Need> ADStep4::names() {
                                              {"Druler", {}, 1, true},
                                              {"btnCamera", {}},
                                              {"btnNext", {}, 1, true},
-                                             {"bubbleV", {}},
-                                             {"cam", {}},
                                              {"camera", {}, 1, true},
                                              {"coffee", {}, 1, true},
                                              {"eraser", {}, 1, true},
-                                             {"hand1", {}},
                                              {"hitMC", {}, 1, true},
                                              {"lappy", {}, 1, true},
                                              {"map", {}, 1, true},
-                                             {"mobile", {}},
+                                             RingingPhone::asked("mobile"),
                                              {"pen", {}, 1, true},
                                              {"ruler", {}, 1, true},
                                              {"tableMC", {}, 1, true},
@@ -107,7 +111,7 @@ void ADStep4::use(std::string_view prop) {
 void ADStep4::type(std::string_view clip) {
     child("lappy").visible = child("tableMC").visible = false;
     vinka_.show(clip);
-    for (const char* part : {"trip", "baby"}) vinka_.clip()->clip(part).gotoAndPlay(1);
+    for (const char* part : {kTrip, kTraveller}) vinka_.clip()->clip(part).gotoAndPlay(1);
 }
 
 void ADStep4::pickUp(std::string_view prop) {

@@ -21,7 +21,8 @@ public:
     explicit ADStep4(Vivadara_Plumdash& root);
 
 private:
-    // In desk_clips.cpp.
+    // In desk_clips.cpp: her clips, and what they ask.
+    static std::vector<kit::Need> clipNames();
     static kit::Roles<ADStep4> poseRoles();
     static kit::Roles<ADStep4> walkRoles();
     static kit::Roles<ADStep4> drawingRoles();

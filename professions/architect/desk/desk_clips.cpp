@@ -8,6 +8,51 @@ using namespace desk;
 using kit::Action;
 using kit::When;
 
+namespace {
+
+// Where the close-up of her measuring is shown, from its frame 2.
+constexpr char kCloseUp[] = "cam";
+constexpr int kCloseUpShown = 2;
+// The camera in her hands at the drawing, which snaps from frame 10.
+constexpr char kHeldCamera[] = "cam";
+constexpr int kSnaps = 10;
+
+// Walks in which she works at the drawing: on each frame of `works` a new `baby` is the figure
+// that works, from its frame 2; from `back` she walks back, dressed again.
+struct Walk {
+    const char* scene;
+    std::vector<int> works;
+    int back;
+    int last;
+};
+constexpr char kFigure[] = "baby";
+constexpr int kWorkStarts = 2;
+
+const std::vector<Walk>& workingWalks() {
+    static const std::vector<Walk> walks = {
+        {kCameraScene, {7}, 8, 13},
+        {kPenScene, {6}, 7, 12},
+        {kEraserScene, {6, 7}, 8, 12},
+        {kRulerScene, {6}, 7, 12},
+    };
+    return walks;
+}
+
+}  // namespace
+
+std::vector<kit::Need> ADStep4::clipNames() {
+    std::vector<kit::Need> rows = kit::namesOf(poseRoles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(walkRoles(), kit::Where::holder));
+    kit::add(rows, kit::namesOf(drawingRoles(), kit::Where::timeline));
+    rows.push_back({kSymbol, kCloseUp, {kCloseUpShown}});
+    rows.push_back({pose("Camera"), kHeldCamera, {kSnaps}});
+    for (const Walk& walk : workingWalks()) {
+        for (const int frame : walk.works)
+            rows.push_back({walk.scene, kFigure, {kWorkStarts}, frame});
+    }
+    return rows;
+}
+
 kit::Roles<ADStep4> ADStep4::poseRoles() {
     using Self = ADStep4;
     using Act = std::function<void(Self&)>;
@@ -59,22 +104,21 @@ kit::Roles<ADStep4> ADStep4::walkRoles() {
     const auto work = [redress](Self& self) {
         self.vinka_.clip()->stop();
         redress(self);
-        self.vinka_.clip()->clip("baby").gotoAndPlay(2);
+        self.vinka_.clip()->clip(kFigure).gotoAndPlay(kWorkStarts);
     };
     const auto closeUp = [](Self& self) {
         self.vinka_.clip()->stop();
-        self.clip("cam").gotoAndStop(2);
-        self.architect_.dress(self.child("cam"));
+        self.clip(kCloseUp).gotoAndStop(kCloseUpShown);
+        self.architect_.dress(self.child(kCloseUp));
     };
-    // clang-format off
-    return {
-        {kMeterScene,  {{7, closeUp}, {8, redress}},         14, rest},
-        {kCameraScene, {{7, work}, {8, redress}},            13, rest},
-        {kPenScene,    {{6, work}, {7, redress}},            12, rest},
-        {kEraserScene, {{6, work}, {7, work}, {8, redress}}, 12, rest},
-        {kRulerScene,  {{6, work}, {7, redress}},            12, rest},
-    };
-    // clang-format on
+    kit::Roles<Self> roles = {{kMeterScene, {{7, closeUp}, {8, redress}}, 14, rest}};
+    for (const Walk& walk : workingWalks()) {
+        kit::RoleOf<Self>& role =
+            roles.emplace_back(kit::RoleOf<Self>{walk.scene, {}, walk.last, rest});
+        for (const int frame : walk.works) role.cues.push_back({frame, work});
+        role.cues.push_back({walk.back, redress});
+    }
+    return roles;
 }
 
 kit::Roles<ADStep4> ADStep4::drawingRoles() {
@@ -87,9 +131,11 @@ kit::Roles<ADStep4> ADStep4::drawingRoles() {
     };
     const auto measured = [goOn](Self& self) {
         goOn(self);
-        self.clip("cam").gotoAndStop(1);
+        self.clip(kCloseUp).gotoAndStop(1);
     };
-    const auto snap = [](Self& self) { self.clip("vinkaMC.cam").gotoAndPlay(10); };
+    const auto snap = [](Self& self) {
+        self.clip("vinkaMC." + std::string(kHeldCamera)).gotoAndPlay(kSnaps);
+    };
     const auto written = [](Self& self) { self.stopSound(SOUND_WRITING); };
     const auto laughed = [goOn](Self& self) {
         self.stopSound(SOUND_LAUGH);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/module_root.h"
 #include "kit/screen.h"
 #include "kit/wait.h"
 
@@ -10,20 +11,40 @@ class Hints {
 public:
     explicit Hints(kit::Screen& screen) : screen_(screen) {}
 
+    // What the screen of that clip asks for them.
+    static std::vector<kit::Need> names(const std::string& screen) {
+        std::vector<engine::Frame> hints;
+        for (int hint = 2; hint <= kHints; ++hint) hints.push_back(hint);
+        std::vector<kit::Need> rows = kit::childrenOf(screen, {{kBubble, {kAsks}}, {kHand}});
+        rows.push_back({kBubbleClip, kHint, hints});
+        return rows;
+    }
+
     void tick() {
         if (!next_.tick()) return;
-        if (screen_.randomRange(1, 5) == 3) return screen_.clip("hand1").gotoAndStop(2);
-        screen_.clip("bubbleV.hint").gotoAndStop(screen_.randomRange(1, 9));
-        screen_.clip("bubbleV").gotoAndPlay(2);
+        if (screen_.randomRange(1, 5) == 3) return screen_.clip(kHand).gotoAndStop(2);
+        bubble().clip(kHint).gotoAndStop(screen_.randomRange(1, kHints));
+        bubble().gotoAndPlay(kAsks);
     }
 
     void dismiss() {
-        screen_.clip("bubbleV").gotoAndStop(1);
-        screen_.clip("hand1").gotoAndStop(1);
+        bubble().gotoAndStop(1);
+        screen_.clip(kHand).gotoAndStop(1);
         next_.restart();
     }
 
 private:
+    static constexpr char kBubble[] = "bubbleV";
+    // Its clip is named, as the hint inside it is reached through it.
+    static constexpr char kBubbleClip[] = "WishBubble{hint: DeskWish}";
+    static constexpr char kHint[] = "hint";
+    static constexpr char kHand[] = "hand1";
+    static constexpr int kAsks = 2;
+    // The bubble's hints, one a frame.
+    static constexpr int kHints = 9;
+
+    kit::Clip& bubble() const { return screen_.clip(kBubble); }
+
     kit::Screen& screen_;
     kit::Wait next_{300, true};
 };

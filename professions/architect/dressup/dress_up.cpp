@@ -9,6 +9,10 @@ using dressup::kNormal;
 using dressup::pose;
 using kit::Slot;
 
+constexpr char kLamp[] = "lamp";
+constexpr char kLampOn[] = "on";
+constexpr char kLampOff[] = "off";
+
 kit::DressUpScreen::Setup setup() {
     return {
         .categories = {{Slot::dress, "Dress_Architect"},
@@ -44,37 +48,26 @@ std::vector<kit::Need> VivadaraProfession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(spareRoles(), kit::Where::timeline));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"Dball", {}, 1, true},
-                                             {"Dlollypop", {}, 1, true},
-                                             {"DmobileMC", {}, 1, true},
-                                             {"Dremote", {}, 1, true},
-                                             {"aeroplane", {}},
-                                             {"ball", {}, 1, true},
-                                             {"bubbleV", {}},
-                                             {"dog", {}},
-                                             {"dog2", {}},
-                                             {"hitMC", {}, 1, true},
-                                             {"lamp", {}},
-                                             {"lollypop", {}},
-                                             {"mobileMC", {}},
-                                             {"ratMC", {}},
-                                             {"remote", {}, 1, true},
-                                             {"zido", {}}}));
+    kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
+    // The kit shakes the camera button from its frame 2.
+    const kit::CameraButton::Setup& button = setup().cameraButton;
+    rows.push_back({kSymbol, "btnCamera", {2, button.shakeSoundFrame, button.shakeEndFrame}});
+    rows.push_back({kSymbol, kLamp, {kLampOff, kLampOn}});
+    kit::add(rows, dressup::Toys::names(kSymbol));
+    kit::add(rows, dressup::RoomScenes::names(kSymbol));
     return rows;
 }
 
 VivadaraProfession::VivadaraProfession(Vivadara_Plumdash& root)
     : DressUpScreen(root, kSymbol, setup()),
       architect_(root),
-      toys_(*this),
+      toys_(*this, rest_),
       scenes_(*this, toys_, idle_.wait, rest_) {
     vinka.afterSwap = [this](Clip& figure) {
         dress(figure);
         toys_.showUnused();
     };
     vinka.define(vinkaRoles(), *this);
-    kit::direct(*this, clip("aeroplane"),
-                {.cues = {{3, SOUND_PLANE}}, .ending = 32, .then = rest_});
     kit::direct(*this, spareRoles(), *this);
     vinka.show(kNormal);
     onFrame([this] { onEnter(); });
@@ -97,15 +90,15 @@ void VivadaraProfession::onDown(std::string_view name) {
         scenes_.suspend();
         idle_.wait.on = false;
     }
-    if (name == "lamp") switchLamp();
+    if (name == kLamp) switchLamp();
     if (canPick) toys_.pickUp(name);
 }
 
 void VivadaraProfession::switchLamp() {
-    Clip& lamp = clip("lamp");
-    const bool wasOn = lamp.currentLabel() == "on";
+    Clip& lamp = clip(kLamp);
+    const bool wasOn = lamp.currentLabel() == kLampOn;
     playSound(wasOn ? SOUND_LAMPOFF : SOUND_LAMPON);
-    lamp.gotoAndStop(wasOn ? "off" : "on");
+    lamp.gotoAndStop(wasOn ? kLampOff : kLampOn);
 }
 
 void VivadaraProfession::addNormalVinka() {

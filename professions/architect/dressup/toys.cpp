@@ -11,26 +11,72 @@ struct Toy {
     std::string_view pose;
 };
 
+constexpr char kPhone[] = "mobileMC";
+constexpr char kJar[] = "lollypop";
+
 constexpr Toy kToys[] = {
     {"remote", "Dremote", "Remote"},
     {"ball", "Dball", "Ball"},
-    {"mobileMC", "DmobileMC", "Mobile"},
-    {"lollypop", "Dlollypop", "Eat"},
+    {kPhone, "DmobileMC", "Mobile"},
+    {kJar, "Dlollypop", "Eat"},
 };
+
+// One fewer lolly in the jar at each pick, down to the last of its frames.
+constexpr int kJarFrames = 4;
+
+// It flies once round her head.
+constexpr char kAeroplane[] = "aeroplane";
+constexpr int kTakesOff = 2;
+constexpr int kHums = 3;
+constexpr int kLands = 32;
+
+constexpr char kBubble[] = "bubbleV";
+// Its clip is named, as the hint inside it is reached through it.
+constexpr char kBubbleClip[] = "WishBubble{hint: ToyWish}";
+constexpr char kHint[] = "hint";
+constexpr int kAsks = 2;
+constexpr std::string_view kWishes[] = {"lollypop", "ball", "remote"};
+
+std::string hintOf(std::string_view wish) {
+    return "fr_" + std::string(wish);
+}
 
 }  // namespace
 
-Toys::Toys(kit::DressUpScreen& screen)
-    : phone(screen, "mobileMC"), screen_(screen), carrier_(screen) {
+std::vector<kit::Need> Toys::names(const std::string& screen) {
+    std::vector<kit::Need> rows;
+    std::vector<kit::Asks> poses;
+    for (const Toy& toy : kToys) {
+        for (const std::string_view node : {toy.name, toy.copy})
+            rows.push_back({screen, std::string(node), {}, 1, true});
+        poses.push_back({pose(toy.pose)});
+    }
+    kit::add(rows, kit::namesOf(std::move(poses), kit::Where::holder));
+    std::vector<engine::Frame> jar, hints;
+    for (int frame = 2; frame <= kJarFrames; ++frame) jar.push_back(frame);
+    for (const std::string_view wish : kWishes) hints.push_back(hintOf(wish));
+    kit::add(rows, kit::childrenOf(screen, {{kJar, jar},
+                                            RingingPhone::asked(kPhone),
+                                            {kAeroplane, {kTakesOff, kHums, kLands}},
+                                            {kBubble, {kAsks}},
+                                            {"hitMC", {}, 1, true}}));
+    rows.push_back({kBubbleClip, kHint, hints});
+    return rows;
+}
+
+Toys::Toys(kit::DressUpScreen& screen, const kit::Action& landed)
+    : phone(screen, kPhone), screen_(screen), carrier_(screen) {
     screen.child("hitMC").setInert(true);
+    kit::direct(screen, screen.clip(kAeroplane),
+                {.cues = {{kHums, SOUND_PLANE}}, .ending = kLands, .then = landed});
 }
 
 void Toys::pickUp(std::string_view name) {
     for (const Toy& toy : kToys) {
         if (toy.name != name || isCarrying()) continue;
-        if (name == "lollypop") {
+        if (name == kJar) {
             kit::Clip& jar = screen_.clip(name);
-            jar.gotoAndStop(std::min(jar.currentFrame() + 1, jar.totalFrames()));
+            jar.gotoAndStop(std::min(jar.currentFrame() + 1, kJarFrames));
         }
         carrier_.lift(screen_.child(toy.copy));
         screen_.child("hitMC").setInert(false);
@@ -39,7 +85,7 @@ void Toys::pickUp(std::string_view name) {
 }
 
 bool Toys::give() {
-    kit::Clip& aeroplane = screen_.clip("aeroplane");
+    kit::Clip& aeroplane = screen_.clip(kAeroplane);
     for (const Toy& toy : kToys) {
         if (!carrier_.carries(toy.copy) || !carrier_.isOver("hitMC")) continue;
         const bool flies = toy.name == "remote";
@@ -47,9 +93,9 @@ bool Toys::give() {
 
         carrier_.putDown();
         screen_.child("hitMC").setInert(true);
-        screen_.clip("bubbleV").gotoAndStop(1);
+        screen_.clip(kBubble).gotoAndStop(1);
         screen_.vinka.show(pose(toy.pose));
-        flies ? aeroplane.gotoAndPlay(2) : landAeroplane();
+        flies ? aeroplane.gotoAndPlay(kTakesOff) : landAeroplane();
         return true;
     }
     return false;
@@ -60,12 +106,11 @@ void Toys::keepOnTop() {
 }
 
 void Toys::askForOne() {
-    constexpr std::string_view kWishes[] = {"lollypop", "ball", "remote"};
     const std::string_view wish = kWishes[screen_.randomRange(0, 2)];
 
-    kit::Clip& bubble = screen_.clip("bubbleV");
-    if (wish == "lollypop" || bubble.currentFrame() == 1) bubble.gotoAndPlay(2);
-    bubble.clip("hint").gotoAndStop("fr_" + std::string(wish));
+    kit::Clip& bubble = screen_.clip(kBubble);
+    if (wish == kJar || bubble.currentFrame() == 1) bubble.gotoAndPlay(kAsks);
+    bubble.clip(kHint).gotoAndStop(hintOf(wish));
 
     if (wish == "remote") {
         allow("remote", true);
@@ -78,12 +123,12 @@ void Toys::askForOne() {
 void Toys::showUnused() {
     for (const Toy& toy : kToys) {
         const bool inUse = carrier_.carries(toy.copy) || screen_.vinka.shows(pose(toy.pose));
-        screen_.child(toy.name).visible = !inUse || toy.name == "lollypop";  // the jar stays
+        screen_.child(toy.name).visible = !inUse || toy.name == kJar;  // the jar stays
     }
 }
 
 void Toys::landAeroplane() {
-    screen_.clip("aeroplane").gotoAndStop(1);
+    screen_.clip(kAeroplane).gotoAndStop(1);
 }
 
 void Toys::tidy() {

@@ -9,7 +9,11 @@ namespace architect::dressup {
 // The four toys that the child can carry to Vinka, the aeroplane, and her wish for one of them.
 class Toys {
 public:
-    explicit Toys(kit::DressUpScreen& screen);
+    // What the screen of that clip asks for them.
+    static std::vector<kit::Need> names(const std::string& screen);
+
+    // `landed` comes when the aeroplane is back.
+    Toys(kit::DressUpScreen& screen, const kit::Action& landed);
 
     RingingPhone phone;
 
