@@ -65,6 +65,10 @@ CameraButton::CameraButton(Screen& screen, Setup setup)
             .then = [this] { button_.gotoAndStop(1); }});
 }
 
+Need CameraButton::names(std::string_view screen, const Setup& setup) {
+    return {std::string(screen), "btnCamera", {2, setup.shakeSoundFrame, setup.shakeEndFrame}};
+}
+
 void CameraButton::tick() {
     if (!shown_ && ++camCntr_ >= setup_.awayFrames) appear();
     if (!shown_) return;

@@ -49,6 +49,8 @@ public:
     };
 
     CameraButton(Screen& screen, Setup setup);
+    // What it asks of the pack: `btnCamera` on the screen's clip, with the frames of its shake.
+    static Need names(std::string_view screen, const Setup& setup);
 
     // Once a frame, for as long as it is to come and go.
     void tick();

@@ -49,9 +49,6 @@ std::vector<kit::Need> VivadaraProfession::names() {
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(spareRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
-    // The kit shakes the camera button from its frame 2.
-    const kit::CameraButton::Setup& button = setup().cameraButton;
-    rows.push_back({kSymbol, "btnCamera", {2, button.shakeSoundFrame, button.shakeEndFrame}});
     rows.push_back({kSymbol, kLamp, {kLampOff, kLampOn}});
     kit::add(rows, dressup::Toys::names(kSymbol));
     kit::add(rows, dressup::RoomScenes::names(kSymbol));
