@@ -1,6 +1,7 @@
 #include "professions/doctor/check_up.h"
 
 #include "professions/doctor/choice_panel.h"
+#include "professions/doctor/doors.h"
 #include "professions/doctor/passes.h"
 
 namespace doctor {
@@ -10,6 +11,15 @@ constexpr char kNormal[] = "VinkaDoctorNormal_Doctor";
 constexpr char kKnock[] = "VinkaDoctorKnock_Doctor";
 constexpr char kTalking[] = "VinkaDoctorTalkingScreen3_Doctor";
 constexpr char kLetsVisit[] = "VinkaDoctorLetsVisitClinic_Doctor";
+
+// The labels of `hand`, and of `dolly` once she is treated.
+constexpr char kAtDoll[] = "doll";
+constexpr char kAtIcon[] = "icon";
+constexpr char kNoHint[] = "none";
+constexpr char kWell[] = "well";
+// `gotoClinic` drops in from frame 2 and has landed on its last.
+constexpr int kIconDrops = 2;
+constexpr int kIconLanded = 10;
 
 // From which step a tool's clips show a doll of their own.
 enum class TakesDoll { atPose, atHint, atTap, later };
@@ -34,6 +44,10 @@ constexpr Chain kChains[] = {
 
 constexpr ChoicePanel::Cards kToolPanel{"Tool_Panel", "btn", "btnPatient"};
 
+kit::Roles<DoctorDressup> doorRoles() {
+    return doors({"DoorNext"}, &DoctorDressup::createStep3);
+}
+
 const Chain& chainOf(auto tool) {
     return kChains[static_cast<int>(tool) - 1];
 }
@@ -48,15 +62,17 @@ std::string poseOf(auto tool, const char* suffix) {
 std::vector<kit::Need> Step2_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kToolPanel);
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
+    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
+    kit::add(rows, FeverReading::names());
     // Each tool's poses, which it shows by its number.
     for (int tool = 1; tool <= static_cast<int>(std::size(kChains)); ++tool) {
         rows.push_back({poseOf(tool, "_Normal_Doctor"), "", {2}});
         rows.push_back({std::string(chainOf(tool).treatment), "", {2}});
     }
-    kit::add(rows, kit::childrenOf(kSymbol, {{"dolly", {}},
+    kit::add(rows, kit::childrenOf(kSymbol, {{"dolly", {kWell}},
                                              {"dollyHit", {}, 1, true},
-                                             {"gotoClinic", {}},
-                                             {"hand", {}},
+                                             {"gotoClinic", {kIconDrops, kIconLanded}},
+                                             {"hand", {kAtDoll, kAtIcon, kNoHint}},
                                              {"meter", {}, 1, true},
                                              {"vinkaMC", {}, 1, true}}));
     return rows;
@@ -70,8 +86,8 @@ Step2_Doctor::Step2_Doctor(DoctorDressup& root)
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
     vinka_.define(vinkaRoles(), *this);
     vinka_.show(kNormal);
-    clip("gotoClinic").at(10, [this] { clip("hand").gotoAndStop("icon"); });
-    at("DoorNext", 7, [&root](Clip&) { root.createStep3(); });
+    clip("gotoClinic").at(kIconLanded, [this] { clip("hand").gotoAndStop(kAtIcon); });
+    kit::direct(*this, doorRoles(), root);
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
 }
@@ -144,7 +160,7 @@ void Step2_Doctor::onEnter() {
 }
 
 void Step2_Doctor::onDown(const std::string& name) {
-    if (name == "dollyHit" && clip("hand").currentLabel() == "doll") return treatDolly();
+    if (name == "dollyHit" && clip("hand").currentLabel() == kAtDoll) return treatDolly();
     if (name == "Icon") {
         clip("gotoClinic").gotoAndStop(1);
         vinka_.show(kNormal);
@@ -169,7 +185,7 @@ void Step2_Doctor::showTool() {
 
 void Step2_Doctor::showHint() {
     if (chainOf(tool_).takesDoll == TakesDoll::atHint) dolly_.visible = false;
-    clip("hand").gotoAndStop("doll");
+    clip("hand").gotoAndStop(kAtDoll);
     stopSound(SOUND_WRITING);
     vinka_.show(poseOf(tool_, "_Normal_Doctor"));
 }
@@ -177,7 +193,7 @@ void Step2_Doctor::showHint() {
 void Step2_Doctor::treatDolly() {
     const Chain& chain = chainOf(tool_);
     if (chain.takesDoll == TakesDoll::atTap) dolly_.visible = false;
-    clip("hand").gotoAndStop("none");
+    clip("hand").gotoAndStop(kNoHint);
     child("dollyHit").x = -1000;
     vinka_.show(chain.treatment);
     playSound(chain.treatmentSound);
@@ -186,7 +202,7 @@ void Step2_Doctor::treatDolly() {
 
 void Step2_Doctor::dollyIsWell() {
     dolly_.visible = true;
-    dolly_.gotoAndStop("well");
+    dolly_.gotoAndStop(kWell);
     if (tool_ == Tool::writingPad) {
         playSound(SOUND_LETS_VISIT_CLINIC);
         return vinka_.show(kLetsVisit);
@@ -197,7 +213,7 @@ void Step2_Doctor::dollyIsWell() {
 }
 
 void Step2_Doctor::finalClick() {
-    clip("gotoClinic").gotoAndPlay(2);
+    clip("gotoClinic").gotoAndPlay(kIconDrops);
     idle_.on = true;
     playSound(SOUND_ICON_DROP);
     vinka_.show(kNormal);

@@ -18,7 +18,6 @@ struct OutfitState {
 DoctorDressup::DoctorDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::doctor) {
     need(kit::askedBy<Step1_Doctor, KXDoctorProffession, Step2_Doctor, Step3_Doctor>());
-    need(names());
 }
 
 kit::Outfit& DoctorDressup::outfit() const {

@@ -7,9 +7,6 @@ namespace doctor {
 
 class Step3_Doctor;
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // Dolly is hurt in the garden, so Vinka dresses as a doctor, treats her, and opens a clinic.
 class DoctorDressup : public kit::ProfessionRoot {
 public:

@@ -1,5 +1,6 @@
 #include "professions/doctor/dress_up.h"
 
+#include "professions/doctor/doors.h"
 #include "professions/doctor/passes.h"
 #include "professions/doctor/sounds.h"
 
@@ -9,6 +10,12 @@ namespace {
 using kit::Slot;
 
 constexpr char kNormal[] = "VinkaDoctorNormal_Doctor";
+constexpr char kPullTheCollar[] = "VinkaDoctorPullTheCollar_Doctor";
+constexpr char kCollarPulled[] = "cont";
+
+kit::Roles<DoctorDressup> doorRoles() {
+    return doors({"DoorNext", "DoorAd"}, &DoctorDressup::createStep2);
+}
 
 kit::DressUpScreen::Setup setup() {
     return {
@@ -42,15 +49,15 @@ kit::DressUpScreen::Setup setup() {
 std::vector<kit::Need> KXDoctorProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    kit::add(rows, kit::namesOf(RorirStunts::roles(), kit::Where::timeline));
-    rows.push_back({"VinkaDoctorPullTheCollar_Doctor", "", {"cont"}});
+    kit::add(rows, RorirStunts::names(kSymbol));
+    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
+    rows.push_back({kPullTheCollar, "", {kCollarPulled}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"btnBack", {}, 1, true},
                                              {"btnCamera", {}},
                                              {"btnDone", {}, 1, true},
                                              {"btnN", {}, 1, true},
                                              {"btnRandom", {}, 1, true},
                                              {"btnReset", {}, 1, true},
-                                             {"rorir", {}},
                                              {"subContainer", {}, 1, true},
                                              {"vinkaMC", {}, 1, true}}));
     return rows;
@@ -62,8 +69,7 @@ KXDoctorProffession::KXDoctorProffession(DoctorDressup& root)
         outfit[category.slot].hue = root.outfit()[category.slot].hue;
     vinka.define(vinkaRoles(), *this);
     vinka.show(kNormal);
-    at("DoorNext", 7, [&root](Clip&) { root.createStep2(); });
-    at("DoorAd", 15, [&root](Clip&) { root.createStep2(); });
+    kit::direct(*this, doorRoles(), root);
     onFrame([this] { onEnter(); });
 }
 
@@ -90,8 +96,8 @@ kit::Roles<KXDoctorProffession> KXDoctorProffession::vinkaRoles() {
         {"VinkaDoctorLookDown_Doctor", {}, 34, rest},
         {"VinkaDoctorWow_Doctor", {}, 15, rest},
         {"VinkaDoctorBlowKiss_Doctor", {{6, SOUND_KISS}}, 12, rest},
-        {"VinkaDoctorPullTheCollar_Doctor",
-         {{23, [](Self& self) { self.vinka.clip()->gotoAndPlay("cont"); }}},
+        {kPullTheCollar,
+         {{23, [](Self& self) { self.vinka.clip()->gotoAndPlay(kCollarPulled); }}},
          33,
          rest},
         {"VinkaDoctorLookDownTapShoes_Doctor", {}, 26, rest},
@@ -134,9 +140,9 @@ void KXDoctorProffession::afterVinkaDressMeUp() {
 
 void KXDoctorProffession::callVinkaRorirExpressions() {
     switch (vinkaWaitingExp_.draw(random())) {
-        case Idle::rorirJump: return rorir_.show("jumpToPullBedSheet");
-        case Idle::rorirBark: return rorir_.show("entryForBarking");
-        case Idle::pushTrolly: return rorir_.show("pushTrolly");
+        case Idle::rorirJump: return rorir_.start(RorirStunts::Stunt::pullSheet);
+        case Idle::rorirBark: return rorir_.start(RorirStunts::Stunt::bark);
+        case Idle::pushTrolly: return rorir_.start(RorirStunts::Stunt::pushTrolley);
         case Idle::knock: return vinka.show("VinkaDoctorKnock_Doctor");
         case Idle::knockHurryUp: return vinka.show("VinkaDoctorKnockHurryUp_Doctor");
     }
@@ -173,7 +179,7 @@ void KXDoctorProffession::onReset() {
 }
 
 void KXDoctorProffession::onDone() {
-    rorir_.show("normal");
+    rorir_.rest();
     vinka.show("VinkaDoctorLetsTreatDolly_Doctor");
     playSound(SOUND_LETS_TREAT_DOLLY);
     playSound(SOUND_CLICK);

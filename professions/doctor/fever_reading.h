@@ -12,20 +12,32 @@ public:
     FeverReading(kit::Screen& screen, int framesPerDegree)
         : screen_(screen), step_{framesPerDegree} {}
 
+    // The meter's readings, which it shows as a screen's `meter` counts up.
+    static std::vector<kit::Need> names() {
+        std::vector<engine::Frame> readings;
+        for (int degrees = 1; degrees <= kDegrees; ++degrees) readings.push_back(reading(degrees));
+        return {{"FeverMeter", kText, readings}};
+    }
+
     void start() { step_.on = true; }
 
     // Once a frame. True as the last reading shows.
     bool tick() {
         if (!step_.tick()) return false;
-        screen_.clip("meter.feverText").gotoAndStop("fever" + std::to_string(100 + ++degrees_));
+        screen_.clip(std::string("meter.") + kText).gotoAndStop(reading(++degrees_));
         screen_.playSound(SOUND_COUNTDOWN);
-        if (degrees_ < 2) return false;
+        if (degrees_ < kDegrees) return false;
         degrees_ = 0;
         step_.on = false;
         return true;
     }
 
 private:
+    static constexpr char kText[] = "feverText";
+    static constexpr int kDegrees = 2;  // above 100
+
+    static std::string reading(int degrees) { return "fever" + std::to_string(100 + degrees); }
+
     kit::Screen& screen_;
     kit::Wait step_;
     int degrees_ = 0;

@@ -1,5 +1,6 @@
 #include "professions/doctor/garden.h"
 
+#include "professions/doctor/doors.h"
 #include "professions/doctor/passes.h"
 #include "professions/doctor/sounds.h"
 
@@ -10,6 +11,27 @@ enum Hint { kNoHint = 1, kAtVinka = 2, kAtDoll = 3, kAtIcon = 14 };
 
 constexpr float kOutOfReach = -1000;
 constexpr kit::Point kLap{368, 668};
+constexpr int kDropsIn = 2;  // where the icon and its bubble start to come
+constexpr const char* kBirds[] = {"bird1", "bird2"};
+constexpr char kFlyAway[] = "flyAway";
+
+// The labels of `vinka` and `rorir`.
+struct Vinka {
+    static constexpr char blank[] = "blank", swing[] = "swing", swingStepDown[] = "swingStepDown",
+                          swingSad[] = "swingSad", normalGround[] = "normalGround",
+                          pickDoll[] = "pickDoll", sayDialogue[] = "sayDialogue",
+                          sobbing[] = "sobbing", knock[] = "knock",
+                          normalWithDoll[] = "normalWithDoll";
+};
+struct Rorir {
+    static constexpr char blank[] = "blank", entry[] = "entry", angry[] = "angry",
+                          lookBirdAndBark[] = "lookBirdAndBark", normal[] = "normal",
+                          goOut[] = "goOut";
+};
+
+kit::Roles<DoctorDressup> doorRoles() {
+    return doors({"DoorNext"}, &DoctorDressup::createDressupScreen);
+}
 
 }  // namespace
 
@@ -18,25 +40,32 @@ std::vector<kit::Need> Step1_Doctor::names() {
     std::vector<kit::Need> rows;
     for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
         kit::add(rows, kit::namesOf(roles, kit::Where::timeline));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"DressUpIcon", {}},
-                                             {"bird1", {}},
-                                             {"bird2", {}},
-                                             {"bubbleV", {}},
-                                             {"dollHit", {}, 1, true},
-                                             {"fallenDolly", {}, 1, true},
-                                             {"hand", {}},
-                                             {"rorir", {}},
-                                             {"vinka", {}},
-                                             {"vinkaHit", {}, 1, true}}));
+    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
+    for (const char* bird : kBirds) rows.push_back({kSymbol, bird, {kFlyAway}});
+    kit::add(rows,
+             kit::childrenOf(kSymbol, {{"DressUpIcon", {kDropsIn}},
+                                       {"bubbleV", {kDropsIn}},
+                                       {"dollHit", {}, 1, true},
+                                       {"fallenDolly", {}, 1, true},
+                                       {"hand", {kAtVinka, kAtDoll, kAtIcon}},
+                                       {"rorir",
+                                        {Rorir::blank, Rorir::entry, Rorir::angry,
+                                         Rorir::lookBirdAndBark, Rorir::normal, Rorir::goOut}},
+                                       // All but the spare fall's pose.
+                                       {"vinka",
+                                        {Vinka::blank, Vinka::swing, Vinka::swingStepDown,
+                                         Vinka::normalGround, Vinka::pickDoll, Vinka::sayDialogue,
+                                         Vinka::sobbing, Vinka::knock, Vinka::normalWithDoll}},
+                                       {"vinkaHit", {}, 1, true}}));
     return rows;
 }
 
 Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_(root) {
     for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
         kit::direct(*this, roles, *this);
+    kit::direct(*this, doorRoles(), root);
     clip("hand").gotoAndStop(kAtVinka);
     playSound(SOUND_NATURE);
-    at("DoorNext", 7, [&root](Clip&) { root.createDressupScreen(); });
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
 }
@@ -45,11 +74,11 @@ kit::Roles<Step1_Doctor> Step1_Doctor::vinkaRoles() {
     using Self = Step1_Doctor;
     const auto afterLine = [](Self& self) {
         self.dropDressUpIcon();
-        self.showVinka("normalWithDoll");
+        self.showVinka(Vinka::normalWithDoll);
     };
     const auto afterSobs = [](Self& self) {
         self.stopSound(SOUND_VINKA_SOBBING);
-        self.showVinka("knock");
+        self.showVinka(Vinka::knock);
     };
     return {
         {"VinkaSwings", {{2, SOUND_SWING}}},
@@ -71,20 +100,20 @@ kit::Roles<Step1_Doctor> Step1_Doctor::animalRoles() {
         return [pose](Self& self) { self.showRorir(pose); };
     };
     const auto scareBirds = [](Self& self) {
-        for (const char* bird : {"bird1", "bird2"}) self.clip(bird).gotoAndStop("flyAway");
+        for (const char* bird : kBirds) self.clip(bird).gotoAndStop(kFlyAway);
     };
     const auto calmDown = [](Self& self) {
         self.stopSound(SOUND_DOG);
-        self.showRorir("normal");
+        self.showRorir(Rorir::normal);
     };
     return {
-        {"RorirEnters", {{4, SOUND_JUMP}}, 16, rorirTo("angry")},
-        {"RorirTense", {}, passes(9, 3, &Self::rorirCnt_).from(2), rorirTo("lookBirdAndBark")},
+        {"RorirEnters", {{4, SOUND_JUMP}}, 16, rorirTo(Rorir::angry)},
+        {"RorirTense", {}, passes(9, 3, &Self::rorirCnt_).from(2), rorirTo(Rorir::lookBirdAndBark)},
         {"RorirBarksAtBirds",
          {{4, SOUND_DOG}, {11, scareBirds, kit::When::firstPass}},
          passes(11, 2, &Self::rorirCnt_),
          calmDown},
-        {"RorirLeaves", {{4, SOUND_JUMP}, {11, SOUND_JUMP}}, 20, rorirTo("blank")},
+        {"RorirLeaves", {{4, SOUND_JUMP}, {11, SOUND_JUMP}}, 20, rorirTo(Rorir::blank)},
         {"BirdFliesAway", {{11, SOUND_SHOCK}, {16, &Self::fallOffSwing}}, 22},
     };
 }
@@ -94,8 +123,8 @@ kit::Roles<Step1_Doctor> Step1_Doctor::spareRoles() {
     using Self = Step1_Doctor;
     const auto flushBird = [](Self& self) { self.clip("bird1").gotoAndStop("fly"); };
     const auto upsetBoth = [](Self& self) {
-        self.showVinka("swingSad");
-        self.showRorir("angry");
+        self.showVinka(Vinka::swingSad);
+        self.showRorir(Rorir::angry);
     };
     return {
         {"RorirJumpsAtBird", {{8, flushBird}}},
@@ -120,28 +149,28 @@ void Step1_Doctor::onDown(const std::string& name) {
     if (name == "vinkaHit") return startSwinging();
     if (name == "dollHit") return pickDoll();
     if (name == "Icon") {
-        showVinka("blank");
+        showVinka(Vinka::blank);
         doctor_.createDressupScreen();
     }
 }
 
 void Step1_Doctor::startSwinging() {
-    showRorir("entry");
+    showRorir(Rorir::entry);
     clip("hand").gotoAndStop(kNoHint);
     child("vinkaHit").x = kOutOfReach;
-    showVinka("swing");
+    showVinka(Vinka::swing);
     playSound(SOUND_SWING);
 }
 
 void Step1_Doctor::fallOffSwing() {
     stopSound(SOUND_SWING);
-    showVinka("swingStepDown");
+    showVinka(Vinka::swingStepDown);
 }
 
 void Step1_Doctor::pickDollClick() {
     clip("hand").gotoAndStop(kAtDoll);
     playSound(SOUND_PAIN);
-    showVinka("normalGround");
+    showVinka(Vinka::normalGround);
     child("fallenDolly").visible = true;
     child("dollHit").moveTo({250, 649.45f});
 }
@@ -151,7 +180,7 @@ void Step1_Doctor::pickDoll() {
     stopSound(SOUND_PAIN);
     child("dollHit").x = kOutOfReach;
     child("fallenDolly").visible = false;
-    showVinka("pickDoll");
+    showVinka(Vinka::pickDoll);
 }
 
 // She takes the doll up by herself if nobody has tapped it, and it still answers a tap in her arms.
@@ -159,26 +188,26 @@ void Step1_Doctor::sayDollyIsHurt() {
     hasDoll_ = true;
     child("fallenDolly").visible = false;
     if (Node* hint = clip("hand").find("atDoll")) hint->moveTo(kLap);
-    showVinka("sayDialogue");
+    showVinka(Vinka::sayDialogue);
 }
 
 void Step1_Doctor::sob() {
     playSound(SOUND_VINKA_SOBBING);
-    showVinka("sobbing");
+    showVinka(Vinka::sobbing);
 }
 
 void Step1_Doctor::afterKnock() {
     if (iconDropped_) {
         idle_.restart();
-        return showVinka("normalWithDoll");
+        return showVinka(Vinka::normalWithDoll);
     }
-    showRorir("goOut");
+    showRorir(Rorir::goOut);
     sayDollyIsHurt();
 }
 
 void Step1_Doctor::dropDressUpIcon() {
-    clip("DressUpIcon").gotoAndPlay(2);
-    clip("bubbleV").gotoAndPlay(2);
+    clip("DressUpIcon").gotoAndPlay(kDropsIn);
+    clip("bubbleV").gotoAndPlay(kDropsIn);
     clip("hand").gotoAndStop(kAtIcon);
     playSound(SOUND_ICON_DROP);
     idle_.on = iconDropped_ = true;

@@ -4,6 +4,40 @@
 #include "professions/doctor/sounds.h"
 
 namespace doctor {
+namespace {
+
+// The labels of `rorir`: where each stunt starts, and the poses that it goes on to.
+constexpr char kNormal[] = "normal";
+constexpr char kToSheet[] = "jumpToPullBedSheet";
+constexpr char kPullSheet[] = "pullBedSheet";
+constexpr char kLeaveSheet[] = "goOutAfterPullingBedsheet";
+constexpr char kToBark[] = "entryForBarking";
+constexpr char kBark[] = "barking";
+constexpr char kBackFromBark[] = "exitForBarking";
+constexpr char kPushTrolley[] = "pushTrolly";
+
+}  // namespace
+
+std::vector<kit::Need> RorirStunts::names(const std::string& screen) {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
+    rows.push_back({screen,
+                    kRorir,
+                    {kNormal, kToSheet, kPullSheet, kLeaveSheet, kToBark, kBark, kBackFromBark,
+                     kPushTrolley}});
+    return rows;
+}
+
+void RorirStunts::start(Stunt stunt) {
+    switch (stunt) {
+        case Stunt::pullSheet: return show(kToSheet);
+        case Stunt::bark: return show(kToBark);
+        case Stunt::pushTrolley: return show(kPushTrolley);
+    }
+}
+
+void RorirStunts::rest() {
+    show(kNormal);
+}
 
 RorirStunts::RorirStunts(kit::Screen& screen, kit::CharacterHolder& vinka)
     : screen_(screen), vinka_(vinka) {
@@ -16,18 +50,18 @@ kit::Roles<RorirStunts> RorirStunts::roles() {
     const kit::Next look = kit::next("VinkaDoctorLookRorir_Doctor");
     const auto stopBarking = [](Self& self) {
         self.screen_.stopSound(SOUND_DOG);
-        self.show("exitForBarking");
+        self.show(kBackFromBark);
     };
     return {
-        {"RorirGoesToSheet", {{7, SOUND_JUMP}, {7, look}}, 30, to("pullBedSheet")},
+        {"RorirGoesToSheet", {{7, SOUND_JUMP}, {7, look}}, 30, to(kPullSheet)},
         {"RorirPullsSheet",
          {{11, &Self::sayNo, kit::When::firstPass}},
          passes(11, 3, &Self::rorirCnt_),
-         to("goOutAfterPullingBedsheet")},
-        {"RorirLeavesSheet", {{7, SOUND_JUMP}, {15, SOUND_JUMP}}, 30, to("normal")},
-        {"RorirComesToBark", {{5, look}, {15, &Self::vinkaReactionForRorir}}, 15, to("barking")},
+         to(kLeaveSheet)},
+        {"RorirLeavesSheet", {{7, SOUND_JUMP}, {15, SOUND_JUMP}}, 30, to(kNormal)},
+        {"RorirComesToBark", {{5, look}, {15, &Self::vinkaReactionForRorir}}, 15, to(kBark)},
         {"RorirBarks", {{4, SOUND_DOG}}, passes(15, 2, &Self::barkCnt_), stopBarking},
-        {"RorirGoesBack", {{5, SOUND_JUMP}}, 14, to("normal")},
+        {"RorirGoesBack", {{5, SOUND_JUMP}}, 14, to(kNormal)},
         {"RorirPushesTrolley", {}, 30},
         // No idle scene starts this one.
         {"RorirJumpsAtTable",
@@ -37,7 +71,7 @@ kit::Roles<RorirStunts> RorirStunts::roles() {
           {27, SOUND_JUMP},
           {27, &Self::shakeTable}},
          38,
-         to("normal")},
+         to(kNormal)},
         {"MedicineBox", {{5, SOUND_SHAKE}}},
     };
 }

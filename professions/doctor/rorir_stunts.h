@@ -8,17 +8,25 @@ namespace doctor {
 // screen's `rorir` is sent to its first label.
 class RorirStunts {
 public:
+    enum class Stunt { pullSheet, bark, pushTrolley };
+
     RorirStunts(kit::Screen& screen, kit::CharacterHolder& vinka);
 
-    static kit::Roles<RorirStunts> roles();
+    // What it asks of the pack on a screen of that symbol.
+    static std::vector<kit::Need> names(const std::string& screen);
 
-    void show(std::string_view label) { screen_.clip("rorir").gotoAndStop(label); }
+    void start(Stunt stunt);
+    void rest();
 
 private:
+    static kit::Roles<RorirStunts> roles();
+    void show(std::string_view label) { screen_.clip(kRorir).gotoAndStop(label); }
     void vinkaReactionForRorir();
     void shock();
     void sayNo();
     void shakeTable();
+
+    static constexpr char kRorir[] = "rorir";
 
     kit::Screen& screen_;
     kit::CharacterHolder& vinka_;

@@ -1,13 +1,34 @@
 #include "professions/doctor/clinic/clinic.h"
 
 #include "professions/doctor/choice_panel.h"
-#include "professions/doctor/passes.h"
+#include "professions/doctor/doors.h"
 
 namespace doctor {
 namespace {
 
 constexpr int kListeningTaps = 4;
 constexpr ChoicePanel::Cards kPatientPanel{"Patient_Panel", "pet", "btnClinic"};
+constexpr char kGotoPatient[] = "gotoPatient";  // with the patient's name once she may go
+
+// What she wishes for at her desk: these first, then the later ones too.
+const std::vector<std::string> kDeskWishes = {"vinkaMask", "phone", "waterGlass", "writingPad",
+                                              kGotoPatient};
+const std::vector<std::string> kLaterDeskWishes = {"stetescope", "temp", "injection", "medicine"};
+const std::vector<std::string> kPatientWishes = {"medicine", "injection", "stetoscope",
+                                                 "thermometer", "gotoTable"};
+
+kit::Roles<DoctorDressup> doorRoles() {
+    return doors({"DoorAd", "DoorEnd"},
+                 [](DoctorDressup& root) { root.loadGameThroughTemplate(kit::Movie::selection); });
+}
+
+// Every wish that the desk's bubble may show.
+std::vector<std::string> allDeskWishes() {
+    std::vector<std::string> wishes = kDeskWishes;
+    wishes.insert(wishes.end(), kLaterDeskWishes.begin(), kLaterDeskWishes.end());
+    for (const std::string& pet : Patient::pets()) wishes.push_back(kGotoPatient + pet);
+    return wishes;
+}
 
 }  // namespace
 
@@ -16,37 +37,51 @@ std::vector<kit::Need> Step3_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kPatientPanel);
     kit::add(rows, Patient::names());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"Dinjection", {}, 1, true},
-                                             {"Dmedicine", {}, 1, true},
-                                             {"Dstetoscope", {}, 1, true},
-                                             {"Dthermometer", {}, 1, true},
-                                             {"DvinkaMask", {}, 1, true},
-                                             {"DwaterGlass", {}, 1, true},
-                                             {"btnCamera", {}},
-                                             {"bubbleM", {}},
-                                             {"bubbleV", {}},
-                                             {"hand", {}},
-                                             {"heartBeat", {}},
-                                             {"meter", {}, 1, true},
-                                             {"pet", {}},
-                                             {"phone", {}},
-                                             {"pose", {}, 1, true},
-                                             {"table", {}},
-                                             {"table2", {}, 1, true},
-                                             {"tools", {}, 1, true},
-                                             {"vinka1Hit", {}, 1, true},
-                                             {"vinka2Hit", {}, 1, true},
-                                             {"vinkaDoctorDragMc", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true},
-                                             {"vinkaMask", {}, 1, true},
-                                             {"waterGlass", {}, 1, true},
-                                             {"writingPad", {}, 1, true}}));
+    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
+    kit::add(rows, treatmentNames());
+    kit::add(rows, FeverReading::names());
+    // The bubbles as the pack names the clips that `bubbleV` and `bubbleM` show.
+    kit::add(rows, WishBubble::names("DoctorBubble{hint: DeskWish}", allDeskWishes()));
+    kit::add(rows, WishBubble::names("DoctorBubble{hint: PatientWish}", kPatientWishes));
+    std::vector<engine::Frame> hints;
+    for (const Hint shown : {Hint::heart, Hint::pet, Hint::giveToVinka, Hint::desk, Hint::liftVinka,
+                             Hint::treatPet, Hint::besidePatient})
+        hints.push_back(static_cast<int>(shown));
+    kit::add(rows,
+             kit::childrenOf(
+                 kSymbol, {{"Dinjection", {}, 1, true},
+                           {"Dmedicine", {}, 1, true},
+                           {"Dstetoscope", {}, 1, true},
+                           {"Dthermometer", {}, 1, true},
+                           {"DvinkaMask", {}, 1, true},
+                           {"DwaterGlass", {}, 1, true},
+                           {"btnCamera", {}},
+                           {"bubbleM", {}},
+                           {"bubbleV", {}},
+                           {"hand", hints},
+                           {"heartBeat", {kBeat}},
+                           {"meter", {}, 1, true},
+                           {"pet", {}},
+                           {"phone", {Phone::rest, Phone::ringing, Phone::talking, Phone::hungUp}},
+                           {"pose", {}, 1, true},
+                           {"table", {Desk::bare, Desk::writing}},
+                           {"table2", {}, 1, true},
+                           {"tools", {}, 1, true},
+                           {"vinka1Hit", {}, 1, true},
+                           {"vinka2Hit", {}, 1, true},
+                           {"vinkaDoctorDragMc", {}, 1, true},
+                           {"vinkaMC", {}, 1, true},
+                           {"vinkaMask", {}, 1, true},
+                           {"waterGlass", {}, 1, true},
+                           {"writingPad", {}, 1, true}}));
     return rows;
 }
 
 Step3_Doctor::Step3_Doctor(DoctorDressup& root)
     : Screen(root, kSymbol),
       doctor_(root),
+      deskWish_(clip("bubbleV"), 60, kDeskWishes, kLaterDeskWishes),
+      patientWish_(clip("bubbleM"), 100, kPatientWishes),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .sound = SOUND_CAMERA_EFFECT}),
       cameraButton_(*this, {.appearSound = SOUND_CAMERA_APPEAR, .awayFrames = 200}) {
     defineClips();
@@ -55,11 +90,8 @@ Step3_Doctor::Step3_Doctor(DoctorDressup& root)
 
     patient_.onTreated([this](const std::string& tool) { afterTreatment(tool); });
     patient_.whimper();
-    clip("heartBeat").at(10, [this] { beat(); });
-    kit::direct(*this, clip("heartBeat.heart"), {.ending = passes(7, 2, beats_).from("playAgain")});
-    const auto leave = [&root](Clip&) { root.loadGameThroughTemplate(kit::Movie::selection); };
-    at("DoorAd", 15, leave);
-    at("DoorEnd", 8, leave);
+    kit::direct(*this, heartRoles(), *this);
+    kit::direct(*this, doorRoles(), root);
 
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) {
@@ -99,9 +131,9 @@ void Step3_Doctor::guideHand() {
 }
 
 void Step3_Doctor::wishAtDesk(const std::string& wish) {
-    clip("phone").gotoAndStop(wish == "phone" ? "ring" : "rest");
+    clip("phone").gotoAndStop(wish == "phone" ? Phone::ringing : Phone::rest);
     if (wish == "phone") playSound(SOUND_PHONE);
-    const bool canGo = wish == "gotoPatient" && !carrier_.carried();
+    const bool canGo = wish == kGotoPatient && !carrier_.carried();
     if (canGo) hint(Hint::liftVinka);
     deskWish_.show(canGo ? wish + patient_.name() : wish);
 }
@@ -149,7 +181,7 @@ void Step3_Doctor::takePicture() {
 void Step3_Doctor::finish() {
     endGame_ = true;
     for (const char* prop : {"waterGlass", "vinkaMask"}) child(prop).visible = true;
-    clip("phone").gotoAndStop("rest");
+    clip("phone").gotoAndStop(Phone::rest);
     showTray();
     sounds().stopAllSoundEffects();
     vinka_.show(place_ == Place::desk ? "VinkaEndLaugh2_Doctor" : "VinkaEndLaugh3_Doctor");

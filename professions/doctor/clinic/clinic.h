@@ -36,6 +36,15 @@ private:
         besidePatient = 12,
     };
     enum class Nudge { knock, hurryUp };
+    // The labels of `phone` and of `table`.
+    struct Phone {
+        static constexpr char rest[] = "rest", ringing[] = "ring", talking[] = "talk",
+                              hungUp[] = "normal";
+    };
+    struct Desk {
+        static constexpr char bare[] = "bare", writing[] = "writing";
+    };
+    static constexpr char kBeat[] = "beat";  // where `heartBeat` starts to beat
     struct Thanks {
         std::string_view clip;
         kit::SoundId sound;
@@ -69,6 +78,8 @@ private:
     void tidyUp();
 
     // treatments.cpp
+    static std::vector<kit::Need> treatmentNames();
+    static kit::Roles<Step3_Doctor> heartRoles();
     void pickUpTool(const std::string& tool);
     bool putDown();
     void treatPet(const std::string& tool);
@@ -86,12 +97,8 @@ private:
     Place place_ = Place::desk;
     kit::Carrier carrier_{*this};
     Patient patient_{*this};
-    WishBubble deskWish_{clip("bubbleV"),
-                         60,
-                         {"vinkaMask", "phone", "waterGlass", "writingPad", "gotoPatient"},
-                         {"stetescope", "temp", "injection", "medicine"}};
-    WishBubble patientWish_{
-        clip("bubbleM"), 100, {"medicine", "injection", "stetoscope", "thermometer", "gotoTable"}};
+    WishBubble deskWish_;
+    WishBubble patientWish_;
     FeverReading fever_{*this, 5};
     kit::Camera camera_;
     kit::CameraButton cameraButton_;

@@ -38,11 +38,11 @@ void Step3_Doctor::useDesk(const std::string& prop) {
     deskWait_.restart();
     stopSound(SOUND_PHONE);
     deskWish_.dismiss();
-    clip("phone").gotoAndStop(prop == "phone" ? "talk" : "rest");
+    clip("phone").gotoAndStop(prop == "phone" ? Phone::talking : Phone::rest);
     if (prop == "phone") return vinka_.show("VinkaDoctorPickoPhone_Doctor");
 
     vinka_.show("VinkaDoctorWriting_Doctor");
-    clip("table").gotoAndStop("writing");
+    clip("table").gotoAndStop(Desk::writing);
     child("writingPad").visible = false;
     playSound(SOUND_WRITING);
 }
@@ -56,8 +56,8 @@ void Step3_Doctor::tidyUp() {
 
     Clip& phone = clip("phone");
     if (!doing("VinkaDoctorPickoPhone_Doctor", "VinkaDoctorTalkToPhone_Doctor") &&
-        phone.currentLabel() != "ring")
-        phone.gotoAndStop("rest");
+        phone.currentLabel() != Phone::ringing)
+        phone.gotoAndStop(Phone::rest);
     child("vinkaMask").visible =
         !carrier_.carries("DvinkaMask") &&
         !doing("VinkaDoctorWearMaskScreen4_Doctor", "VinkaDoctorAdjustMaskScreen4_Doctor",

@@ -40,12 +40,18 @@ kit::Roles<Patient> Patient::treatments() {
 
 std::vector<kit::Need> Patient::names() {
     std::vector<kit::Need> rows = kit::namesOf(treatments(), kit::Where::timeline);
-    kit::Need& poses = rows.emplace_back(kit::Need{"Patient"});
-    for (size_t number = 1; number <= std::size(kPets); ++number) {
-        for (const char* pose : kPoses)
-            poses.frames.push_back("pet" + std::to_string(number) + "_" + pose);
+    kit::Need& poses = rows.emplace_back(kit::Need{kSymbol});
+    for (const std::string& pet : pets()) {
+        for (const char* pose : kPoses) poses.frames.push_back(pet + "_" + pose);
     }
     return rows;
+}
+
+std::vector<std::string> Patient::pets() {
+    std::vector<std::string> names;
+    for (int number = 1; number <= static_cast<int>(std::size(kPets)); ++number)
+        names.push_back(nameOf(number));
+    return names;
 }
 
 void Patient::onTreated(const std::function<void(const std::string&)>& treated) {

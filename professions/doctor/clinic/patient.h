@@ -9,15 +9,20 @@ namespace doctor {
 // The pet on the table, which whimpers until somebody sees to it.
 class Patient {
 public:
+    // The clip of the screen's `pet`.
+    static constexpr char kSymbol[] = "Patient";
+
     explicit Patient(kit::Screen& screen) : screen_(screen), pet_(screen.clip("pet")) {}
 
     // Every pet in every pose, and the clips of their treatments.
     static std::vector<kit::Need> names();
+    // The name of each pet that may be chosen, as `name` gives it.
+    static std::vector<std::string> pets();
 
     // Called with the tool's name when a treatment has run to its end.
     void onTreated(const std::function<void(const std::string&)>& treated);
 
-    std::string name() const { return "pet" + std::to_string(number_); }
+    std::string name() const { return nameOf(number_); }
     void choose(int number);
     // "normal", or the name of a tool.
     void show(std::string_view pose);
@@ -32,6 +37,7 @@ public:
 private:
     // Each pet's treatments, which end on their last frame.
     static kit::Roles<Patient> treatments();
+    static std::string nameOf(int number) { return "pet" + std::to_string(number); }
     kit::SoundId painSound() const;
 
     kit::Screen& screen_;

@@ -1,11 +1,33 @@
 #include "professions/doctor/clinic/clinic.h"
+#include "professions/doctor/passes.h"
 
 namespace doctor {
 namespace {
 
 constexpr const char* kTools[] = {"injection", "medicine", "stetoscope", "thermometer"};
+constexpr char kMonitor[] = "HeartMonitor";
+constexpr int kHeartBeats = 2;  // where the monitor's heart swells from
 
 }  // namespace
+
+// What the tray, the pet and the monitor are asked as the pet is treated.
+std::vector<kit::Need> Step3_Doctor::treatmentNames() {
+    std::vector<kit::Need> rows = kit::namesOf(heartRoles(), kit::Where::timeline);
+    kit::add(rows, kit::childrenOf(kMonitor, {{"heart", {kHeartBeats}}}));
+    for (const char* tool : kTools) rows.push_back({"ToolTray", tool, {}, 1, true});
+    kit::add(rows,
+             kit::childrenOf(Patient::kSymbol, {{"h1", {}, 1, true}, {"petHit", {}, 1, true}}));
+    return rows;
+}
+
+// The monitor beats at each tap while she listens, and its heart twice.
+kit::Roles<Step3_Doctor> Step3_Doctor::heartRoles() {
+    using Self = Step3_Doctor;
+    return {
+        {kMonitor, {{10, &Self::beat}}},
+        {"BeatingHeart", {}, passes(7, 2, &Self::beats_).from("playAgain")},
+    };
+}
 
 void Step3_Doctor::pickUpTool(const std::string& tool) {
     patient_.soothe();
@@ -71,7 +93,7 @@ void Step3_Doctor::afterTreatment(const std::string& tool) {
 void Step3_Doctor::startListening() {
     listening_ = true;
     child("Dstetoscope").moveTo(stage().pointer().position());
-    clip("heartBeat").gotoAndPlay("beat");
+    clip("heartBeat").gotoAndPlay(kBeat);
     if (carrier_.isOver("pet.h1")) beat();
 }
 
@@ -83,7 +105,7 @@ void Step3_Doctor::listen() {
 
 void Step3_Doctor::beat() {
     beats_ = 0;
-    clip("heartBeat.heart").gotoAndPlay(2);
+    clip("heartBeat.heart").gotoAndPlay(kHeartBeats);
     playSound(SOUND_HEARTBEAT);
 }
 

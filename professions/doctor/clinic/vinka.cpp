@@ -26,7 +26,7 @@ kit::Roles<Step3_Doctor> Step3_Doctor::vinkaRoles() {
     const kit::Next sit = kit::next(kSitting);
     const kit::Next stand = kit::next(kStanding);
     const auto hangUp = [](Self& self) {
-        self.clip("phone").gotoAndStop("normal");
+        self.clip("phone").gotoAndStop(Phone::hungUp);
         self.vinka_.show(kSitting);
     };
     const auto endLaugh = [](const char* symbol) {
@@ -81,7 +81,7 @@ kit::Roles<Step3_Doctor> Step3_Doctor::vinkaRoles() {
 }
 
 void Step3_Doctor::onSwap() {
-    clip("table").gotoAndStop("bare");
+    clip("table").gotoAndStop(Desk::bare);
     child("writingPad").visible = true;
     stopSound(SOUND_WRITING);
     phnCnt_ = writeCnt_ = 0;
@@ -89,7 +89,7 @@ void Step3_Doctor::onSwap() {
 
 // She never says "hurry up" at the desk: she only taps her wrist, if she has nothing else to do.
 void Step3_Doctor::callVinka1WaitExp() {
-    clip("phone").gotoAndStop("rest");
+    clip("phone").gotoAndStop(Phone::rest);
     if (vinkaWait_.draw(random()) == Nudge::knock) {
         vinka_.show("VinkaDoctorSittingKnock_Doctor");
     } else if (vinka_.shows(kSitting)) {

@@ -16,6 +16,12 @@ public:
         wishes_.startWith(std::move(wishes));
     }
 
+    // What showing those wishes asks of a bubble of that symbol.
+    static std::vector<kit::Need> names(const std::string& bubble,
+                                        const std::vector<std::string>& wishes) {
+        return kit::childrenOf(bubble, {{"", {kShown}}, {kHint, {wishes.begin(), wishes.end()}}});
+    }
+
     // Once a frame while she is there. Gives a new wish when one is due, for the caller to show.
     std::optional<std::string> tick() {
         if (!wait_.tick()) return std::nullopt;
@@ -23,8 +29,8 @@ public:
     }
 
     void show(const std::string& picture) {
-        bubble_.gotoAndPlay(2);
-        bubble_.clip("hint").gotoAndStop(picture);
+        bubble_.gotoAndPlay(kShown);
+        bubble_.clip(kHint).gotoAndStop(picture);
     }
 
     // Takes the bubble away; the next one comes after a full wait.
@@ -35,10 +41,13 @@ public:
 
     bool asksToMove() const {
         return bubble_.currentLabel() == "canAct" &&
-               bubble_.clip("hint").currentLabel().starts_with("goto");
+               bubble_.clip(kHint).currentLabel().starts_with("goto");
     }
 
 private:
+    static constexpr int kShown = 2;  // it pops up from there
+    static constexpr char kHint[] = "hint";
+
     static std::vector<std::string> joined(std::vector<std::string> all,
                                            const std::vector<std::string>& more) {
         all.insert(all.end(), more.begin(), more.end());
