@@ -20,7 +20,6 @@ FarmerDressup::FarmerDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::farmer) {
     need(kit::askedBy<Intro1_Farmer, KXFarmerProffession, PetSelection, Intro2_Farmer,
                       Step3_Farmer>());
-    need(names());
 }
 
 unsigned& FarmerDressup::gameScore() {

@@ -7,9 +7,6 @@ namespace farmer {
 
 class Step3_Farmer;
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // Vinka visits her uncle, falls in the mud, changes, chooses a pet and grows a plant.
 class FarmerDressup : public kit::ProfessionRoot {
 public:

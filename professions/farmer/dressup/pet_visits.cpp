@@ -16,6 +16,11 @@ constexpr Visit kVisits[] = {
     {"pet4_1", "pet4_2", "pet4_3"}, {"pet5_1", "pet5_2", "pet5_3"}, {"pet6_1", "pet6_3", "pet6_4"},
 };
 
+constexpr char kGone[] = "blank";
+
+// The one of Vinka's poses that only a pet brings, with no role of its own.
+constexpr char kLooksOnce[] = "LookPetsOne";
+
 std::vector<std::string_view> arrivals() {
     std::vector<std::string_view> labels;
     for (const Visit& visit : kVisits) labels.push_back(visit.arrives);
@@ -52,11 +57,11 @@ kit::Roles<PetVisits> PetVisits::roles() {
         {"DuckQuacks",    {{4, SOUND_DUCK}},                                                    passes(9, 3, 3),  next},
         {"DuckRuns",      {{4, vinka("LookPets")}},                                             21},
         {"DuckRunsOff",   {},                                                                   26,               gone},
-        {"HenEnters",     {{13, vinka("LookPetsOne")}},                                         20,               next},
+        {"HenEnters",     {{13, vinka(kLooksOnce)}},                                            20,               next},
         {"HenClucks",     {{2, vinka("Laugh")}, {2, SOUND_HEN}, {2, SOUND_LAUGH}},              passes(7, 3, 3),  next},
         {"HenStays",      {{5, pester}}},
         {"HenRunsOff",    {},                                                                   26,               gone},
-        {"GooseFliesIn",  {{13, vinka("LookPetsOne")}},                                         25,               next},
+        {"GooseFliesIn",  {{13, vinka(kLooksOnce)}},                                            25,               next},
         {"GooseFlaps",    {{2, vinka("FlutterWings")}, {2, SOUND_GOOSE}},                       passes(7, 3, 3),  next},
         {"GooseFliesOff", {},                                                                   21,               gone},
         {"CatEnters",     {},                                                                   5,                next},
@@ -69,12 +74,16 @@ kit::Roles<PetVisits> PetVisits::roles() {
 
 std::vector<kit::Need> PetVisits::names() {
     std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
-    kit::Need stages{KXFarmerProffession::kSymbol, "pet", {"blank"}};
+    kit::Need stages{KXFarmerProffession::kSymbol, "pet", {kGone}};
     for (const Visit& visit : kVisits) {
         stages.frames.push_back(visit.arrives);
         stages.frames.push_back(visit.leaves);
     }
+    // The stages that follow each other by number, as the pack lays them out.
+    for (const int stage : {3, 4, 7, 8, 11, 12, 15, 16, 18, 19, 21, 22})
+        stages.frames.push_back(stage);
     rows.push_back(std::move(stages));
+    kit::add(rows, kit::namesOf({{Reactions::symbol(kLooksOnce), {}}}, kit::Where::holder));
     return rows;
 }
 
@@ -85,6 +94,10 @@ void PetVisits::callRandomPets() {
 void PetVisits::callAfresh() {
     petAnimCnt_ = 0;
     callRandomPets();
+}
+
+void PetVisits::clear() {
+    holder_.gotoAndStop(kGone);
 }
 
 void PetVisits::removePet() {

@@ -19,7 +19,7 @@ public:
     void callAfresh();
     // Sends off a pet that is standing by Vinka.
     void removePet();
-    void clear() { holder_.gotoAndStop("blank"); }
+    void clear();
 
     static std::vector<kit::Need> names();
 

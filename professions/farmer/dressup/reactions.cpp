@@ -11,10 +11,14 @@ using kit::Slot;
 using kit::When;
 
 std::string pose(std::string_view name) {
-    return "Vinka" + std::string(name) + "_Farmer";
+    return Reactions::symbol(name);
 }
 
 }  // namespace
+
+std::string Reactions::symbol(std::string_view pose) {
+    return "Vinka" + std::string(pose) + "_Farmer";
+}
 
 Reactions::Reactions(KXFarmerProffession& screen) : screen_(screen) {
     fillBags();

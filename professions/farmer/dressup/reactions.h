@@ -23,6 +23,8 @@ public:
     void addRandomVinka();
 
     static std::vector<kit::Need> names();
+    // The clip of a pose.
+    static std::string symbol(std::string_view pose);
 
     void onSwap() { laughCnt_ = 0; }
     void clearLoopCount() { loopCntrV_ = 0; }

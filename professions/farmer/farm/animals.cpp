@@ -4,6 +4,46 @@
 #include "professions/farmer/sounds.h"
 
 namespace farmer {
+namespace {
+
+constexpr char kAway[] = "blank";
+// Those that the panel sends away.
+constexpr const char* kSentAway[] = {"crow", "pig2", "rabbit"};
+
+// The rabbit's visits: one for a carrot, and one that digs and comes again from its label.
+constexpr char kComesForCarrot[] = "rabbitEnter";
+constexpr char kDigger[] = "RabbitDigs", kDigsAgain[] = "ani1";
+constexpr int kDug = 16;
+
+// The crow's scenes, and how the perched one flies off.
+constexpr char kPerches[] = "potty", kFliesPast[] = "getOut", kFliesOff[] = "goOut";
+
+constexpr char kButterflyGoesOn[] = "continue";
+// The hand's frame at the butterfly.
+constexpr int kHandAtButterfly = 6;
+
+}  // namespace
+
+std::vector<kit::Need> Animals::names() {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
+    kit::add(rows, kit::namesOf({{kDigger, {kDug, kDigsAgain}}}, kit::Where::timeline));
+    kit::add(rows, kit::namesOf({{pose::lookAtRabbit, {}}}, kit::Where::holder));
+    kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol,
+                                   {// The rabbit's stages that follow each other by number,
+                                    // as the pack lays them out.
+                                    {"rabbit", {kComesForCarrot, 2, 4, 5}},
+                                    {"crow", {kPerches, kFliesPast}},
+                                    {"butterfly", {2, kButterflyGoesOn}},
+                                    {"hand", {kHandAtButterfly}},
+                                    {"pig", {}},
+                                    {"scareMC", {2}}}));
+    for (const char* animal : kSentAway)
+        kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, {{animal, {kAway}}}));
+    // The cart's fruit, and the perched crow, as the pack names what holds them.
+    rows.push_back({"VegetableCart", "fallingFruit", {2}});
+    rows.push_back({"CrowScenes", "crow2", {kFliesOff}, 2});
+    return rows;
+}
 
 Animals::Animals(Step3_Farmer& farm)
     : farm_(farm),
@@ -12,11 +52,82 @@ Animals::Animals(Step3_Farmer& farm)
       rabbit_(farm.clip("rabbit")),
       crow_(farm.clip("crow")),
       butterfly_(farm.clip("butterfly")) {
-    rabbit_.gotoAndStop("blank");
-    directPig();
+    rabbit_.gotoAndStop(kAway);
+    kit::direct(farm_, roles(), *this);
     directRabbit();
-    directCrow();
     directButterfly();
+}
+
+kit::Roles<Animals> Animals::roles() {
+    using Self = Animals;
+    // After Next the farm's clips no longer act or sound.
+    const auto live = [](std::function<void(Self&)> act) {
+        return [act](Self& self) {
+            if (!self.farm_.hasEnded()) act(self);
+        };
+    };
+    const auto sound = [live](kit::SoundId sound) {
+        return live([sound](Self& self) { self.farm_.playSound(sound); });
+    };
+    const auto vinka = [live](const char* pose) {
+        return live([pose](Self& self) { self.farm_.vinka.show(pose); });
+    };
+    const auto stop = [](kit::SoundId sound) {
+        return [sound](Self& self) { self.farm_.stopSound(sound); };
+    };
+
+    // The cart and the pig
+    const auto pigRuns = live([](Self& self) { self.pig_.play(); });
+    const auto gobbles = live([](Self& self) {
+        const bool laughs = self.vinkaPigArr_.draw(self.farm_.random()) == PigReaction::laugh;
+        self.farm_.vinka.show(laughs ? pose::laugh : pose::shock);
+        if (!laughs) self.farm_.playSound(SOUND_VINKA_SURPRISED);
+        self.fallingFruit_.visible = false;
+    });
+    const auto resetVegCart = live([](Self& self) {
+        self.pig_.gotoAndStop(1);
+        self.fallingFruit_.gotoAndStop(1);
+        self.fallingFruit_.visible = true;
+    });
+
+    // The rabbit
+    const auto arrives = live([](Self& self) {
+        self.loopCntR_ = 0;
+        self.farm_.vinka.show(pose::lookAtRabbit);
+        self.nextStage();
+    });
+    const auto hasEaten = live([](Self& self) {
+        self.farm_.stopSound(SOUND_RABBIT_EATING_CARROT);
+        self.farm_.vinka.show(pose::normal);
+        self.nextStage();
+    });
+    const auto gone = [](Self& self) { self.rabbit_.gotoAndStop(kAway); };
+    const auto eating = kit::loop(35, 2, &Self::loopCntR_).runningOn().resetting().playingOn();
+
+    // The crow and the scarecrow
+    const auto landed = [](Self& self) { self.crow_.clip("crow2").gotoAndStop(1); };
+    const auto stands = [](Self& self) { self.farm_.clip("scareMC").gotoAndStop(1); };
+
+    // The butterfly
+    const auto pointed = [](Self& self) { self.farm_.clip("hand").gotoAndStop(kHandAtButterfly); };
+    const auto flownOff = [](Self& self) { self.butterfly_.gotoAndStop(1); };
+    // clang-format off
+    return {
+        {"FruitFalls",      {{2, sound(SOUND_FRUIT_DROP)}},                                                  7,  pigRuns},
+        {"PigRuns",         {{7, sound(SOUND_PIG)}, {13, gobbles}, {24, sound(SOUND_PIG_RUNNING)}},          84, resetVegCart},
+
+        {"RabbitComes",     {{2, sound(SOUND_BUNNY_ENTRY)}},                                                 8,  arrives},
+        {"RabbitEats",      {{11, sound(SOUND_RABBIT_EATING_CARROT)}},                                       eating, hasEaten},
+        {"RabbitHopsOff",   {},                                                                              51, gone},
+        {"RabbitJumpsOff",  {{4, sound(SOUND_JUMP)}},                                                        15, gone},
+
+        {"CrowPerches",     {{6, sound(SOUND_CROW)}, {15, sound(SOUND_CROW)}, {18, vinka(pose::lookAtCrow)}, {19, vinka(pose::laugh)}}, 24, landed},
+        {"CrowFliesPast",   {{4, sound(SOUND_CROW_FLY)}},                                                    10},
+        {"ScarecrowShakes", {},                                                                              9,  stands},
+
+        {"ButterflyVisits", {{8, pointed}, {14, vinka(pose::lookAtButterfly)}, {24, stop(SOUND_LAUGH)}, {24, vinka(pose::clap)}, {31, stop(SOUND_VINKA_CLAP)}}, 37, flownOff},
+    };
+    // clang-format on
 }
 
 void Animals::onPress(std::string_view name) {
@@ -27,85 +138,45 @@ void Animals::onPress(std::string_view name) {
 }
 
 void Animals::sendAway() {
-    for (const char* animal : {"crow", "pig2", "rabbit"}) farm_.clip(animal).gotoAndStop("blank");
+    for (const char* animal : kSentAway) farm_.clip(animal).gotoAndStop(kAway);
 }
 
 void Animals::tipTheCart() {
-    if (fallingFruit_.currentFrame() != 1 || rabbit_.currentLabel() != "blank") return;
+    if (fallingFruit_.currentFrame() != 1 || rabbit_.currentLabel() != kAway) return;
     farm_.hideHint();
     fallingFruit_.gotoAndPlay(2);
     farm_.waiting.count = 0;
 }
 
-void Animals::directPig() {
-    const auto live = [this](auto what) { return farm_.unlessEnded(what); };
-    const kit::Action gobbles = live([this] {
-        const bool laughs = vinkaPigArr_.draw(farm_.random()) == PigReaction::laugh;
-        farm_.vinka.show(laughs ? pose::laugh : pose::shock);
-        if (!laughs) farm_.playSound(SOUND_VINKA_SURPRISED);
-        fallingFruit_.visible = false;
-    });
-    const kit::Action resetVegCart = live([this] {
-        pig_.gotoAndStop(1);
-        fallingFruit_.gotoAndStop(1);
-        fallingFruit_.visible = true;
-    });
-    kit::direct(farm_,
-                {
-                    {"FruitFalls", {{2, live(SOUND_FRUIT_DROP)}}, 7, live([this] { pig_.play(); })},
-                    {"PigRuns",
-                     {{7, live(SOUND_PIG)}, {13, gobbles}, {24, live(SOUND_PIG_RUNNING)}},
-                     84,
-                     resetVegCart},
-                });
-}
-
 void Animals::offerACarrot() {
-    if (pig_.currentFrame() == 1 && rabbit_.currentLabel() != "rabbitEnter")
-        rabbit_.gotoAndStop("rabbitEnter");
+    if (pig_.currentFrame() == 1 && rabbit_.currentLabel() != kComesForCarrot)
+        rabbit_.gotoAndStop(kComesForCarrot);
 }
 
+void Animals::nextStage() {
+    rabbit_.gotoAndStop(rabbit_.currentFrame() + 1);
+}
+
+// The digger comes back to its label, so it counts its own passes.
 void Animals::directRabbit() {
-    const auto live = [this](auto what) { return farm_.unlessEnded(what); };
-    const kit::Action next = [this] { rabbit_.gotoAndStop(rabbit_.currentFrame() + 1); };
-    const kit::Action gone = [this] { rabbit_.gotoAndStop("blank"); };
-    const kit::Action arrives = live([this, next] {
-        loopCntR_ = 0;
-        farm_.vinka.show(pose::lookAtRabbit);
-        next();
-    });
-    const kit::Action hasEaten = live([this, next] {
-        farm_.stopSound(SOUND_RABBIT_EATING_CARROT);
-        farm_.vinka.show(pose::normal);
-        next();
-    });
-    kit::direct(farm_, {
-                           {"RabbitComes", {{2, live(SOUND_BUNNY_ENTRY)}}, 8, arrives},
-                           {"RabbitEats",
-                            {{11, live(SOUND_RABBIT_EATING_CARROT)}},
-                            kit::loop(35, 2, loopCntR_).runningOn().resetting().playingOn(),
-                            hasEaten},
-                           {"RabbitHopsOff", {}, 51, gone},
-                           {"RabbitJumpsOff", {{4, live(SOUND_JUMP)}}, 15, gone},
-                       });
-    farm_.at("RabbitDigs", 16,
-             [this, next, scold = live(farm_.vinka.to(pose::no))](kit::Clip& digger) {
+    farm_.at(kDigger, kDug,
+             [this, scold = farm_.unlessEnded(farm_.vinka.to(pose::no))](kit::Clip& digger) {
                  switch (++loopCntR_) {
                      case 1: return scold();
-                     case 2: return digger.gotoAndPlay("ani1");
-                     default: loopCntR_ = 0; return next();
+                     case 2: return digger.gotoAndPlay(kDigsAgain);
+                     default: loopCntR_ = 0; return nextStage();
                  }
              });
 }
 
 void Animals::randomCrow() {
-    crow_.gotoAndStop(farm_.randomRange(1, 2) == 1 ? "potty" : "getOut");
+    crow_.gotoAndStop(farm_.randomRange(1, 2) == 1 ? kPerches : kFliesPast);
 }
 
 bool Animals::flushTheCrow() {
     kit::Clip* bird = crow_.findClip("crow2");
     if (!bird || bird->currentLabel() != "sit") return false;
-    bird->gotoAndPlay("goOut");
+    bird->gotoAndPlay(kFliesOff);
     return true;
 }
 
@@ -122,42 +193,11 @@ void Animals::shakeTheScarecrow() {
     }
 }
 
-void Animals::directCrow() {
-    const auto live = [this](auto what) { return farm_.unlessEnded(what); };
-    kit::direct(farm_,
-                {
-                    {"CrowPerches",
-                     {
-                         {6, live(SOUND_CROW)},
-                         {15, live(SOUND_CROW)},
-                         {18, live(farm_.vinka.to(pose::lookAtCrow))},
-                         {19, live(farm_.vinka.to(pose::laugh))},
-                     },
-                     24,
-                     [this] { crow_.clip("crow2").gotoAndStop(1); }},
-                    {"CrowFliesPast", {{4, live(SOUND_CROW_FLY)}}, 10},
-                    {"ScarecrowShakes", {}, 9, [this] { farm_.clip("scareMC").gotoAndStop(1); }},
-                });
-}
-
 void Animals::directButterfly() {
-    const auto live = [this](auto what) { return farm_.unlessEnded(what); };
-    kit::direct(farm_, {
-                           {"ButterflyVisits",
-                            {
-                                {8, [this] { farm_.clip("hand").gotoAndStop(6); }},
-                                {14, live(farm_.vinka.to(pose::lookAtButterfly))},
-                                {24, [this] { farm_.stopSound(SOUND_LAUGH); }},
-                                {24, live(farm_.vinka.to(pose::clap))},
-                                {31, [this] { farm_.stopSound(SOUND_VINKA_CLAP); }},
-                            },
-                            37,
-                            [this] { butterfly_.gotoAndStop(1); }},
-                       });
     butterfly_.onClick([this](auto&) {
         if (butterfly_.currentFrame() != 8 || farm_.hasEnded()) return;
         farm_.clip("hand").gotoAndStop(1);
-        butterfly_.gotoAndPlay("continue");
+        butterfly_.gotoAndPlay(kButterflyGoesOn);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/no_repeat_bag.h"
-#include "kit/screen.h"
+#include "kit/role.h"
 
 namespace farmer {
 
@@ -19,13 +19,16 @@ public:
     void butterflyComes() { butterfly_.gotoAndPlay(2); }
     void sendAway();
 
+    static std::vector<kit::Need> names();
+
 private:
     enum class PigReaction { laugh, shock };
 
-    void directPig();
+    static kit::Roles<Animals> roles();
     void directRabbit();
-    void directCrow();
     void directButterfly();
+    // The rabbit's next stage of its visit.
+    void nextStage();
 
     void tipTheCart();
     void offerACarrot();

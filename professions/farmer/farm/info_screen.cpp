@@ -19,31 +19,54 @@ constexpr Page kPages[] = {
     {SOUND_GRUB_HOE_TITLE, SOUND_GRUB_HOE_INFO},
 };
 
+constexpr char kPlay[] = "play", kStop[] = "stop";
+
+constexpr char kCanDemo[] = "WateringCanDemo", kPouredOut[] = "end";
+
 }  // namespace
 
-InfoScreen_Farmer::InfoScreen_Farmer(kit::ModuleRoot& root, int& waterPlantCnt)
-    : Screen(root, "InfoScreen_Farmer") {
-    name = "infoScreen";
-    for (int page = 1; page <= totalFrames(); ++page)
-        at(page, [this, page] { playSound(kPages[page - 1].title); });
+std::vector<kit::Need> InfoScreen_Farmer::names() {
+    std::vector<kit::Need> rows = kit::namesOf(demoRoles(), kit::Where::timeline);
+    // The can's pouring goes on to its end.
+    for (kit::Need& demo : rows) {
+        if (demo.clip == kCanDemo) demo.frames.push_back(kPouredOut);
+    }
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnPlay", {kPlay, kStop}}, {"hand1", {}, 1, true}}));
+    kit::Need pages{kSymbol};
+    for (int page = 1; page <= std::ssize(kPages); ++page) {
+        if (page > 1) pages.frames.push_back(page);
+        // A touch plays the page's demo.
+        rows.push_back({kSymbol, "objMC", {2}, page});
+    }
+    rows.push_back(std::move(pages));
+    return rows;
+}
 
-    const auto stopPouring = [this] {
-        stopSound(SOUND_WATERING);
-        clip("objMC").gotoAndPlay("end");
-    };
-    kit::direct(*this, {
-                           {"ShovelDemo", {{2, SOUND_DIG}, {9, SOUND_DIG}, {18, SOUND_DIG}}},
-                           {"RakeDemo", {{2, SOUND_DIG_2}}},
-                           {"WateringCanDemo",
-                            {{4, SOUND_WATERING}},
-                            kit::loop(18, 3, waterPlantCnt).from("ani1").resetting(),
-                            stopPouring},
-                           {"GrubHoeDemo",
-                            {{2, SOUND_DIG_2}, {12, SOUND_DIG_2}},
-                            20,
-                            [this] { clip("objMC").gotoAndStop(1); }},
-                       });
+InfoScreen_Farmer::InfoScreen_Farmer(kit::ModuleRoot& root, int& waterPlantCnt)
+    : Screen(root, kSymbol), waterPlantCnt_(waterPlantCnt) {
+    name = "infoScreen";
+    for (int page = 1; page <= std::ssize(kPages); ++page)
+        at(page, [this, page] { playSound(kPages[page - 1].title); });
+    kit::direct(*this, demoRoles(), *this);
     onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+}
+
+kit::Roles<InfoScreen_Farmer> InfoScreen_Farmer::demoRoles() {
+    using Self = InfoScreen_Farmer;
+    const auto pours = [](Self& self) -> int& { return self.waterPlantCnt_; };
+    const auto stopPouring = [](Self& self) {
+        self.stopSound(SOUND_WATERING);
+        self.clip("objMC").gotoAndPlay(kPouredOut);
+    };
+    const auto rest = [](Self& self) { self.clip("objMC").gotoAndStop(1); };
+    // clang-format off
+    return {
+        {"ShovelDemo",  {{2, SOUND_DIG}, {9, SOUND_DIG}, {18, SOUND_DIG}}},
+        {"RakeDemo",    {{2, SOUND_DIG_2}}},
+        {kCanDemo,      {{4, SOUND_WATERING}},                kit::loop<Self>(18, 3, pours).from("ani1").resetting(), stopPouring},
+        {"GrubHoeDemo", {{2, SOUND_DIG_2}, {12, SOUND_DIG_2}}, 20,                                                    rest},
+    };
+    // clang-format on
 }
 
 void InfoScreen_Farmer::onDown(const std::string& pressed) {
@@ -60,15 +83,15 @@ void InfoScreen_Farmer::toggleExplanation() {
     playSound(SOUND_CLICK);
     Clip& button = clip("btnPlay");
     const kit::SoundId explanation = kPages[currentFrame() - 1].explanation;
-    const bool starts = button.currentLabel() == "play";
-    button.gotoAndStop(starts ? "stop" : "play");
+    const bool starts = button.currentLabel() == kPlay;
+    button.gotoAndStop(starts ? kStop : kPlay);
     starts ? playSound(explanation) : stopSound(explanation);
 }
 
 void InfoScreen_Farmer::turnPage(int step) {
     sounds().stopAllSoundEffects();
     playSound(SOUND_CLICK);
-    clip("btnPlay").gotoAndStop("play");
+    clip("btnPlay").gotoAndStop(kPlay);
     gotoAndStop(std::clamp(currentFrame() + step, 1, totalFrames()));
     child("hand1").visible = true;
 }

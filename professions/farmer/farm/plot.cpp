@@ -16,63 +16,99 @@ constexpr Tool kTools[] = {
     {"spade_tool", pose::lookDown}, {"rake_tool", pose::lookBack},
 };
 
+// The plot's stages, by its labels.
+namespace stage {
+constexpr char blank[] = "blank", dig[] = "dig", hole[] = "end", seed[] = "seed",
+               sprouts[] = "grow", plant[] = "plant", flowers[] = "two", fruits[] = "three";
+}
+
+// Its first stages of work, on which the tools not in use come back.
+constexpr int kFirstStages[] = {2, 3, 4};
+
+// The hand's frame at the plot.
+constexpr int kHandAtPlot = 5;
+
+constexpr char kSowHint[] = "seedBox", kWaterHint[] = "fr_waterCan";
+
 }  // namespace
+
+std::vector<kit::Need> Plot::names() {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
+    kit::Child plot{"plantArea",
+                    {stage::blank, stage::dig, stage::hole, stage::seed, stage::sprouts,
+                     stage::plant, stage::flowers, stage::fruits}};
+    for (const int frame : kFirstStages) plot.frames.push_back(frame);
+    std::vector<kit::Child> children = {
+        std::move(plot),           {"hand", {kHandAtPlot}}, {"hit1", {}, 1, true},
+        {"seedArea", {}, 1, true}, {"spade_anim", {2}},     {"rake_anim", {2}},
+    };
+    // As a tool is used, and as one is taken.
+    std::vector<kit::Asks> poses = {{pose::water, {}}, {pose::lookDown, {}}};
+    for (const Tool& tool : kTools) {
+        children.push_back({std::string(tool.name), {}, 1, true});
+        children.push_back({"D" + std::string(tool.name), {}, 1, true});
+        if (tool.pose) poses.push_back({tool.pose, {}});
+    }
+    kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, std::move(children)));
+    kit::add(rows, kit::namesOf(std::move(poses), kit::Where::holder));
+    rows.push_back({Step3_Farmer::kBubble, "hint", {kSowHint, kWaterHint}});
+    // The diggers that the plot shows on its stages, as the pack lays them out.
+    kit::add(rows, kit::childrenOf("PlotStages", {{"dig_anim", {2}, 2}, {"seed_anim", {2}, 4}}));
+    return rows;
+}
 
 Plot::Plot(Step3_Farmer& farm) : farm_(farm), plantArea_(farm.clip("plantArea")) {
     farm_.child("hit1").takesInput = false;
-    directSoil();
-    directSpadeAndRake();
+    for (const int frame : kFirstStages) plantArea_.at(frame, [this] { visibleAllItems(); });
+    kit::direct(farm_, roles(), *this);
 }
 
-void Plot::directSoil() {
-    for (const int frame : {2, 3, 4}) plantArea_.at(frame, [this] { visibleAllItems(); });
-
-    const auto live = [this](auto what) { return farm_.unlessEnded(what); };
-    const kit::Action dug = live([this] {
-        farm_.child("showel").visible = true;
-        farm_.showHint("seedBox");
-        farm_.vinka.show(pose::normal);
-        plantArea_.gotoAndStop("end");
-    });
-    const auto stop = [this](kit::SoundId sound) {
-        return [this, sound] { farm_.stopSound(sound); };
+kit::Roles<Plot> Plot::roles() {
+    using Self = Plot;
+    // After Next the farm's clips no longer act or sound.
+    const auto live = [](std::function<void(Self&)> act) {
+        return [act](Self& self) {
+            if (!self.farm_.hasEnded()) act(self);
+        };
     };
-    kit::direct(farm_,
-                {
-                    {"HoleIsDug", {{7, live(SOUND_DIG)}, {13, live(SOUND_DIG)}}, 20, dug},
-                    {"SeedsAreSown",
-                     {
-                         {5, live(SOUND_SEED_DROP)},
-                         {8, stop(SOUND_SEED_DROP)},
-                         {12, [this] { farm_.child("seedBox").visible = true; }},
-                         {15, live([this] { farm_.showHint("fr_waterCan"); })},
-                     },
-                     17,
-                     live(farm_.vinka.to(pose::normal))},
-                    {"PlantSprouts", {}, 20, live([this] { plantArea_.gotoAndStop("plant"); })},
-                    {"PlantIsWatered",
-                     {{5, live(SOUND_WATERING)}, {13, stop(SOUND_WATERING)}},
-                     13,
-                     live([this] { showGrow(); })},
-                    {"PlantFlowers", {}, 14, live([this] { visibleAllItems(); })},
-                    {"PlantFruits", {}, 14, live([this] { visibleAllItems(); })},
-                });
-}
-
-void Plot::directSpadeAndRake() {
-    const kit::Action scrape = farm_.unlessEnded(SOUND_DIG_3);
-    const auto finished = [this](std::string tool, const char* delight) {
-        return farm_.unlessEnded([this, tool, delight] {
-            farm_.child(tool + "_tool").visible = true;
-            farm_.child(tool + "_anim").visible = false;
-            farm_.vinka.show(delight);
+    const auto sound = [live](kit::SoundId sound) {
+        return live([sound](Self& self) { self.farm_.playSound(sound); });
+    };
+    const auto stop = [](kit::SoundId sound) {
+        return [sound](Self& self) { self.farm_.stopSound(sound); };
+    };
+    const auto toolsBack = live([](Self& self) { self.visibleAllItems(); });
+    const auto dug = live([](Self& self) {
+        self.farm_.child("showel").visible = true;
+        self.farm_.showHint(kSowHint);
+        self.farm_.vinka.show(pose::normal);
+        self.plantArea_.gotoAndStop(stage::hole);
+    });
+    const auto sown = [](Self& self) { self.farm_.child("seedBox").visible = true; };
+    const auto askForWater = live([](Self& self) { self.farm_.showHint(kWaterHint); });
+    const auto rest = live([](Self& self) { self.farm_.vinka.show(pose::normal); });
+    const auto sprouted = live([](Self& self) { self.plantArea_.gotoAndStop(stage::plant); });
+    const auto watered = live([](Self& self) { self.showGrow(); });
+    const auto scrape = sound(SOUND_DIG_3);
+    const auto finished = [live](std::string tool, const char* delight) {
+        return live([tool, delight](Self& self) {
+            self.farm_.child(tool + "_tool").visible = true;
+            self.farm_.child(tool + "_anim").visible = false;
+            self.farm_.vinka.show(delight);
         });
     };
-    kit::direct(farm_,
-                {
-                    {"SpadeDigs", {{2, scrape}, {9, scrape}}, 24, finished("spade", pose::clap)},
-                    {"RakeRakes", {{2, scrape}, {5, scrape}}, 11, finished("rake", pose::laugh)},
-                });
+    // clang-format off
+    return {
+        {"HoleIsDug",      {{7, sound(SOUND_DIG)}, {13, sound(SOUND_DIG)}},                                             20, dug},
+        {"SeedsAreSown",   {{5, sound(SOUND_SEED_DROP)}, {8, stop(SOUND_SEED_DROP)}, {12, sown}, {15, askForWater}},   17, rest},
+        {"PlantSprouts",   {},                                                                                          20, sprouted},
+        {"PlantIsWatered", {{5, sound(SOUND_WATERING)}, {13, stop(SOUND_WATERING)}},                                    13, watered},
+        {"PlantFlowers",   {},                                                                                          14, toolsBack},
+        {"PlantFruits",    {},                                                                                          14, toolsBack},
+        {"SpadeDigs",      {{2, scrape}, {9, scrape}},                                                                  24, finished("spade", pose::clap)},
+        {"RakeRakes",      {{2, scrape}, {5, scrape}},                                                                  11, finished("rake", pose::laugh)},
+    };
+    // clang-format on
 }
 
 void Plot::takeTool(std::string_view name) {
@@ -80,11 +116,11 @@ void Plot::takeTool(std::string_view name) {
         if (tool.name != name) continue;
         farm_.child(name).visible = false;
         farm_.carrier.lift(farm_.child("D" + std::string(name)));
-        farm_.clip("hand").gotoAndStop(5);
+        farm_.clip("hand").gotoAndStop(kHandAtPlot);
         if (name == "showel") farm_.child("hit1").takesInput = true;
         if (name == "seedBox") farm_.child("seedArea").visible = true;
         if (!tool.pose) return;
-        plantArea_.gotoAndStop("blank");
+        plantArea_.gotoAndStop(stage::blank);
         farm_.vinka.show(tool.pose);
     }
 }
@@ -95,10 +131,10 @@ void Plot::useTool() {
     if (tool != "seedBox" && tool != "rake_tool") farm_.waiting.count = 0;
 
     if (tool == "showel") {
-        plantArea_.gotoAndStop("dig");
+        plantArea_.gotoAndStop(stage::dig);
         plantArea_.clip("dig_anim").gotoAndPlay(2);
     } else if (tool == "seedBox") {
-        plantArea_.gotoAndStop("seed");
+        plantArea_.gotoAndStop(stage::seed);
         plantArea_.clip("seed_anim").gotoAndPlay(2);
         farm_.child("seedArea").visible = false;
     } else if (tool == "spade_tool") {
@@ -111,7 +147,7 @@ void Plot::useTool() {
 }
 
 void Plot::startAnimation(std::string_view name) {
-    plantArea_.gotoAndStop("blank");
+    plantArea_.gotoAndStop(stage::blank);
     kit::Clip& animation = farm_.clip(name);
     animation.visible = true;
     animation.gotoAndPlay(2);
@@ -122,20 +158,22 @@ void Plot::visibleAllItems() {
         if (!atWork && !farm_.carrier.carries("D" + tool)) farm_.child(tool).visible = true;
     };
     show("waterCan", farm_.vinka.shows(pose::water));
-    show("seedBox", plantArea_.currentLabel() == "seed");
-    show("showel", plantArea_.currentLabel() == "dig");
+    show("seedBox", plantArea_.currentLabel() == stage::seed);
+    show("showel", plantArea_.currentLabel() == stage::dig);
 }
 
 void Plot::holdTools() {
     const bool digging = farm_.child("spade_anim").visible || farm_.child("rake_anim").visible ||
-                         plantArea_.currentLabel() == "dig";
+                         plantArea_.currentLabel() == stage::dig;
     for (const char* tool : {"showel", "spade_tool", "rake_tool"})
         farm_.child(tool).takesInput = !digging;
 }
 
 void Plot::showGrow() {
-    const std::string_view stage = plantArea_.currentLabel();
-    plantArea_.gotoAndStop(stage == "plant" ? "two" : stage == "two" ? "three" : "grow");
+    const std::string_view now = plantArea_.currentLabel();
+    plantArea_.gotoAndStop(now == stage::plant     ? stage::flowers
+                           : now == stage::flowers ? stage::fruits
+                                                   : stage::sprouts);
 }
 
 }  // namespace farmer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/screen.h"
+#include "kit/role.h"
 
 namespace farmer {
 
@@ -22,9 +22,10 @@ public:
     void holdTools();
     void showGrow();
 
+    static std::vector<kit::Need> names();
+
 private:
-    void directSoil();
-    void directSpadeAndRake();
+    static kit::Roles<Plot> roles();
     void startAnimation(std::string_view name);
 
     Step3_Farmer& farm_;

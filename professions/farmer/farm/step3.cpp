@@ -5,38 +5,40 @@
 
 namespace farmer {
 
+namespace {
+
+// The hint that asks for the scarecrow.
+constexpr char kScarecrowHint[] = "fr_scareMC";
+
+// The bubble's hints: the tools, the apple, the carrots and the scarecrow.
+constexpr int kHints = 8;
+
+}  // namespace
+
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step3_Farmer::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
-    kit::add(rows, kit::childrenOf(kSymbol, {{"Drake_tool", {}, 1, true},
-                                             {"DseedBox", {}, 1, true},
-                                             {"Dshowel", {}, 1, true},
-                                             {"Dspade_tool", {}, 1, true},
-                                             {"Dtree", {}, 1, true},
-                                             {"DwaterCan", {}, 1, true},
+    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"Dtree", {}, 1, true},
                                              {"appleHit", {}, 1, true},
                                              {"btnCamera", {}},
                                              {"btnNext", {}, 1, true},
-                                             {"bubbleV", {}},
-                                             {"butterfly", {}},
-                                             {"crow", {}},
+                                             {"bubbleV", {2}},
                                              {"hand", {}},
-                                             {"hit1", {}, 1, true},
-                                             {"pig", {}},
-                                             {"pig2", {}},
-                                             {"plantArea", {}},
-                                             {"rabbit", {}},
-                                             {"rake_anim", {}},
-                                             {"rake_tool", {}, 1, true},
-                                             {"scareMC", {}},
-                                             {"seedArea", {}, 1, true},
-                                             {"seedBox", {}, 1, true},
-                                             {"showel", {}, 1, true},
-                                             {"spade_anim", {}},
-                                             {"spade_tool", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true},
-                                             {"waterCan", {}, 1, true}}));
+                                             {"vinkaMC", {}, 1, true}}));
+    kit::Need& hints = rows.emplace_back(kit::Need{kBubble, "hint", {kScarecrowHint}});
+    for (const int hint : hintFrames()) hints.frames.push_back(hint);
+    kit::add(rows, Plot::names());
+    kit::add(rows, Animals::names());
+    kit::add(rows, kit::askedBy<InfoScreen_Farmer>());
+    kit::add(rows, kit::childrenOf(InfoScreen_Farmer::kSymbol, {{"btnClose", {}, 1, true}}));
     return rows;
+}
+
+std::vector<int> Step3_Farmer::hintFrames() {
+    std::vector<int> frames;
+    for (int hint = 1; hint <= kHints; ++hint) frames.push_back(hint);
+    return frames;
 }
 
 Step3_Farmer::Step3_Farmer(FarmerDressup& root)
@@ -57,8 +59,7 @@ Step3_Farmer::Step3_Farmer(FarmerDressup& root)
     vinka.show(pose::welcome);
     animals_.randomCrow();
 
-    at("DoorAd", 15, [this](Clip&) { farmer_.loadGameThroughTemplate(kit::Movie::selection); });
-    at("DoorEnd", 8, [this](Clip&) { farmer_.loadGameThroughTemplate(kit::Movie::selection); });
+    kit::direct(*this, doorRoles(), *this);
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
@@ -76,7 +77,7 @@ kit::Roles<Step3_Farmer> Step3_Farmer::vinkaRoles() {
     };
     const auto askForScarecrow = [](Self& self) {
         self.vinka.show(pose::normal);
-        self.showHint("fr_scareMC");
+        self.showHint(kScarecrowHint);
     };
     const auto laughOn = [](Self& self) {
         if (++self.passes_ == 4) kit::showLevelUp(self.farmer_, self);
@@ -115,6 +116,13 @@ kit::Roles<Step3_Farmer> Step3_Farmer::vinkaRoles() {
         {"VinkaNose_Farmer",              {},                                  passes(11, 2), crowFliesOn},
     };
     // clang-format on
+}
+
+kit::Roles<Step3_Farmer> Step3_Farmer::doorRoles() {
+    const auto leave = [](Step3_Farmer& self) {
+        self.farmer_.loadGameThroughTemplate(kit::Movie::selection);
+    };
+    return {{"DoorAd", {}, 15, leave}, {"DoorEnd", {}, 8, leave}};
 }
 
 void Step3_Farmer::beforeSwap() {

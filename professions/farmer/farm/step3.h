@@ -37,6 +37,8 @@ inline constexpr char endLaugh[] = "VinkaEndLaugh2_Farmer";
 class Step3_Farmer : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step3_Farmer";
+    // The clip of the hint bubble, `bubbleV`, as the pack names it.
+    static constexpr char kBubble[] = "WishBubble{hint: FarmHints}";
 
     static std::vector<kit::Need> names();
 
@@ -61,6 +63,10 @@ private:
     enum class Act { hint, crow, rabbit, butterfly };
 
     static kit::Roles<Step3_Farmer> vinkaRoles();
+    // Nothing on the farm opens them.
+    static kit::Roles<Step3_Farmer> doorRoles();
+    // Of the hint bubble, one a hint.
+    static std::vector<int> hintFrames();
     void beforeSwap();
     void onEnter();
     void hintOrCrowOrRabbit();
@@ -80,7 +86,7 @@ private:
 
     kit::Wait settling_{25, true};
     kit::NoRepeatBag<Act> acts_{Act::hint, Act::crow, Act::rabbit, Act::butterfly};
-    kit::NoRepeatBag<int> hints_{1, 2, 3, 4, 5, 6, 7, 8};
+    kit::NoRepeatBag<int> hints_ = kit::NoRepeatBag<int>(hintFrames());
     bool endGame_ = false;
     int passes_ = 0;  // of Vinka's clip
     int waterPlantCnt_ = 0;

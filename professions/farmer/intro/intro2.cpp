@@ -20,24 +20,43 @@ constexpr Companion kCompanions[] = {
     {"CatKeepsCompany", SOUND_CAT, 5, 13},   {"RedDogKeepsCompany", SOUND_DOG_2, 8, 17},
 };
 
+// The hand's frame at the icon.
+constexpr int kHandAtIcon = 4;
+
+// The labels of the figures' clips.
+constexpr char kNormal[] = "normal", kKnocks[] = "knock", kTense[] = "tense", kAway[] = "blank";
+
+// The three who fret together.
+constexpr const char* kEveryone[] = {"uncle", "mom", "vinka"};
+
+// The chosen pet's frame, by its option in the line-up.
+std::string petLabel(int option) {
+    return "btn" + std::to_string(option);
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Intro2_Farmer::names() {
     std::vector<kit::Need> rows = kit::namesOf(storyRoles(), kit::Where::timeline);
     kit::add(rows, kit::namesOf(waitingRoles(), kit::Where::timeline));
+    std::vector<kit::Asks> companions;
+    for (const Companion& pet : kCompanions)
+        companions.push_back({std::string(pet.symbol), {2, pet.lastFrame}});
+    kit::add(rows, kit::namesOf(std::move(companions), kit::Where::timeline));
     kit::add(rows, kit::childrenOf(kSymbol, {{"", {2, 87}},
-                                             {"FarmIcon", {}},
-                                             {"hand", {}},
-                                             {"mom", {}},
-                                             {"pet1", {}},
-                                             {"uncle", {}},
-                                             {"vinka", {}}}));
+                                             {"FarmIcon", {2}},
+                                             {"hand", {kHandAtIcon}},
+                                             {"pet1", {2, 8, kAway}},
+                                             {"vinka", {kAway, kKnocks}}}));
+    for (const char* figure : kEveryone)
+        kit::add(rows, kit::childrenOf(kSymbol, {{figure, {kNormal, kTense}}}));
     // The pet chosen in the line-up pops up.
-    kit::Need chosen{"ChosenPet"};
+    kit::Need chosen{"PetPopsUp", "pet", {}, 2};
     for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet)
-        chosen.frames.push_back("btn" + std::to_string(pet));
+        chosen.frames.push_back(petLabel(pet));
     rows.push_back(std::move(chosen));
+    rows.push_back({"ChosenPet", "innerPet"});
     return rows;
 }
 
@@ -46,7 +65,7 @@ Intro2_Farmer::Intro2_Farmer(FarmerDressup& root)
     setDressup();
     at(87, [this] { playSound(SOUND_THANK_U_MOM); });
     kit::direct(*this, storyRoles(), *this);
-    for (const char* pose : {"normal", "knock", "tense"}) vinka_.at(pose, [this] { setDressup(); });
+    for (const char* pose : {kNormal, kKnocks, kTense}) vinka_.at(pose, [this] { setDressup(); });
     kit::direct(*this, waitingRoles(), *this);
     directPets();
     child("FarmIcon").onPress([this](auto&) { onIconPress(); });
@@ -57,7 +76,7 @@ kit::Roles<Intro2_Farmer> Intro2_Farmer::storyRoles() {
     using Self = Intro2_Farmer;
     const auto showIcon = [](Self& self) {
         self.clip("FarmIcon").gotoAndPlay(2);
-        self.clip("hand").gotoAndStop(4);
+        self.clip("hand").gotoAndStop(kHandAtIcon);
     };
     return {
         {"VinkaShowsHerOutfit",
@@ -81,26 +100,26 @@ kit::Roles<Intro2_Farmer> Intro2_Farmer::waitingRoles() {
     };
     const auto allFret = [](Self& self) {
         self.playSound(SOUND_VINKA_TENSE);
-        self.everyoneTo("tense");
+        self.everyoneTo(kTense);
     };
     return {
         {"DressedVinkaStands",
          {},
          threePasses(9),
-         [](Self& self) { self.vinka_.gotoAndStop("knock"); }},
+         [](Self& self) { self.vinka_.gotoAndStop(kKnocks); }},
         {"DressedVinkaKnocks", {{4, SOUND_KNOCK}, {10, SOUND_KNOCK}}, threePasses(13), allFret},
-        {"DressedVinkaFrets", {}, threePasses(9), [](Self& self) { self.everyoneTo("normal"); }},
+        {"DressedVinkaFrets", {}, threePasses(9), [](Self& self) { self.everyoneTo(kNormal); }},
     };
 }
 
 void Intro2_Farmer::everyoneTo(std::string_view pose) {
-    for (const char* figure : {"uncle", "mom", "vinka"}) clip(figure).gotoAndStop(pose);
+    for (const char* figure : kEveryone) clip(figure).gotoAndStop(pose);
 }
 
 void Intro2_Farmer::directPets() {
     Clip& popUp = clip("pet1");
     popUp.at(2, [this, &popUp] {
-        popUp.clip("pet").gotoAndStop("btn" + std::to_string(farmer_.currentPet));
+        popUp.clip("pet").gotoAndStop(petLabel(farmer_.currentPet));
         playSound(SOUND_APPEAR_PET);
     });
     popUp.at(8, [&popUp] { popUp.clip("innerPet").gotoAndPlay(2); });
@@ -115,8 +134,8 @@ void Intro2_Farmer::directPets() {
 
 void Intro2_Farmer::onIconPress() {
     clip("FarmIcon").gotoAndStop(1);
-    vinka_.gotoAndStop("blank");
-    clip("pet1").gotoAndStop("blank");
+    vinka_.gotoAndStop(kAway);
+    clip("pet1").gotoAndStop(kAway);
     farmer_.createStep3();
 }
 
