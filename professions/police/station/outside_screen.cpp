@@ -26,6 +26,11 @@ std::string frightened(int thief) {
     return standing(thief) + "_shock";
 }
 
+// Her own ground, once what was on it stays in the street.
+constexpr const char* kNothing = "blank";
+// The frame from which her bubble opens.
+constexpr int kBubbleOpens = 2;
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -49,7 +54,8 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     rows.push_back(std::move(picked));
     rows.push_back(std::move(accomplice));
     kit::add(rows, kit::pieceNames(Slot::lhs, caught));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"bubbleV", {}},
+    kit::add(rows, kit::pieceNames(Slot::ground, {kNothing}));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"bubbleV", {kBubbleOpens}},
                                              {"groundMC", {}},
                                              {"hand1", {}},
                                              {"pIcon", {}},
@@ -62,7 +68,7 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
 PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
     : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this, "vinkaMC") {
     // The thing on the ground stays in the street when she moves.
-    clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, "blank"));
+    clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, kNothing));
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };
     placeThieves();
     direct(*this, thiefRoles(), *this, &vinka_);
@@ -178,7 +184,7 @@ void PoliceOutsideScreen::addRandomExpression() {
                                                  : "VinkaBinocular_PO_Police");
     }
     vinka_.show("VinkaHurry_Police");
-    clip("bubbleV").gotoAndPlay(2);
+    clip("bubbleV").gotoAndPlay(kBubbleOpens);
     bubble_.restart();
 }
 

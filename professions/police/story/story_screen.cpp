@@ -6,8 +6,24 @@ namespace police_story {
 
 using namespace kit;
 
+namespace {
+
+constexpr char kVinka[] = "vinkaMC";
+constexpr char kThief[] = "thiefMC";
+
+// What the story moves on in the shop, and the frame that it goes to.
+struct Prop {
+    const char* name;
+    int frame;
+};
+constexpr Prop kLoot{"bagMC", 2};      // spilt as he runs off
+constexpr Prop kDoorIcon{"pIcon", 2};  // comes up once she is ready
+constexpr Prop kPointer{"hand1", 2};   // points at it
+
+}  // namespace
+
 KXPoliceStory::KXPoliceStory(ModuleRoot& root)
-    : Screen(root, kSymbol), vinka_(*this, "vinkaMC"), thief_(*this, "thiefMC") {
+    : Screen(root, kSymbol), vinka_(*this, kVinka), thief_(*this, kThief) {
     thief_.define(thiefRoles(), *this);
     vinka_.define(vinkaRoles(), *this);
     direct(*this, doorRoles(), *this);
@@ -51,7 +67,9 @@ kit::Roles<KXPoliceStory> KXPoliceStory::vinkaRoles() {
 
 kit::Roles<KXPoliceStory> KXPoliceStory::doorRoles() {
     using Self = KXPoliceStory;
-    const auto pointAtDoor = [](Self& self) { self.clip("hand1").gotoAndStop(2); };
+    const auto pointAtDoor = [](Self& self) {
+        self.clip(kPointer.name).gotoAndStop(kPointer.frame);
+    };
     return {{"DoorIcon", {{2, SOUND_DRESSUPICONAPPEAR_POLICESTORY}}, 7, pointAtDoor}};
 }
 
@@ -60,6 +78,11 @@ std::vector<Need> KXPoliceStory::names() {
     kit::add(rows, namesOf(vinkaRoles(), Where::holder));
     kit::add(rows, namesOf(doorRoles(), Where::timeline));
     for (const char* pose : {"VinkaNormalP", "VinkaNormalP2"}) rows.push_back({pose, "", {2}});
+    kit::add(rows, kit::childrenOf(kSymbol, {{kLoot.name, {kLoot.frame}},
+                                             {kDoorIcon.name, {kDoorIcon.frame}},
+                                             {kPointer.name, {kPointer.frame}},
+                                             {kThief, {}, 1, true},
+                                             {kVinka, {}, 1, true}}));
     return rows;
 }
 
@@ -85,11 +108,11 @@ void KXPoliceStory::thiefGetAffraid() {
 
 void KXPoliceStory::thiefRunAwayF() {
     thief_.show("ThiefRunAway");
-    clip("bagMC").gotoAndStop(2);
+    clip(kLoot.name).gotoAndStop(kLoot.frame);
 }
 
 void KXPoliceStory::clickOnDoor() {
-    clip("pIcon").gotoAndPlay(2);
+    clip(kDoorIcon.name).gotoAndPlay(kDoorIcon.frame);
     wait();
 }
 
