@@ -38,8 +38,6 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     std::vector<kit::Need> rows = kit::namesOf(thiefRoles(), kit::Where::timeline);
     kit::add(rows, kit::namesOf(iconRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    rows.push_back({"VinkaNormal_O_Police", "", {2}});
-    rows.push_back({"VinkaNormal_O2_Police", "", {2}});
     // The picked thief and his accomplice, as they stand and once they see her.
     kit::Need picked{kSymbol, "thief1"}, accomplice{kSymbol, "thief2.thief"};
     std::set<std::string> caught;  // in her left hand as she takes him away
@@ -115,7 +113,13 @@ kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::iconRoles() {
 kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::vinkaRoles() {
     using Self = PoliceOutsideScreen;
     const OneOf hurry{SOUND_HURRYUP_POLICE, SOUND_IAMWAITING_QV, SOUND_TAKETOPS_POLICE};
-    const auto wait = [](Self& self) { self.waitIn("VinkaNormal_O2_Police"); };
+    // She waits in her own holder, which the table names for the pack.
+    const auto waitingIn = [](const char* pose) {
+        kit::Does<Self> does = [pose](Self& self) { self.waitIn(pose); };
+        does.shows = {pose};
+        return does;
+    };
+    const auto wait = waitingIn("VinkaNormal_O2_Police");
     const auto hush = [](Self& self) { self.stopSound(SOUND_LAUGH_POLICE); };
     const auto counted = [](int frame, int passes) {
         return loop(frame, passes, &Self::loopCntrV_);
@@ -130,7 +134,7 @@ kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::vinkaRoles() {
         {"VinkaTake_Police", {{5, SOUND_TAKETOPS_POLICE}, {55, &Self::showIcon}}, 55, wait},
         {"VinkaHurry_Police", {{6, hurry}}, 44, wait},
         {"VinkaTorch2_Police", {{6, SOUND_WHEREAREYOUTHIEF_POLICE, When::firstPass}},
-         counted(23, 2).resetting(), [](Self& self) { self.waitIn("VinkaNormal_O_Police"); }},
+         counted(23, 2).resetting(), waitingIn("VinkaNormal_O_Police")},
         {"VinkaBinocular_PO_Police", {{13, SOUND_WHEREAREYOU_POLICE, When::firstPass}, {28, wait}},
          counted(23, 2).from("ani1").resetting().playingOn()},
         {"VinkaCaughtThief2_Police", {}, 57, &Self::showIcon},

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kVinka[] = "vinkaMC";
 constexpr char kThief[] = "thiefMC";
+// Her poses as she comes in, and as she waits for the child.
+constexpr char kComingIn[] = "VinkaNormalP2";
+constexpr char kWaiting[] = "VinkaNormalP";
 
 // What the story moves on in the shop, and the frame that it goes to.
 struct Prop {
@@ -77,7 +80,7 @@ std::vector<Need> KXPoliceStory::names() {
     std::vector<Need> rows = namesOf(thiefRoles(), Where::holder);
     kit::add(rows, namesOf(vinkaRoles(), Where::holder));
     kit::add(rows, namesOf(doorRoles(), Where::timeline));
-    for (const char* pose : {"VinkaNormalP", "VinkaNormalP2"}) rows.push_back({pose, "", {2}});
+    for (const char* pose : {kComingIn, kWaiting}) rows.push_back({pose, "", {2}});
     kit::add(rows, kit::childrenOf(kSymbol, {{kLoot.name, {kLoot.frame}},
                                              {kDoorIcon.name, {kDoorIcon.frame}},
                                              {kPointer.name, {kPointer.frame}},
@@ -94,7 +97,7 @@ void KXPoliceStory::onClk(std::string_view name) {
 void KXPoliceStory::vinkaEntry() {
     // It ends just after a display frame, not before one, which would cut the first pass short.
     constexpr float kSeconds = 0.5f + 1.f / engine::kStepsPerSecond;
-    vinka_.show("VinkaNormalP2");
+    vinka_.show(kComingIn);
     vinka_.place().tween({.x = 155}, kSeconds).then([this] {
         vinka_.show("VinkaShock");
         thiefGetAffraid();
@@ -117,7 +120,7 @@ void KXPoliceStory::clickOnDoor() {
 }
 
 void KXPoliceStory::wait() {
-    vinka_.show("VinkaNormalP");
+    vinka_.show(kWaiting);
     idle_.restart();
 }
 
