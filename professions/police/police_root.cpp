@@ -11,7 +11,6 @@ Police_Plumdash::Police_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::police),
       signatureMC(engine::make<engine::Shape>(assets.stage)) {
     need(kit::askedBy<KXPoliceProffession, ThiefSelection, PoliceOutsideScreen, JailScreen>());
-    need(names());
 }
 
 void Police_Plumdash::startGame() {

@@ -12,9 +12,6 @@ using namespace kit;
 
 inline constexpr int kThieves = 6;
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // Dress-up, thief choice, chase and station, in that order.
 class Police_Plumdash : public ProfessionRoot {
 public:

@@ -34,10 +34,8 @@ std::vector<kit::Need> KXPoliceProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(closingRoles(), kit::Where::holder));
     kit::add(rows, Reactions::names());
-    kit::add(rows, kit::namesOf(JumpingKey::roles(), kit::Where::holder));
+    kit::add(rows, JumpingKey::names());
     kit::add(rows, ThiefGags::names());
-    kit::add(rows, kit::childrenOf(kSymbol,
-                                   {{"binocular", {}}, {"thiefMC", {}, 1, true}, {"torch", {}}}));
     return rows;
 }
 

@@ -3,10 +3,18 @@
 #include "professions/police/dressup/dress_up.h"
 
 namespace police {
+namespace {
+
+// It jumps from frame 2 and lands on 19.
+constexpr const char* kKey = "JumpingKey";
+constexpr int kTakesOff = 2;
+constexpr int kLands = 19;
+
+}  // namespace
 
 JumpingKey::JumpingKey(KXPoliceProffession& screen) : screen_(screen) {
     screen.vinka.define(roles(), *this);
-    screen.at("JumpingKey", 19, [this](Clip&) { landed(); });
+    direct(screen, keyRoles(), *this);
     screen.onPress([this](const PointerEvent& event) {
         if (!screen_.endGame && event.within("groundMC") && isOut() && isKeyJumping_) caught();
     });
@@ -30,9 +38,20 @@ kit::Roles<JumpingKey> JumpingKey::roles() {
     };
 }
 
+kit::Roles<JumpingKey> JumpingKey::keyRoles() {
+    return {{kKey, {{kLands, &JumpingKey::landed}}}};
+}
+
+std::vector<kit::Need> JumpingKey::names() {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(keyRoles(), kit::Where::timeline));
+    rows.push_back({kKey, "", {kTakesOff}});
+    return rows;
+}
+
 Clip* JumpingKey::key() const {
     Clip* thing = screen_.vinka.clip()->findClip("groundMC.objMC");
-    return thing && thing->symbol() == "JumpingKey" ? thing : nullptr;
+    return thing && thing->symbol() == kKey ? thing : nullptr;
 }
 
 void JumpingKey::startJumping() {
@@ -45,8 +64,8 @@ void JumpingKey::startJumping() {
 // The key loops by an action of its own, so that it still jumps when its clip is shown again.
 void JumpingKey::jump() {
     Clip& jumper = *key();
-    if (!jumper.isPlaying()) jumper.at(19, [&jumper] { jumper.gotoAndPlay(2); });
-    jumper.gotoAndPlay(2);
+    if (!jumper.isPlaying()) jumper.at(kLands, [&jumper] { jumper.gotoAndPlay(kTakesOff); });
+    jumper.gotoAndPlay(kTakesOff);
 }
 
 void JumpingKey::landed() {

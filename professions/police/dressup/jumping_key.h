@@ -11,7 +11,7 @@ class JumpingKey {
 public:
     explicit JumpingKey(KXPoliceProffession& screen);
 
-    static kit::Roles<JumpingKey> roles();
+    static std::vector<kit::Need> names();
 
     bool isOut() const { return key() != nullptr; }
     void startJumping();
@@ -19,6 +19,9 @@ public:
     void hushLaugh();
 
 private:
+    static kit::Roles<JumpingKey> roles();
+    static kit::Roles<JumpingKey> keyRoles();
+
     // Every clip of Vinka's has a key of its own. Null if something else is on the ground.
     Clip* key() const;
     void jump();

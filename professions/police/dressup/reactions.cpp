@@ -7,6 +7,12 @@ namespace {
 
 constexpr std::string_view kNormal = "VinkaNormal_P2_Police";
 
+// What lies over the screen while she searches with it, and where that starts.
+const char* overlayOf(InHand with) {
+    return with == InHand::torch ? "torch" : "binocular";
+}
+constexpr int kSearchFrom = 2;
+
 // Each is equally likely; an empty one is no comment.
 std::vector<std::string_view> commentsOn(const Item& clothing, bool handIsFree) {
     const auto good = "VinkaGoodChoice_Police", nice = "VinkaNiceOutfit_Police",
@@ -34,11 +40,14 @@ Reactions::Reactions(KXPoliceProffession& screen) : screen_(screen) {
 kit::Roles<Reactions> Reactions::vinkaRoles() {
     using Self = Reactions;
     const auto resting = &Self::rest;
+    // He goes off in his own holder, which the table names for the pack.
     const auto sendingOff = [](std::string_view thiefClip) {
-        return [thiefClip](Self& self) {
+        kit::Does<Self> does = [thiefClip](Self& self) {
             self.screen_.thief.show(thiefClip);
             self.rest();
         };
+        does.shows = {std::string(thiefClip)};
+        return does;
     };
     const auto sendOff = sendingOff("ThiefGoing2");
     const OneOf beQuick{SOUND_BEQUICK_POLICE, SOUND_ARREST_POLICE};
@@ -112,7 +121,7 @@ kit::Roles<Reactions> Reactions::vinkaRoles() {
 kit::Roles<Reactions> Reactions::searchRoles() {
     using Self = Reactions;
     const auto torchDone = [](Self& self) {
-        self.screen_.clip("torch").gotoAndStop(1);
+        self.screen_.clip(overlayOf(InHand::torch)).gotoAndStop(1);
         self.rest();
     };
     // clang-format off
@@ -129,6 +138,8 @@ std::vector<kit::Need> Reactions::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(searchRoles(), kit::Where::timeline));
     rows.push_back({std::string(kNormal), "", {2}});
+    for (const InHand with : {InHand::torch, InHand::binoculars})
+        rows.push_back({KXPoliceProffession::kSymbol, overlayOf(with), {kSearchFrom}});
     return rows;
 }
 
@@ -171,8 +182,8 @@ void Reactions::praiseHairOrCap() {
 }
 
 void Reactions::search(InHand with) {
-    Clip& overlay = screen_.clip(with == InHand::torch ? "torch" : "binocular");
-    overlay.gotoAndPlay(2);
+    Clip& overlay = screen_.clip(overlayOf(with));
+    overlay.gotoAndPlay(kSearchFrom);
     overlay.raise();
 }
 

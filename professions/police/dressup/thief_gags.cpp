@@ -3,8 +3,28 @@
 #include "professions/police/dressup/dress_up.h"
 
 namespace police {
+namespace {
 
-ThiefGags::ThiefGags(KXPoliceProffession& screen) : screen_(screen), holder_(screen, "thiefMC") {
+constexpr const char* kHolder = "thiefMC";
+constexpr const char* kTeasing = "ThiefTeasing";
+
+// The two who run past, by `Passer`: where each is, and where she looks as he does.
+struct Runner {
+    const char* symbol;
+    const char* path;
+    const char* look;
+};
+constexpr Runner kRunners[] = {
+    {"ThiefPassingRight", "thief.thief2", "VinkaLookRight_Police"},
+    {"ThiefPassingLeft", "thief2.thief2", "VinkaLookLeft_Police"},
+};
+// Either may run past as one of the other thieves.
+constexpr const char* kDisguised = "thief5";
+constexpr int kDisguises = 5;
+
+}  // namespace
+
+ThiefGags::ThiefGags(KXPoliceProffession& screen) : screen_(screen), holder_(screen, kHolder) {
     holder_.define(thiefRoles(), *this);
     direct(screen_, passerRoles(), *this);
 }
@@ -15,7 +35,6 @@ kit::Roles<ThiefGags> ThiefGags::thiefRoles() {
     const auto laughNowAndThen = [](Self& self) {
         if (++self.loopingCntr_ % 2 == 1) self.screen_.playSound(SOUND_THIEFLAUGH_POLICE);
     };
-    const auto teaseOn = [](Self& self) { self.holder_.clip()->gotoAndPlay("ani1"); };
     using kit::next;
     // clang-format off
     return {
@@ -33,9 +52,9 @@ kit::Roles<ThiefGags> ThiefGags::thiefRoles() {
          {{7, SOUND_THIEFTRYING_POLICE}, {20, interrupt("VinkaHitting_Police"), When::firstPass},
           {31, next("ThiefNormal")}},
          loop(20, 3, &Self::loopCntrT_).from("ani1").playingOn()},
-        {"ThiefComing17", {}, 8, next("ThiefTeasing")},
-        {"ThiefTeasing", {{5, SOUND_THIEFTEASE_POLICE}, {8, answer("VinkaHitting_Police")}},
-         17, teaseOn},
+        {"ThiefComing17", {}, 8, next(kTeasing)},
+        {kTeasing, {{5, SOUND_THIEFTEASE_POLICE}, {8, answer("VinkaHitting_Police")}},
+         loop(17, kForever, &Self::teases_).from("ani1")},
         {"ThiefComing8", {}, 8, next("ThiefStoling5")},
         {"ThiefStoling5", {{8, interrupt("VinkaHey_Police")}}, 28, next("ThiefNormal2")},
 
@@ -56,18 +75,24 @@ kit::Roles<ThiefGags> ThiefGags::thiefRoles() {
 kit::Roles<ThiefGags> ThiefGags::passerRoles() {
     using Self = ThiefGags;
     const auto gone = [](Self& self) { self.timer_.restart(); };
-    const auto passing = [](std::string_view look) {
-        return [look](Self& self) { self.catchHerEye(look); };
-    };
-    return {
-        {"ThiefPassingRight", {{2, passing("VinkaLookRight_Police")}}, 17, gone},
-        {"ThiefPassingLeft", {{2, passing("VinkaLookLeft_Police")}}, 17, gone},
-    };
+    kit::Roles<Self> roles;
+    for (const Runner& runner : kRunners) {
+        const std::string_view look = runner.look;
+        roles.push_back(
+            {runner.symbol, {{2, [look](Self& self) { self.catchHerEye(look); }}}, 17, gone});
+    }
+    return roles;
 }
 
 std::vector<kit::Need> ThiefGags::names() {
     std::vector<kit::Need> rows = kit::namesOf(thiefRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(passerRoles(), kit::Where::timeline));
+    for (const Runner& runner : kRunners) {
+        kit::Need& disguises = rows.emplace_back(kit::Need{runner.symbol, kDisguised});
+        for (int disguise = 1; disguise <= kDisguises; ++disguise)
+            disguises.frames.push_back(disguise);
+    }
+    kit::add(rows, kit::childrenOf(KXPoliceProffession::kSymbol, {{kHolder, {}, 1, true}}));
     return rows;
 }
 
@@ -113,7 +138,7 @@ void ThiefGags::callThiefF() {
 }
 
 Clip& ThiefGags::clipOf(Passer passer) const {
-    return screen_.clip(passer == Passer::first ? "thief.thief2" : "thief2.thief2");
+    return screen_.clip(kRunners[static_cast<size_t>(passer)].path);
 }
 
 void ThiefGags::runPast(Passer passer) {
@@ -121,7 +146,7 @@ void ThiefGags::runPast(Passer passer) {
 }
 
 void ThiefGags::runPastInDisguise(Passer passer) {
-    clipOf(passer).clip("thief5").gotoAndStop(screen_.randomRange(1, 5));
+    clipOf(passer).clip(kDisguised).gotoAndStop(screen_.randomRange(1, kDisguises));
     runPast(passer);
 }
 

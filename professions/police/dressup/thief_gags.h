@@ -49,6 +49,7 @@ private:
     int tricks_ = 0;
     int loopingCntr_ = 0;
     int loopCntrT_ = 0;
+    int teases_ = 0;  // passes of his teasing, which goes on until he is sent off
 };
 
 }  // namespace police

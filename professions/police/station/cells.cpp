@@ -14,6 +14,15 @@ constexpr Scream kScreams[kThieves] = {
 };
 constexpr int kPassesToAScream = 30;
 
+// The frames of table2: the cuffs on it, or lifted off.
+constexpr int kCuffsDown = 1;
+constexpr int kCuffsLifted = 2;
+
+// The clip of DthiefMC, the thief whom she carries. His objMC is there on every frame but the
+// blank one: these are two of his, uncuffed and cuffed.
+constexpr const char* kCarried = "StationThief{as: StationThiefScream, y: 210}";
+constexpr int kCarriedOn[] = {3, 10};
+
 }  // namespace
 
 Cells::Cells(Screen& screen, int caughtThief) : screen_(screen), carrier_(screen, true) {
@@ -49,6 +58,14 @@ std::vector<kit::Need> Cells::names(const std::string& screen) {
     }
     for (const char* figure : {"thiefMC", "DthiefMC"}) rows.push_back({screen, figure, labels});
     for (size_t cell = 0; cell < kCells; ++cell) rows.push_back({screen, cellOf(cell), labels});
+    for (const int on : kCarriedOn) rows.push_back({kCarried, "objMC", {}, on});
+    std::vector<engine::Frame> pointing;
+    for (const Hand hand : {Hand::toCuff, Hand::toJail, Hand::toJailOrDesk})
+        pointing.push_back(static_cast<int>(hand));
+    kit::add(rows, kit::childrenOf(screen, {{"Dhandcuffs", {}, 1, true},
+                                            {"hand1", pointing},
+                                            {"hitJail", {}, 1, true},
+                                            {"table2", {kCuffsLifted}}}));
     return rows;
 }
 
@@ -61,7 +78,7 @@ void Cells::liftDeskThief() {
 
 void Cells::liftHandcuffs() {
     if (isDeskEmpty() || cuffed_.contains(atDesk_)) return;
-    screen_.clip("table2").gotoAndStop(2);
+    screen_.clip("table2").gotoAndStop(kCuffsLifted);
     carrier_.lift(screen_.child("Dhandcuffs"));
     point(Hand::toCuff);
 }
@@ -110,7 +127,7 @@ int Cells::putThiefDown() {
 void Cells::cuffDeskThief() {
     cuffed_.insert(atDesk_);
     showAtDesk(atDesk_);
-    screen_.clip("table2").gotoAndStop(1);
+    screen_.clip("table2").gotoAndStop(kCuffsDown);
     carrier_.putDown();
     point(Hand::away);
 }

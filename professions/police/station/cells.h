@@ -14,7 +14,7 @@ public:
     Cells(Screen& screen, int caughtThief);
 
     // What it asks of the pack on that screen: every thief, cuffed or not, at the desk, carried
-    // and in each cell.
+    // and in each cell; the cuffs, and the hand that points where they go.
     static std::vector<kit::Need> names(const std::string& screen);
 
     bool isCarrying() const { return carrier_.carried() != nullptr; }

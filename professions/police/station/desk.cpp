@@ -12,13 +12,25 @@ constexpr const char* kWriting = "DeskWriting";
 constexpr const char* kKnocking = "DeskKnocking";
 constexpr const char* kEndLaugh = "DeskEndLaugh";
 
+// The bubble, bubbleV, opens from frame 2 and shows one of five hints.
+constexpr const char* kBubble = "DeskBubble";
+constexpr int kBubbleOpens = 2;
+constexpr int kHints = 5;
+// The glass, on the desk or in her hand.
+constexpr int kOnDesk = 1;
+constexpr int kTaken = 2;
+
 }  // namespace
 
 Desk::Desk(Screen& screen, const Outfit& outfit) : screen_(screen), baby_(screen, "baby") {
     baby_.afterSwap = [&outfit](Clip& figure) { outfit.dress(figure); };
     baby_.define(roles(), *this);
     takePose(kNormal);
-    screen.at("RingingTelephone", 27, [](Clip& telephone) { telephone.gotoAndPlay("ani1"); });
+    direct(screen, phoneRoles(), *this);
+}
+
+kit::Roles<Desk> Desk::phoneRoles() {
+    return {{"RingingTelephone", {}, loop(27, kForever, &Desk::rings_).from("ani1")}};
 }
 
 kit::Roles<Desk> Desk::roles() {
@@ -58,9 +70,20 @@ kit::Roles<Desk> Desk::roles() {
     // clang-format on
 }
 
-std::vector<kit::Need> Desk::names() {
+std::vector<kit::Need> Desk::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
+    kit::add(rows, kit::namesOf(phoneRoles(), kit::Where::timeline));
     rows.push_back({kNormal, "", {2}});
+    kit::Need& hints = rows.emplace_back(kit::Need{kBubble, "hint"});
+    for (int hint = 1; hint <= kHints; ++hint) hints.frames.push_back(hint);
+    kit::add(rows, kit::childrenOf(screen,
+                                   {{"baby", {}, 1, true},
+                                    {"babyHit", {}, 1, true},
+                                    {"bellMC", {}, 1, true},
+                                    {"bubbleV", {kBubbleOpens}},
+                                    {"glass", {kTaken}},
+                                    {"hitGlass", {}, 1, true},
+                                    {"phone", {frameOf(Phone::ringing), frameOf(Phone::lifted)}}}));
     return rows;
 }
 
@@ -100,7 +123,7 @@ void Desk::actionDone() {
 // What she holds is off the desk. A pose that she is already in goes on.
 void Desk::takePose(std::string_view symbol) {
     stopExtraSounds();
-    screen_.clip("glass").gotoAndStop(symbol == kDrinking ? 2 : 1);
+    screen_.clip("glass").gotoAndStop(symbol == kDrinking ? kTaken : kOnDesk);
     screen_.child("bellMC").visible = symbol != kBelling;
     if (baby_.shows(symbol)) return;
     baby_.show(symbol);
@@ -130,9 +153,9 @@ void Desk::tick(bool thiefIsWaiting) {
 void Desk::showHintBubble(bool thiefIsWaiting) {
     Clip& hint = screen_.clip("bubbleV.hint");
     if (thiefIsWaiting) {
-        screen_.clip("bubbleV").gotoAndPlay(2);
+        screen_.clip("bubbleV").gotoAndPlay(kBubbleOpens);
     } else {
-        hint.gotoAndStop(screen_.randomRange(1, 5));
+        hint.gotoAndStop(screen_.randomRange(1, kHints));
     }
     currentDimand_ = hint.currentLabel();
     if (currentDimand_ == "fr_phone" && phone() == Phone::onHook) {

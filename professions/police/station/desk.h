@@ -20,12 +20,14 @@ public:
     // Her last laugh. It goes on silently after `done`.
     void laugh(Action done);
 
-    static std::vector<kit::Need> names();
+    // What it asks of the pack on that screen.
+    static std::vector<kit::Need> names(const std::string& screen);
 
 private:
     enum class Phone { onHook = 1, ringing, lifted };
 
     static kit::Roles<Desk> roles();
+    static kit::Roles<Desk> phoneRoles();
     void startAction(std::string_view area, std::string_view pose);
     void actionDone();
     void showHintBubble(bool thiefIsWaiting);
@@ -34,7 +36,8 @@ private:
     void stopExtraSounds();
     bool isTalking() const;
     Phone phone() const { return static_cast<Phone>(screen_.clip("phone").currentFrame()); }
-    void setPhone(Phone state) { screen_.clip("phone").gotoAndStop(static_cast<int>(state)); }
+    void setPhone(Phone state) { screen_.clip("phone").gotoAndStop(frameOf(state)); }
+    static int frameOf(Phone state) { return static_cast<int>(state); }
 
     Screen& screen_;
     CharacterHolder baby_;
@@ -45,6 +48,7 @@ private:
     Action laughed_;
     int loopCntV_ = 0;   // passes of an action
     int loopCntrV_ = 0;  // passes of the knocking or the laugh
+    int rings_ = 0;      // passes of the ringing, which has no end of its own
 };
 
 }  // namespace police

@@ -8,26 +8,10 @@ namespace police {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> JailScreen::names() {
-    std::vector<kit::Need> rows = Desk::names();
+    std::vector<kit::Need> rows = Desk::names(kSymbol);
     kit::add(rows, Cells::names(kSymbol));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"Dhandcuffs", {}, 1, true},
-                                             {"DthiefMC", {}},
-                                             {"baby", {}, 1, true},
-                                             {"babyHit", {}, 1, true},
-                                             {"bellMC", {}, 1, true},
-                                             {"btnCamera", {}},
-                                             {"btnNext", {}, 1, true},
-                                             {"bubbleV", {}},
-                                             {"glass", {}},
-                                             {"groundMC", {}},
-                                             {"hand1", {}},
-                                             {"hitGlass", {}, 1, true},
-                                             {"hitJail", {}, 1, true},
-                                             {"phone", {}},
-                                             {"table2", {}},
-                                             {"thief1", {}},
-                                             {"thief2", {}},
-                                             {"thiefMC", {}}}));
+    kit::add(rows, kit::childrenOf(
+                       kSymbol, {{"btnCamera", {}}, {"btnNext", {}, 1, true}, {"groundMC", {}}}));
     // What she holds in her right hand is put away as the jail opens.
     const std::vector<std::string> held =
         kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);

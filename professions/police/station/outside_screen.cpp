@@ -26,6 +26,11 @@ std::string frightened(int thief) {
     return standing(thief) + "_shock";
 }
 
+// Her own ground, once what was on it stays in the street.
+constexpr const char* kNothing = "blank";
+// The frame from which her bubble opens.
+constexpr int kBubbleOpens = 2;
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -33,8 +38,6 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     std::vector<kit::Need> rows = kit::namesOf(thiefRoles(), kit::Where::timeline);
     kit::add(rows, kit::namesOf(iconRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    rows.push_back({"VinkaNormal_O_Police", "", {2}});
-    rows.push_back({"VinkaNormal_O2_Police", "", {2}});
     // The picked thief and his accomplice, as they stand and once they see her.
     kit::Need picked{kSymbol, "thief1"}, accomplice{kSymbol, "thief2.thief"};
     std::set<std::string> caught;  // in her left hand as she takes him away
@@ -49,7 +52,8 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     rows.push_back(std::move(picked));
     rows.push_back(std::move(accomplice));
     kit::add(rows, kit::pieceNames(Slot::lhs, caught));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"bubbleV", {}},
+    kit::add(rows, kit::pieceNames(Slot::ground, {kNothing}));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"bubbleV", {kBubbleOpens}},
                                              {"groundMC", {}},
                                              {"hand1", {}},
                                              {"pIcon", {}},
@@ -62,7 +66,7 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
 PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
     : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this, "vinkaMC") {
     // The thing on the ground stays in the street when she moves.
-    clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, "blank"));
+    clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, kNothing));
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };
     placeThieves();
     direct(*this, thiefRoles(), *this, &vinka_);
@@ -109,7 +113,13 @@ kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::iconRoles() {
 kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::vinkaRoles() {
     using Self = PoliceOutsideScreen;
     const OneOf hurry{SOUND_HURRYUP_POLICE, SOUND_IAMWAITING_QV, SOUND_TAKETOPS_POLICE};
-    const auto wait = [](Self& self) { self.waitIn("VinkaNormal_O2_Police"); };
+    // She waits in her own holder, which the table names for the pack.
+    const auto waitingIn = [](const char* pose) {
+        kit::Does<Self> does = [pose](Self& self) { self.waitIn(pose); };
+        does.shows = {pose};
+        return does;
+    };
+    const auto wait = waitingIn("VinkaNormal_O2_Police");
     const auto hush = [](Self& self) { self.stopSound(SOUND_LAUGH_POLICE); };
     const auto counted = [](int frame, int passes) {
         return loop(frame, passes, &Self::loopCntrV_);
@@ -124,7 +134,7 @@ kit::Roles<PoliceOutsideScreen> PoliceOutsideScreen::vinkaRoles() {
         {"VinkaTake_Police", {{5, SOUND_TAKETOPS_POLICE}, {55, &Self::showIcon}}, 55, wait},
         {"VinkaHurry_Police", {{6, hurry}}, 44, wait},
         {"VinkaTorch2_Police", {{6, SOUND_WHEREAREYOUTHIEF_POLICE, When::firstPass}},
-         counted(23, 2).resetting(), [](Self& self) { self.waitIn("VinkaNormal_O_Police"); }},
+         counted(23, 2).resetting(), waitingIn("VinkaNormal_O_Police")},
         {"VinkaBinocular_PO_Police", {{13, SOUND_WHEREAREYOU_POLICE, When::firstPass}, {28, wait}},
          counted(23, 2).from("ani1").resetting().playingOn()},
         {"VinkaCaughtThief2_Police", {}, 57, &Self::showIcon},
@@ -178,7 +188,7 @@ void PoliceOutsideScreen::addRandomExpression() {
                                                  : "VinkaBinocular_PO_Police");
     }
     vinka_.show("VinkaHurry_Police");
-    clip("bubbleV").gotoAndPlay(2);
+    clip("bubbleV").gotoAndPlay(kBubbleOpens);
     bubble_.restart();
 }
 

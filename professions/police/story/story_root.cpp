@@ -7,7 +7,6 @@ namespace police_story {
 
 PoliceStory::PoliceStory(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
     need(kit::askedBy<KXPoliceStory>());
-    need(names());
 }
 
 void PoliceStory::startGame() {

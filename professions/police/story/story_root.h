@@ -4,9 +4,6 @@
 
 namespace police_story {
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // The cut-scene that opens the police profession, as a module of its own.
 class PoliceStory : public kit::ModuleRoot {
 public:

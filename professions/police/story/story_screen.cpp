@@ -6,8 +6,27 @@ namespace police_story {
 
 using namespace kit;
 
+namespace {
+
+constexpr char kVinka[] = "vinkaMC";
+constexpr char kThief[] = "thiefMC";
+// Her poses as she comes in, and as she waits for the child.
+constexpr char kComingIn[] = "VinkaNormalP2";
+constexpr char kWaiting[] = "VinkaNormalP";
+
+// What the story moves on in the shop, and the frame that it goes to.
+struct Prop {
+    const char* name;
+    int frame;
+};
+constexpr Prop kLoot{"bagMC", 2};      // spilt as he runs off
+constexpr Prop kDoorIcon{"pIcon", 2};  // comes up once she is ready
+constexpr Prop kPointer{"hand1", 2};   // points at it
+
+}  // namespace
+
 KXPoliceStory::KXPoliceStory(ModuleRoot& root)
-    : Screen(root, kSymbol), vinka_(*this, "vinkaMC"), thief_(*this, "thiefMC") {
+    : Screen(root, kSymbol), vinka_(*this, kVinka), thief_(*this, kThief) {
     thief_.define(thiefRoles(), *this);
     vinka_.define(vinkaRoles(), *this);
     direct(*this, doorRoles(), *this);
@@ -51,7 +70,9 @@ kit::Roles<KXPoliceStory> KXPoliceStory::vinkaRoles() {
 
 kit::Roles<KXPoliceStory> KXPoliceStory::doorRoles() {
     using Self = KXPoliceStory;
-    const auto pointAtDoor = [](Self& self) { self.clip("hand1").gotoAndStop(2); };
+    const auto pointAtDoor = [](Self& self) {
+        self.clip(kPointer.name).gotoAndStop(kPointer.frame);
+    };
     return {{"DoorIcon", {{2, SOUND_DRESSUPICONAPPEAR_POLICESTORY}}, 7, pointAtDoor}};
 }
 
@@ -59,7 +80,12 @@ std::vector<Need> KXPoliceStory::names() {
     std::vector<Need> rows = namesOf(thiefRoles(), Where::holder);
     kit::add(rows, namesOf(vinkaRoles(), Where::holder));
     kit::add(rows, namesOf(doorRoles(), Where::timeline));
-    for (const char* pose : {"VinkaNormalP", "VinkaNormalP2"}) rows.push_back({pose, "", {2}});
+    for (const char* pose : {kComingIn, kWaiting}) rows.push_back({pose, "", {2}});
+    kit::add(rows, kit::childrenOf(kSymbol, {{kLoot.name, {kLoot.frame}},
+                                             {kDoorIcon.name, {kDoorIcon.frame}},
+                                             {kPointer.name, {kPointer.frame}},
+                                             {kThief, {}, 1, true},
+                                             {kVinka, {}, 1, true}}));
     return rows;
 }
 
@@ -71,7 +97,7 @@ void KXPoliceStory::onClk(std::string_view name) {
 void KXPoliceStory::vinkaEntry() {
     // It ends just after a display frame, not before one, which would cut the first pass short.
     constexpr float kSeconds = 0.5f + 1.f / engine::kStepsPerSecond;
-    vinka_.show("VinkaNormalP2");
+    vinka_.show(kComingIn);
     vinka_.place().tween({.x = 155}, kSeconds).then([this] {
         vinka_.show("VinkaShock");
         thiefGetAffraid();
@@ -85,16 +111,16 @@ void KXPoliceStory::thiefGetAffraid() {
 
 void KXPoliceStory::thiefRunAwayF() {
     thief_.show("ThiefRunAway");
-    clip("bagMC").gotoAndStop(2);
+    clip(kLoot.name).gotoAndStop(kLoot.frame);
 }
 
 void KXPoliceStory::clickOnDoor() {
-    clip("pIcon").gotoAndPlay(2);
+    clip(kDoorIcon.name).gotoAndPlay(kDoorIcon.frame);
     wait();
 }
 
 void KXPoliceStory::wait() {
-    vinka_.show("VinkaNormalP");
+    vinka_.show(kWaiting);
     idle_.restart();
 }
 
