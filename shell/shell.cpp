@@ -9,6 +9,17 @@ constexpr float kModuleVolume = 0.5f;
 
 }  // namespace
 
+const std::vector<engine::Need>& names() {
+    static const std::vector<engine::Need> rows = [] {
+        std::vector<engine::Need> rows;
+        for (const auto& screen : {SplashScreen::names, Preloader::names, Loading2::names}) {
+            for (engine::Need& row : screen()) rows.push_back(std::move(row));
+        }
+        return rows;
+    }();
+    return rows;
+}
+
 Shell::Shell(engine::Assets own, PackLibrary& packs, Registry registry)
     : Node(own.stage, "shell"),
       own_(own),

@@ -5,36 +5,73 @@
 namespace shell {
 
 using engine::Ease;
+using engine::Need;
 
 constexpr SoundId SOUND_ORVANTA{"SOUND_ORVANTA"};
 
-SplashScreen::SplashScreen(Shell& shell, engine::Assets assets) : Clip(assets, "SplashScreen") {
+namespace {
+
+constexpr int kJingle = 6;
+
+constexpr char kLogo[] = "logo";
+// The bar fills by frame 12 of its animation, and then its two parts play on.
+constexpr char kAnimation[] = "bar";
+constexpr int kFilled = 12;
+constexpr std::array kParts{"bar1", "bar"};
+constexpr char kDance[] = "PreloaderDance";
+constexpr int kDanceEnd = 150;
+// The start button is there from this frame of the bar.
+constexpr char kBar[] = "PreloaderBar";
+constexpr int kButtonIn = 151;
+constexpr char kStart[] = "start2";
+
+constexpr char kMessage[] = "mc";
+
+}  // namespace
+
+std::vector<Need> SplashScreen::names() {
+    return {{kSymbol, "", {2, kJingle}}};
+}
+
+SplashScreen::SplashScreen(Shell& shell, engine::Assets assets) : Clip(assets, kSymbol) {
     stage().host().trace("screen", symbol());
-    at(6, [&shell] { shell.soundController().playSound(SOUND_ORVANTA); });
+    at(kJingle, [&shell] { shell.soundController().playSound(SOUND_ORVANTA); });
     after(7, [&shell] { shell.createPreloader(); });
     gotoAndPlay(2);
 }
 
-Preloader::Preloader(Shell& shell, engine::Assets assets) : Clip(assets, "Preloader") {
+std::vector<Need> Preloader::names() {
+    std::vector<Need> rows{{kSymbol, kLogo, {}, 1, true}, {kSymbol, kAnimation, {2, kFilled}}};
+    for (const char* part : kParts) rows.push_back({"PreloaderAnimation", part});
+    rows.push_back({kDance, "", {2, kDanceEnd}});
+    rows.push_back({kBar, "", {kButtonIn}});
+    rows.push_back({kBar, kStart, {}, kButtonIn, true});
+    return rows;
+}
+
+Preloader::Preloader(Shell& shell, engine::Assets assets) : Clip(assets, kSymbol) {
     stage().host().trace("screen", symbol());
     moveTo({250, 406});
-    child("logo").onClick([&shell](auto&) { shell.links().open(links::settings().familyPage); });
+    child(kLogo).onClick([&shell](auto&) { shell.links().open(links::settings().familyPage); });
 
-    Clip& animation = clip("bar");
-    animation.at(12, [&animation] {
-        animation.clip("bar1").play();
-        animation.clip("bar").play();
+    Clip& animation = clip(kAnimation);
+    animation.at(kFilled, [&animation] {
+        for (const char* part : kParts) animation.clip(part).play();
     });
     // She dances for as long as the button waits.
-    at("PreloaderDance", 150, [](Clip& dance) { dance.gotoAndPlay(2); });
-    at("PreloaderBar", 151, [&shell](Clip& bar) {
-        bar.child("start2").onClick([&shell](auto&) { shell.loadWelcome(); });
+    at(kDance, kDanceEnd, [](Clip& dance) { dance.gotoAndPlay(2); });
+    at(kBar, kButtonIn, [&shell](Clip& bar) {
+        bar.child(kStart).onClick([&shell](auto&) { shell.loadWelcome(); });
     });
     animation.gotoAndPlay(2);
 }
 
+std::vector<Need> Loading2::names() {
+    return {{kSymbol, kMessage, {}, 1, true}};
+}
+
 void Loading2::flashMessage() {
-    Node& message = child("mc");
+    Node& message = child(kMessage);
     message.tween({.alpha = 1}, 0.1f, Ease::cubicOut).then([&message] {
         message.tween({.alpha = 0}, 0.5f, Ease::cubicOut);
     });

@@ -5,7 +5,7 @@
 namespace gallery {
 
 Gallery::Gallery(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
-    need(names());
+    need(kit::askedBy<KXGallery>());
 }
 
 using namespace kit;
@@ -14,32 +14,57 @@ namespace {
 
 constexpr Point kPictureInHolder{10, 10};
 
+constexpr char kClose[] = "btnClose";
+constexpr char kStrip[] = "strip";
+// It opens by its leaf and then goes.
+constexpr char kDoor[] = "door";
+constexpr char kLeaf[] = "door1";
+
+// A page of the album for each profession, with a holder for each of its photos: "pic2MC_chef".
+std::string pageOf(std::string_view job) {
+    return "AlbumPage{job: " + std::string(job) + "}";
+}
+std::string holderOf(size_t slot, std::string_view job) {
+    return "pic" + std::to_string(slot + 1) + "MC_" + std::string(job);
+}
+
 }  // namespace
 
 void Gallery::startGame() {
     add<KXGallery>(*this);
 }
 
-KXGallery::KXGallery(Gallery& root) : Screen(root, "KXGallery") {
-    child("btnClose").onClick([this](const PointerEvent&) { leaveFor(Movie::menu); });
-    scroller_.scroll(child("strip"));
+std::vector<Need> KXGallery::names() {
+    std::vector<Need> rows =
+        childrenOf(kSymbol, {{kClose, {}, 1, true}, {kDoor, {}, 1, true}, {kStrip, {}, 1, true}});
+    rows.push_back({"DoorG", kLeaf});
+    for (std::string_view job : shell::kProfessionNames) {
+        for (size_t slot = 0; slot < shell::PhotoAlbum::kSlots; ++slot)
+            rows.push_back({pageOf(job), holderOf(slot, job), {}, 1, true});
+    }
+    return rows;
+}
+
+KXGallery::KXGallery(Gallery& root) : Screen(root, kSymbol) {
+    child(kClose).onClick([this](const PointerEvent&) { leaveFor(Movie::menu); });
+    scroller_.scroll(child(kStrip));
     placePictures();
 
-    Clip& leaf = clip("door.door1");
-    leaf.at(leaf.totalFrames(), [this] { child("door").remove(); });
+    Clip& leaf = clip(std::string(kDoor) + "." + kLeaf);
+    leaf.at(engine::Frame::last(), [this] { child(kDoor).remove(); });
 }
 
 void KXGallery::placePictures() {
     for (size_t page = 0; page < shell::kProfessions; ++page) {
-        const std::string holderOfPage = "MC_" + std::string(shell::kProfessionNames[page]);
-        int number = 0;
-        for (const auto& slot : shell().photos.slots(static_cast<shell::Profession>(page))) {
-            Node& holder = child("pic" + std::to_string(++number) + holderOfPage);
-            if (!slot.image) continue;
-            Node& picture = holder.add<engine::Bitmap>(stage(), slot.image);
+        const std::string_view job = shell::kProfessionNames[page];
+        size_t slot = 0;
+        for (const auto& photo : shell().photos.slots(static_cast<shell::Profession>(page))) {
+            Node& holder = child(holderOf(slot++, job));
+            if (!photo.image) continue;
+            Node& picture = holder.add<engine::Bitmap>(stage(), photo.image);
             picture.name = "photo";
             picture.moveTo(kPictureInHolder);
-            picture.setScale(slot.scale);
+            picture.setScale(photo.scale);
         }
     }
 }

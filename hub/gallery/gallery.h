@@ -4,9 +4,6 @@
 
 namespace gallery {
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // The module that shows the photos taken since the start.
 class Gallery : public kit::ModuleRoot {
 public:
@@ -20,7 +17,11 @@ private:
 
 class KXGallery : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "KXGallery";
+
     explicit KXGallery(Gallery& root);
+
+    static std::vector<kit::Need> names();
 
 private:
     void placePictures();

@@ -10,7 +10,30 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* kEntries[] = {"musician", "farmer", "police"};
+// The three figures, in the order in which they come in. Each enters by its own clip, whose baby
+// then dances, and goes on from "ani1" at the end of its steps.
+struct Figure {
+    const char* entry;   // its place on the menu, and its costume
+    const char* enters;  // the clip there
+    int heard, lands;    // the frames of that with its sound, and where it has landed
+    const char* dances;  // the baby's
+    int stepsEnd;
+    int titleCue = 0;  // the frame of the dance that brings the title in, if any
+};
+
+constexpr Figure kFigures[] = {
+    {"musician", "VinkaEnterGuitar", 2, 7, "VinkaMusician", 13, 6},
+    {"farmer", "VinkaEnter", 3, 8, "VinkaFarmer", 10},
+    {"police", "VinkaEnterDown", 2, 7, "VinkaChefNormalStep2", 17, 8},
+};
+
+constexpr char kBaby[] = "baby";
+constexpr char kDanceAgain[] = "ani1";
+// An entry clip stands on this once it has come in.
+constexpr char kIn[] = "end";
+
+// Each figure wears its own name in these slots.
+constexpr Slot kCostume[] = {Slot::top, Slot::bottom, Slot::shoes, Slot::cap};
 
 constexpr float kTitleY = 130;
 constexpr float kOneX = 389.8f;
@@ -35,14 +58,13 @@ constexpr Piece kPieces[] = {
     {"btnGallery", {kBlur, 0}, engine::Property::x, 55},
     {"btnRateUs", {kBlur, 0}, engine::Property::x, 55},
 };
+// Play grows last, and Skip goes once it has.
+constexpr char kPlay[] = "btnPlay";
+constexpr char kSkip[] = "btnSkip";
 
-// Each entry clip has a costume of its own name.
 void dress(Clip& entry) {
-    const std::string_view costume = entry.name;
-    const Outfit outfit{{Slot::top, costume},
-                        {Slot::bottom, costume},
-                        {Slot::shoes, costume},
-                        {Slot::cap, costume}};
+    Outfit outfit;
+    for (Slot slot : kCostume) outfit[slot].label = entry.name;
     outfit.dress(entry);
 }
 
@@ -58,39 +80,55 @@ Intro::Intro(Screen& screen, bool& due) : screen_(screen), due_(due) {
 }
 
 kit::Roles<Intro> Intro::roles() {
+    // Once one has landed, the next comes in.
     const auto landed = [](const char* entry, const char* next) {
         return [entry, next](Intro& self) {
-            self.screen_.clip(entry).clip("baby").gotoAndPlay(2);
+            self.screen_.clip(entry).clip(kBaby).gotoAndPlay(2);
             if (next && self.due_) self.enterFigure(next);
         };
     };
-    const auto titleCue = &Intro::appearTitle;
-    return {
-        {"VinkaEnterGuitar", {{2, SOUND_VINKAAPPEAR_WELCOME}}, 7, landed("musician", "farmer")},
-        {"VinkaEnter", {{3, SOUND_VINKAAPPEAR_WELCOME}}, 8, landed("farmer", "police")},
-        {"VinkaEnterDown", {{2, SOUND_VINKAAPPEAR_WELCOME}}, 7, landed("police", nullptr)},
-        {"VinkaMusician", {{6, titleCue}}},
-        {"VinkaChefNormalStep2", {{8, titleCue}}},
-    };
+    kit::Roles<Intro> roles;
+    for (const Figure& figure : kFigures) {
+        const Figure* next = &figure + 1;
+        roles.push_back({figure.enters,
+                         {{figure.heard, SOUND_VINKAAPPEAR_WELCOME}},
+                         figure.lands,
+                         landed(figure.entry, next == std::end(kFigures) ? nullptr : next->entry)});
+    }
+    for (const Figure& figure : kFigures) {
+        if (figure.titleCue)
+            roles.push_back({figure.dances, {{figure.titleCue, &Intro::appearTitle}}});
+    }
+    return roles;
 }
 
-std::vector<kit::Need> Intro::names() {
-    return kit::namesOf(roles(), kit::Where::timeline);
+std::vector<kit::Need> Intro::names(const std::string& screen) {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
+    std::set<std::string> costumes;
+    for (const Figure& figure : kFigures) {
+        rows.push_back({screen, figure.entry});
+        rows.push_back({figure.enters, "", {2, kIn}});
+        rows.push_back({figure.enters, kBaby, {2}});
+        rows.push_back({figure.dances, "", {figure.stepsEnd, kDanceAgain}});
+        costumes.insert(figure.entry);
+    }
+    for (Slot slot : kCostume) kit::add(rows, pieceNames(slot, costumes));
+    for (const Piece& piece : kPieces) rows.push_back({screen, piece.name, {}, 1, true});
+    for (const char* button : {kPlay, kSkip}) rows.push_back({screen, button, {}, 1, true});
+    return rows;
 }
 
 void Intro::directFigures() {
     direct(screen_, roles(), *this);
 
-    const auto again = [](Clip& figure) { figure.gotoAndPlay("ani1"); };
-    screen_.at("VinkaMusician", 13, again);
-    screen_.at("VinkaFarmer", 10, again);
-    screen_.at("VinkaChefNormalStep2", 17, again);
-    for (const char* entry : kEntries) dress(screen_.clip(entry));
+    const auto again = [](Clip& figure) { figure.gotoAndPlay(kDanceAgain); };
+    for (const Figure& figure : kFigures) screen_.at(figure.dances, figure.stepsEnd, again);
+    for (const Figure& figure : kFigures) dress(screen_.clip(figure.entry));
 }
 
 void Intro::start() {
     for (const Piece& piece : kPieces) screen_.child(piece.name).blur = piece.blur;
-    Node& play = screen_.child("btnPlay");
+    Node& play = screen_.child(kPlay);
     play.alpha = 0;
     play.setScale(0);
     countdown_.restart();
@@ -137,12 +175,12 @@ void Intro::appearSideButtons() {
 void Intro::appearPlay() {
     screen_.playSound(SOUND_CAPAPPEAR);
     tween("cap", {.y = kCapY, .blurX = 0}, 0.3f, Ease::cubicOut);
-    tween("btnPlay", {.scale = 1, .alpha = 1}, 0.7f, Ease::elasticOut).then([this] { goLive(); });
+    tween(kPlay, {.scale = 1, .alpha = 1}, 0.7f, Ease::elasticOut).then([this] { goLive(); });
 }
 
 void Intro::goLive() {
     canPick_ = true;
-    screen_.child("btnSkip").visible = false;
+    screen_.child(kSkip).visible = false;
 }
 
 // Only the intro's own tweens are dropped: the settings panel or a question may be on its way.
@@ -153,12 +191,12 @@ void Intro::showWelcomeDirect() {
         node.blur = {};
         valueOf(node, piece.axis) = piece.place;
     }
-    Node& play = screen_.child("btnPlay");
+    Node& play = screen_.child(kPlay);
     play.dropTweens();
     play.alpha = 1;
     play.setScale(1);
 
-    for (const char* entry : kEntries) screen_.clip(entry).gotoAndStop("end");
+    for (const Figure& figure : kFigures) screen_.clip(figure.entry).gotoAndStop(kIn);
     countdown_.on = false;
     titleUnderWay_ = false;
     goLive();

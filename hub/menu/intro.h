@@ -15,7 +15,7 @@ public:
     void showWelcomeDirect();
     bool canPick() const { return canPick_; }
 
-    static std::vector<kit::Need> names();
+    static std::vector<kit::Need> names(const std::string& screen);
 
 private:
     static kit::Roles<Intro> roles();

@@ -1,6 +1,5 @@
 #include "hub/menu/menu_root.h"
 
-#include "hub/menu/intro.h"
 #include "hub/menu/popups.h"
 #include "hub/menu/sounds.h"
 #include "hub/menu/welcome.h"
@@ -9,8 +8,8 @@ namespace menu {
 
 Welcome_Plumdash::Welcome_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ModuleRoot(shell, assets) {
-    need(Intro::names());
-    need(names());
+    need(kit::askedBy<KXWelcome, KXCreditScreen, ParentScreen, RateUs_Plumdash,
+                      ExitPopup_Welcome>());
 }
 
 void Welcome_Plumdash::enter(State state) {

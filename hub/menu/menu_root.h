@@ -4,9 +4,6 @@
 
 namespace menu {
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // The menu module: its screen, the two pages that take its place and the two questions over it.
 class Welcome_Plumdash : public kit::ModuleRoot {
 public:

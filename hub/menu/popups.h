@@ -7,12 +7,20 @@ namespace menu {
 
 class KXCreditScreen : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "KXCreditScreen";
+
     explicit KXCreditScreen(Welcome_Plumdash& root);
+
+    static std::vector<kit::Need> names();
 };
 
 class ParentScreen : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "ParentScreen";
+
     explicit ParentScreen(Welcome_Plumdash& root);
+
+    static std::vector<kit::Need> names();
 
 private:
     kit::ThrowScroller scroller_;
@@ -20,12 +28,20 @@ private:
 
 class RateUs_Plumdash : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "RateUs_Plumdash";
+
     explicit RateUs_Plumdash(Welcome_Plumdash& root);
+
+    static std::vector<kit::Need> names();
 };
 
 class ExitPopup_Welcome : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "ExitPopup_Welcome";
+
     explicit ExitPopup_Welcome(Welcome_Plumdash& root);
+
+    static std::vector<kit::Need> names();
 
 private:
     void dropIn();

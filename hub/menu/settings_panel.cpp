@@ -14,10 +14,24 @@ constexpr Point kHidden{430, 880};
 constexpr float kOutY = 542;
 constexpr float kSlideSeconds = 0.3f;
 
+constexpr char kPanel[] = "SettingOptions1";
+constexpr char kMask[] = "maskMC";
+// Each switch shows this frame while what it switches is off.
+constexpr int kOff = 2;
+constexpr std::pair<const char*, bool shell::Shell::*> kSwitches[] = {
+    {"musicMC", &shell::Shell::Music_Off}, {"effectsMC", &shell::Shell::Sound_Off}};
+
 constexpr std::array kKeepItOut{"btnMoreGames", "btnCredits", "btnParents", "btnRateUs",
                                 "s1",           "s2",         "s3",         "s4"};
 
 }  // namespace
+
+// Its button is among the intro's pieces.
+std::vector<Need> SettingsPanel::names(const std::string& screen) {
+    std::vector<Need> rows{{screen, kMask, {}, 1, true}, {kPanel}};
+    for (const auto& [name, off] : kSwitches) rows.push_back({kPanel, name, {kOff}});
+    return rows;
+}
 
 SettingsPanel::SettingsPanel(Screen& screen) : screen_(screen) {
     screen.onPress([this](const PointerEvent& event) { handleDown(event.name()); });
@@ -27,17 +41,17 @@ void SettingsPanel::slideOut() {
     screen_.playSound(SOUND_ICONAPPEAR);
     screen_.child("btnSetting").setInert(true);
 
-    panel_ = screen_.child("maskMC").add<Clip>(screen_.assets(), "SettingOptions1");
+    panel_ = screen_.child(kMask).add<Clip>(screen_.assets(), kPanel);
     panel_->name = "settingOptions";
     panel_->moveTo(kHidden);
     panel_->tween({.y = kOutY}, kSlideSeconds, Ease::cubicOut).then([this] { isOut_ = true; });
-    wireSwitch("musicMC", screen_.shell().Music_Off);
-    wireSwitch("effectsMC", screen_.shell().Sound_Off);
+    for (const auto& [name, off] : kSwitches) wireSwitch(name, off);
 }
 
-void SettingsPanel::wireSwitch(const char* name, bool& off) {
+void SettingsPanel::wireSwitch(const char* name, bool shell::Shell::*switchedOff) {
+    bool& off = screen_.shell().*switchedOff;
     Clip& toggle = panel_->clip(name);
-    const auto show = [&toggle, &off] { toggle.gotoAndStop(off ? 2 : 1); };
+    const auto show = [&toggle, &off] { toggle.gotoAndStop(off ? kOff : 1); };
     show();
     toggle.onClick([this, &off, show](const PointerEvent&) {
         off = !off;

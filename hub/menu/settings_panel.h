@@ -11,10 +11,12 @@ public:
 
     void slideOut();
 
+    static std::vector<kit::Need> names(const std::string& screen);
+
 private:
     void handleDown(const std::string& name);
     void slideBack();
-    void wireSwitch(const char* name, bool& off);
+    void wireSwitch(const char* name, bool shell::Shell::*off);
 
     kit::Screen& screen_;
     kit::Ref<kit::Clip> panel_;

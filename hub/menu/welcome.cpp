@@ -6,8 +6,14 @@ namespace menu {
 
 using namespace kit;
 
+std::vector<Need> KXWelcome::names() {
+    std::vector<Need> rows = Intro::names(kSymbol);
+    kit::add(rows, SettingsPanel::names(kSymbol));
+    return rows;
+}
+
 KXWelcome::KXWelcome(Welcome_Plumdash& root)
-    : Screen(root, "KXWelcome"), menu_(root), intro_(*this, root.welcomeCreation()) {
+    : Screen(root, kSymbol), menu_(root), intro_(*this, root.welcomeCreation()) {
     onClick([this](const PointerEvent& event) { handleClick(event.name()); });
 }
 

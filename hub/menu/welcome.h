@@ -9,7 +9,11 @@ namespace menu {
 // The main menu.
 class KXWelcome : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "KXWelcome";
+
     explicit KXWelcome(Welcome_Plumdash& root);
+
+    static std::vector<kit::Need> names();
 
 private:
     void handleClick(const std::string& name);

@@ -4,11 +4,22 @@ namespace selection {
 
 using namespace kit;
 
+namespace {
+
+constexpr char kFigure[] = "vinkaMC";
+constexpr char kBubble[] = "bubbleV";
+constexpr char kHint[] = "hint";
+// The bubble pops up from frame 2, which shows the hint, and is whole on its last.
+constexpr int kPops = 2;
+constexpr int kWhole = 3;
+
+}  // namespace
+
 Guide::Guide(Screen& screen)
-    : screen_(screen), figure_(screen, "vinkaMC"), bubble_(screen.clip("bubbleV")) {
+    : screen_(screen), figure_(screen, kFigure), bubble_(screen.clip(kBubble)) {
     figure_.beforeSwap = [this] { idle_.count = 0; };
     figure_.define(roles(), *this);
-    bubble_.at(3, [this] {
+    bubble_.at(kWhole, [this] {
         if (std::exchange(namesNextBubble_, false)) figure_.show("VinkaExplore");
     });
 }
@@ -26,9 +37,13 @@ Roles<Guide> Guide::roles() {
     };
 }
 
-std::vector<Need> Guide::names() {
+std::vector<Need> Guide::names(const std::string& screen) {
     std::vector<Need> rows = namesOf(roles(), Where::holder);
     rows.push_back({"VinkaNormal", "", {2}});
+    kit::add(rows, childrenOf(screen, {{kFigure, {}, 1, true}, {kBubble, {kPops, kWhole}}}));
+    std::vector<engine::Frame> hints;
+    for (const Place& place : kPlaces) hints.push_back(place.hint);
+    rows.push_back({"MapHintBubble", kHint, std::move(hints), kPops});
     return rows;
 }
 
@@ -67,10 +82,10 @@ void Guide::laughingDone() {
 }
 
 void Guide::showBubble() {
-    bubble_.gotoAndPlay(2);
+    bubble_.gotoAndPlay(kPops);
     bubbleTime_.restart();
     hint_ = &screen_.random().pick(kPlaces);
-    bubble_.clip("hint").gotoAndStop(hint_->hint);
+    bubble_.clip(kHint).gotoAndStop(hint_->hint);
 }
 
 }  // namespace selection

@@ -14,7 +14,7 @@ public:
 
     kit::CharacterHolder& figure() { return figure_; }
 
-    static std::vector<kit::Need> names();
+    static std::vector<kit::Need> names(const std::string& screen);
 
     // She stands, and prompts after a while.
     void rest();

@@ -4,8 +4,14 @@ namespace selection {
 
 using namespace kit;
 
+namespace {
+
+constexpr char kMom[] = "momMC";
+
+}  // namespace
+
 MotherDialogue::MotherDialogue(Screen& screen, Guide& guide, Action over)
-    : screen_(screen), guide_(guide), mom_(screen, "momMC"), over_(std::move(over)) {}
+    : screen_(screen), guide_(guide), mom_(screen, kMom), over_(std::move(over)) {}
 
 void MotherDialogue::start() {
     mom_.define(momRoles(), *this);
@@ -38,11 +44,12 @@ Roles<MotherDialogue> MotherDialogue::vinkaRoles() {
     };
 }
 
-std::vector<Need> MotherDialogue::names() {
+std::vector<Need> MotherDialogue::names(const std::string& screen) {
     std::vector<Need> rows = namesOf(momRoles(), Where::holder);
     kit::add(rows, namesOf(vinkaRoles(), Where::holder));
     for (const char* shown : {"MomComing", "MomGoing", "VinkaNormal"})
         rows.push_back({shown, "", {2}});
+    rows.push_back({screen, kMom, {}, 1, true});
     return rows;
 }
 

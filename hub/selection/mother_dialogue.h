@@ -12,7 +12,7 @@ public:
 
     void start();
 
-    static std::vector<kit::Need> names();
+    static std::vector<kit::Need> names(const std::string& screen);
 
 private:
     static kit::Roles<MotherDialogue> momRoles();

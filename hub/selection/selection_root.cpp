@@ -1,16 +1,14 @@
 #include "hub/selection/selection_root.h"
 
-#include "hub/selection/mother_dialogue.h"
 #include "hub/selection/selection_screen.h"
 
 namespace selection {
 
 Selection_Plumdash::Selection_Plumdash(shell::Shell& shell, engine::Assets assets)
     : ModuleRoot(shell, assets) {
-    need(Guide::names());
-    need(MotherDialogue::names());
-    need(names());
+    need(kit::askedBy<KXSelectionScreen>());
 }
+
 namespace {
 
 // Softer than elsewhere, under all the talk.

@@ -4,9 +4,6 @@
 
 namespace selection {
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // The module of the profession map.
 class Selection_Plumdash : public kit::ModuleRoot {
 public:

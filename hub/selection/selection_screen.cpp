@@ -11,16 +11,48 @@ constexpr float kVinkaX = 380;
 constexpr int kMovesInTap = 1;
 constexpr int kMovesInSecondTap = 9;
 
+constexpr char kHome[] = "btnHome";
+constexpr char kScrolled[] = "mainMC";
+constexpr char kTutorial[] = "Tutorial";
+constexpr char kStar[] = "StarEffect";
+// The map, with a place for each profession and the hand that points at one.
+constexpr char kMapIn[] = "map";
+constexpr char kMap[] = "ScrollMC_Selection";
+constexpr char kHand[] = "hand";
+// The door, whose two leaves open from frame 2, and which then goes.
+constexpr char kDoorIn[] = "doorOpen";
+constexpr char kDoor[] = "DoorOpen_Selection";
+constexpr std::array kLeaves{"door1", "door2"};
+
 }  // namespace
 
+std::vector<Need> KXSelectionScreen::names() {
+    std::vector<Need> rows = Guide::names(kSymbol);
+    kit::add(rows, MotherDialogue::names(kSymbol));
+    kit::add(rows, childrenOf(kSymbol, {{kHome, {}, 1, true},
+                                        {kDoorIn, {}, 1, true},
+                                        {kScrolled, {}, 1, true},
+                                        {kMapIn}}));
+    for (const char* leaf : kLeaves) rows.push_back({kDoor, leaf, {2}});
+    std::vector<engine::Frame> pointsAt;
+    for (const Place& place : kPlaces) {
+        rows.push_back({kMap, std::string(place.name()), {}, 1, true});
+        pointsAt.push_back(place.name());
+    }
+    rows.push_back({kMap, kHand, std::move(pointsAt)});
+    rows.push_back({kStar, "", {2}});
+    rows.push_back({kTutorial});
+    return rows;
+}
+
 KXSelectionScreen::KXSelectionScreen(ModuleRoot& root)
-    : Screen(root, "KXSelectionScreen"),
+    : Screen(root, kSymbol),
       dialogue_(*this, guide_, [this] { openMap(chosenPlace(shell(), 1)); }),
       scroller_({.axis = engine::Property::y,
                  .window = engine::kStage.height,
                  .dragMin = -400,
                  .dragMax = 5}) {
-    scroller_.scroll(child("mainMC"), [this] { return canPick_; });
+    scroller_.scroll(child(kScrolled), [this] { return canPick_; });
     scroller_.onMoved = [this] { mapMoved(); };
     scroller_.onReleased = [this] { mapReleased(); };
     scroller_.onRest = [this] { canClk_ = true; };
@@ -42,10 +74,8 @@ void KXSelectionScreen::handleEnter() {
 }
 
 void KXSelectionScreen::openTheDoor() {
-    Clip& leaf = clip("door1");
-    leaf.at(leaf.totalFrames(), [this] { child("doorOpen").remove(); });
-    leaf.gotoAndPlay(2);
-    clip("door2").gotoAndPlay(2);
+    clip(kLeaves[0]).at(engine::Frame::last(), [this] { child(kDoorIn).remove(); });
+    for (const char* leaf : kLeaves) clip(leaf).gotoAndPlay(2);
     playSound(SOUND_DOOROPEN_SELECTION);
 }
 
@@ -78,10 +108,10 @@ void KXSelectionScreen::greetingDone() {
 
 void KXSelectionScreen::showTutorial() {
     guide_.figure().show("VinkaNormal");
-    tutorial_ = addClip("Tutorial", {240, 400});
+    tutorial_ = addClip(kTutorial, {240, 400});
     tutorial_->setInert(true);
-    child("vinkaMC").raise();
-    child("btnHome").raise();
+    guide_.figure().place().raise();
+    child(kHome).raise();
     canPick_ = true;
     shell().showTutorial = false;
     shell().updateSharedObject();
@@ -90,7 +120,7 @@ void KXSelectionScreen::showTutorial() {
 void KXSelectionScreen::openMap(const Place* suggestion) {
     canPick_ = canClk_ = takeClk_ = true;
     guide_.rest();
-    if (suggestion) clip("hand").gotoAndStop(suggestion->name());
+    if (suggestion) clip(kHand).gotoAndStop(suggestion->name());
 }
 
 void KXSelectionScreen::mapMoved() {
@@ -110,14 +140,14 @@ void KXSelectionScreen::mapReleased() {
 
 void KXSelectionScreen::handleClick(const std::string& name) {
     lastClicked_ = name;
-    if (name == "btnHome") return leaveFor(Movie::menu);
+    if (name == kHome) return leaveFor(Movie::menu);
     const Place* place = placeNamed(name);
     if (!place || !canPick_ || !canClk_ || !takeClk_) return;
     if (std::exchange(touchCnt_, 0) <= kMovesInTap) choose(*place);
 }
 
 void KXSelectionScreen::choose(const Place& place) {
-    clip("map").addClip("StarEffect", child(place.name()).position()).gotoAndPlay(2);
+    clip(kMapIn).addClip(kStar, child(place.name()).position()).gotoAndPlay(2);
     playSound(SOUND_SPARKLE_SELECTION);
     shell().selectedProf = place.profession;
     root().loadGameThroughTemplate(place.movie);

@@ -8,7 +8,11 @@ namespace selection {
 // The town that the child drags up and down to choose a profession.
 class KXSelectionScreen : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "KXSelectionScreen";
+
     explicit KXSelectionScreen(kit::ModuleRoot& root);
+
+    static std::vector<kit::Need> names();
 
 private:
     void handleEnter();
