@@ -67,7 +67,7 @@ private:
 // instance name or path, and frames or labels of that.
 struct Need {
     std::string clip;
-    std::string child;          // none for the clip itself
+    std::string child;          // none for the clip itself; a path, "bubbleV.hint", as code asks it
     std::vector<Frame> frames;  // of the child clip, or of the clip itself
     int on = 1;                 // the frame of `clip` that shows the child
     bool anyChild = false;      // the child may be a group or a picture, not a clip

@@ -104,17 +104,26 @@ struct Checked {
                 continue;
             }
             clips.insert(need.clip);
-            const Timeline* shown = &assets.timeline(need.clip);
+            const Timeline& clip = assets.timeline(need.clip);
+            const Timeline* shown = &clip;
             if (need.child.empty() && need.frames.empty()) keys.push_back(clipKey(need.clip));
             if (!need.child.empty()) {
-                children.insert({shown, need.child});
-                keys.push_back(childKey(*shown, need.child));
+                // Code that asks a path, "bubbleV.hint", is heard asking the last child of the clip
+                // that shows it.
+                const size_t dot = need.child.rfind('.');
+                const Timeline* outer =
+                    dot == need.child.npos
+                        ? &clip
+                        : &assets.timeline(clip, need.child.substr(0, dot), need.on);
+                const std::string last = need.child.substr(dot + 1);
+                children.insert({outer, last});
+                keys.push_back(childKey(*outer, last));
                 if (need.anyChild) {
                     rows.push_back({rowText(need, {}), keys});
                     continue;
                 }
-                childClips.insert({shown, need.child});
-                shown = &assets.timeline(*shown, need.child, need.on);
+                childClips.insert({outer, last});
+                shown = &assets.timeline(clip, need.child, need.on);
             }
             for (const engine::Frame& frame : need.frames) {
                 const int number = frame.in(*shown);

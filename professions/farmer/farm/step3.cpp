@@ -26,7 +26,7 @@ std::vector<kit::Need> Step3_Farmer::names() {
                                              {"bubbleV", {2}},
                                              {"hand", {}},
                                              {"vinkaMC", {}, 1, true}}));
-    kit::Need& hints = rows.emplace_back(kit::Need{kBubble, "hint", {kScarecrowHint}});
+    kit::Need& hints = rows.emplace_back(kit::Need{kSymbol, kHint, {kScarecrowHint}});
     for (const int hint : hintFrames()) hints.frames.push_back(hint);
     kit::add(rows, Plot::names());
     kit::add(rows, Animals::names());
@@ -166,7 +166,7 @@ void Step3_Farmer::hintOrCrowOrRabbit() {
 }
 
 void Step3_Farmer::showHint(const engine::Frame& hint) {
-    clip("bubbleV.hint").gotoAndStop(hint);
+    clip(kHint).gotoAndStop(hint);
     clip("bubbleV").gotoAndPlay(2);
 }
 

@@ -37,8 +37,8 @@ inline constexpr char endLaugh[] = "VinkaEndLaugh2_Farmer";
 class Step3_Farmer : public kit::Screen {
 public:
     static constexpr char kSymbol[] = "Step3_Farmer";
-    // The clip of the hint bubble, `bubbleV`, as the pack names it.
-    static constexpr char kBubble[] = "WishBubble{hint: FarmHints}";
+    // Where the hints are shown, and named.
+    static constexpr char kHint[] = "bubbleV.hint";
 
     static std::vector<kit::Need> names();
 
