@@ -110,12 +110,16 @@ struct Checked {
             if (!need.child.empty()) {
                 // Code that asks a path, "bubbleV.hint", is heard asking the last child of the clip
                 // that shows it.
-                const size_t dot = need.child.rfind('.');
-                const Timeline* outer =
-                    dot == need.child.npos
-                        ? &clip
-                        : &assets.timeline(clip, need.child.substr(0, dot), need.on);
-                const std::string last = need.child.substr(dot + 1);
+                const Timeline* outer = &clip;
+                for (size_t dot = 0; (dot = need.child.find('.', dot)) != need.child.npos; ++dot) {
+                    // A group on the way leaves its children to the clip that it is in.
+                    try {
+                        outer = &assets.timeline(clip, need.child.substr(0, dot), need.on);
+                    } catch (const std::logic_error&) {
+                        assets.layer(clip, need.child.substr(0, dot), need.on);
+                    }
+                }
+                const std::string last = need.child.substr(need.child.rfind('.') + 1);
                 children.insert({outer, last});
                 keys.push_back(childKey(*outer, last));
                 if (need.anyChild) {
