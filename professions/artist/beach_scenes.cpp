@@ -8,10 +8,9 @@ namespace {
 
 constexpr char kLaugh[] = "VinkaLaugh_Step3_Artist";
 
-// The backdrop, whose dolphins jump.
-constexpr char kSea[] = "Beach";
-constexpr char kBlueDolphin[] = "dolphin1";
-constexpr char kPinkDolphin[] = "dolphin2";
+// The dolphins that jump in the backdrop.
+constexpr char kBlueDolphin[] = "bgMC.dolphin1";
+constexpr char kPinkDolphin[] = "bgMC.dolphin2";
 
 // The gull and the crab come and go by the labels of their clips.
 constexpr char kGull[] = "seagull";
@@ -33,9 +32,10 @@ BeachScenes::BeachScenes(Step3_Artist& beach) : beach_(beach) {
 std::vector<kit::Need> BeachScenes::names(const std::string& beach) {
     std::vector<kit::Need> rows = kit::namesOf(gullRoles(), kit::Where::timeline);
     kit::add(rows, kit::namesOf(dolphinAndCoconutRoles(), kit::Where::timeline));
-    kit::add(rows, kit::childrenOf(kSea, {{kBlueDolphin}, {kPinkDolphin}}));
     kit::add(rows,
-             kit::childrenOf(beach, {{kGull, {kGullGone, kGullComes, kGullFears, kGullLeaves}},
+             kit::childrenOf(beach, {{kBlueDolphin},
+                                     {kPinkDolphin},
+                                     {kGull, {kGullGone, kGullComes, kGullFears, kGullLeaves}},
                                      {kCrab, {kCrabComes, kCrabVisitsDog}}}));
     return rows;
 }

@@ -99,7 +99,7 @@ std::vector<kit::Need> Intro1_Artist::names() {
         hints.push_back(hintOf(pastime));
     }
     kit::add(rows, kit::childrenOf(kSymbol, std::move(children)));
-    kit::add(rows, IntroScreen::names(kSymbol, "WishBubble{hint: PastimeWish}", std::move(hints)));
+    kit::add(rows, IntroScreen::names(kSymbol, std::move(hints)));
     return rows;
 }
 

@@ -77,7 +77,7 @@ std::vector<kit::Need> Intro2_Artist::names() {
                                              {"dressupIcon", {2, 6}},
                                              {"hand1", {3}},
                                              {"paintMC", {2}}}));
-    kit::add(rows, IntroScreen::names(kSymbol, "WishBubble{hint: CanvasWish}", {kCanvasWish}));
+    kit::add(rows, IntroScreen::names(kSymbol, {kCanvasWish}));
     return rows;
 }
 

@@ -16,17 +16,17 @@ IntroScreen::IntroScreen(ArtistDressup& root, std::string_view symbol, int idleF
     });
 }
 
-std::vector<kit::Need> IntroScreen::names(const std::string& symbol, const std::string& bubble,
+std::vector<kit::Need> IntroScreen::names(const std::string& symbol,
                                           std::vector<engine::Frame> hints) {
     std::vector<kit::Need> rows = kit::childrenOf(
         symbol, {{"vinkaMC", {}, 1, true}, {"dogMC", {}, 1, true}, {"bubbleV", {2}}});
-    rows.push_back({bubble, "hint", std::move(hints)});
+    rows.push_back({symbol, kHint, std::move(hints)});
     kit::add(rows, exitDoorNames());
     return rows;
 }
 
 void IntroScreen::showBubble(std::string_view hint) {
-    clip("bubbleV.hint").gotoAndStop(hint);
+    clip(kHint).gotoAndStop(hint);
     clip("bubbleV").gotoAndPlay(2);
 }
 

@@ -12,9 +12,11 @@ class IntroScreen : public kit::Screen {
 protected:
     IntroScreen(ArtistDressup& root, std::string_view symbol, int idleFrames);
 
-    // What all this asks of the pack on the screen `symbol`, whose bubble is the clip `bubble`
-    // and shows those hints.
-    static std::vector<kit::Need> names(const std::string& symbol, const std::string& bubble,
+    // Where the bubble's hints are shown, and named.
+    static constexpr char kHint[] = "bubbleV.hint";
+
+    // What all this asks of the pack on the screen `symbol`, whose bubble shows those hints.
+    static std::vector<kit::Need> names(const std::string& symbol,
                                         std::vector<engine::Frame> hints);
 
     virtual void randomExpression() = 0;

@@ -17,11 +17,11 @@ const std::vector<std::string_view> kToolReactions[] = {
     {"VinkaMixColor_Artist"},
 };
 
-// The bubble's clip, and what it may ask for.
-constexpr char kBubble[] = "WishBubble{hint: BeachWish}";
+// Where the bubble's hint is shown, and named; and the hints that it may show.
+constexpr char kHint[] = "bubbleV.hint";
 constexpr std::string_view kHints[] = {"fr_food", "fr_drink", "fr_plattee"};
-// The clip that paints a picture in, and how many pictures it has.
-constexpr char kPaintedIn[] = "PaintedIn{last: 30, picture: Paintings}";
+// The picture that is painted in, and how many it may be.
+constexpr char kPicture[] = "paintingMC.img";
 constexpr int kPaintings = 6;
 
 // The glints as she arrives.
@@ -67,10 +67,10 @@ std::vector<kit::Need> Step3_Artist::names() {
                                              {"hand1", {2}},
                                              {"paintingMC", {2}},
                                              {"vinkaMC", {}, 1, true}}));
-    rows.push_back({kBubble, "hint", {std::begin(kHints), std::end(kHints)}});
+    rows.push_back({kSymbol, kHint, {std::begin(kHints), std::end(kHints)}});
     std::vector<engine::Frame> paintings;
     for (int painting = 1; painting <= kPaintings; ++painting) paintings.push_back(painting);
-    rows.push_back({kPaintedIn, "img", std::move(paintings)});
+    rows.push_back({kSymbol, kPicture, std::move(paintings)});
     kit::add(rows, BeachProps::names(kSymbol));
     kit::add(rows, BeachScenes::names(kSymbol));
     kit::add(rows, CanvasPanel::names(kSymbol));
@@ -145,7 +145,7 @@ void Step3_Artist::rndmPainting() {
     Clip& painting = clip("paintingMC");
     if (painting.currentLabel() != "start") return;
     painting.gotoAndPlay(2);
-    painting.clip("img").gotoAndStop(randomRange(1, kPaintings));
+    clip(kPicture).gotoAndStop(randomRange(1, kPaintings));
 }
 
 void Step3_Artist::activityDone() {
@@ -165,7 +165,7 @@ void Step3_Artist::addNormalVinka() {
 }
 
 void Step3_Artist::showHint() {
-    clip("bubbleV.hint").gotoAndStop(random().pick(kHints));
+    clip(kHint).gotoAndStop(random().pick(kHints));
     if (Clip* tool = findClip("bubbleV.tool")) tool->gotoAndStop(toolLabel(artist_));
     clip("bubbleV").gotoAndPlay(2);
 }

@@ -13,8 +13,7 @@ constexpr std::string_view kProps[] = {"coffee", "lappy", "map",    "camera",
 
 // The typing clips' trip there and back, and her figure in it.
 constexpr char kTrip[] = "trip";
-constexpr char kTripClip[] = "TripToLaptop";
-constexpr char kTraveller[] = "baby";
+constexpr char kTraveller[] = "trip.baby";
 
 }  // namespace
 
@@ -22,8 +21,8 @@ constexpr char kTraveller[] = "baby";
 std::vector<kit::Need> ADStep4::names() {
     std::vector<kit::Need> rows = clipNames();
     kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
-    for (const char* typing : {kLappy, kLappy2}) rows.push_back({typing, kTrip});
-    rows.push_back({kTripClip, kTraveller});
+    for (const char* typing : {kLappy, kLappy2})
+        kit::add(rows, kit::childrenOf(typing, {{kTrip}, {kTraveller}}));
     kit::add(rows, Hints::names(kSymbol));
     kit::add(rows, kit::childrenOf(kSymbol, {{"Dcamera", {}, 1, true},
                                              {"Deraser", {}, 1, true},

@@ -15,15 +15,13 @@ public:
     static std::vector<kit::Need> names(const std::string& screen) {
         std::vector<engine::Frame> hints;
         for (int hint = 2; hint <= kHints; ++hint) hints.push_back(hint);
-        std::vector<kit::Need> rows = kit::childrenOf(screen, {{kBubble, {kAsks}}, {kHand}});
-        rows.push_back({kBubbleClip, kHint, hints});
-        return rows;
+        return kit::childrenOf(screen, {{kBubble, {kAsks}}, {kHint, hints}, {kHand}});
     }
 
     void tick() {
         if (!next_.tick()) return;
         if (screen_.randomRange(1, 5) == 3) return screen_.clip(kHand).gotoAndStop(2);
-        bubble().clip(kHint).gotoAndStop(screen_.randomRange(1, kHints));
+        screen_.clip(kHint).gotoAndStop(screen_.randomRange(1, kHints));
         bubble().gotoAndPlay(kAsks);
     }
 
@@ -35,9 +33,7 @@ public:
 
 private:
     static constexpr char kBubble[] = "bubbleV";
-    // Its clip is named, as the hint inside it is reached through it.
-    static constexpr char kBubbleClip[] = "WishBubble{hint: DeskWish}";
-    static constexpr char kHint[] = "hint";
+    static constexpr char kHint[] = "bubbleV.hint";
     static constexpr char kHand[] = "hand1";
     static constexpr int kAsks = 2;
     // The bubble's hints, one a frame.

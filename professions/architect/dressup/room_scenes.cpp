@@ -10,14 +10,16 @@ enum Scene { cat = 1, mouse, chase, phone, barkingDog, jumpingDog };
 constexpr char kCat[] = "zido";
 constexpr int kCatComes = 2;
 
-// The toy mouse runs alone on the first frame of its clip, and is chased on the second. Its clip is
-// named, as the `rat` inside it is reached through it.
+// The toy mouse runs alone on the first frame of its clip, and is chased on the second.
 constexpr char kMouse[] = "ratMC";
-constexpr char kMouseClip[] = "ToyMouse";
-constexpr char kRat[] = "rat";
+constexpr char kRat[] = "ratMC.rat";
 constexpr int kAlone = 1;
 constexpr int kChased = 2;
 constexpr int kRatRuns = 2;
+// The chased one is there only on that later frame, which no path from the screen reaches: its row
+// names the clip.
+constexpr char kMouseClip[] = "ToyMouse";
+constexpr char kChasedRat[] = "rat";
 
 // A dog runs in from frame 2, stops on 7 for his trick, runs on from ani2 and is gone on 43.
 constexpr const char* kDogs[] = {"dog", "dog2"};
@@ -32,7 +34,8 @@ std::vector<kit::Need> RoomScenes::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(petRoles(), kit::Where::timeline);
     rows.push_back({screen, kCat, {kCatComes}});
     rows.push_back({screen, kMouse, {kChased}});
-    for (const int on : {kAlone, kChased}) rows.push_back({kMouseClip, kRat, {kRatRuns}, on});
+    rows.push_back({screen, kRat, {kRatRuns}});
+    rows.push_back({kMouseClip, kChasedRat, {kRatRuns}, kChased});
     for (const char* dog : kDogs)
         rows.push_back({screen, dog, {kDogComes, kDogStops, kDogGone, kDogRunsOn}});
     return rows;
@@ -113,7 +116,7 @@ void RoomScenes::putMouseAway() {
 }
 
 kit::Clip& RoomScenes::rat() const {
-    return screen_.clip(kMouse).clip(kRat);
+    return screen_.clip(kRat);
 }
 
 }  // namespace architect::dressup

@@ -31,9 +31,7 @@ constexpr int kHums = 3;
 constexpr int kLands = 32;
 
 constexpr char kBubble[] = "bubbleV";
-// Its clip is named, as the hint inside it is reached through it.
-constexpr char kBubbleClip[] = "WishBubble{hint: ToyWish}";
-constexpr char kHint[] = "hint";
+constexpr char kHint[] = "bubbleV.hint";
 constexpr int kAsks = 2;
 constexpr std::string_view kWishes[] = {"lollypop", "ball", "remote"};
 
@@ -59,8 +57,8 @@ std::vector<kit::Need> Toys::names(const std::string& screen) {
                                             RingingPhone::asked(kPhone),
                                             {kAeroplane, {kTakesOff, kHums, kLands}},
                                             {kBubble, {kAsks}},
+                                            {kHint, hints},
                                             {"hitMC", {}, 1, true}}));
-    rows.push_back({kBubbleClip, kHint, hints});
     return rows;
 }
 
@@ -110,7 +108,7 @@ void Toys::askForOne() {
 
     kit::Clip& bubble = screen_.clip(kBubble);
     if (wish == kJar || bubble.currentFrame() == 1) bubble.gotoAndPlay(kAsks);
-    bubble.clip(kHint).gotoAndStop(hintOf(wish));
+    screen_.clip(kHint).gotoAndStop(hintOf(wish));
 
     if (wish == "remote") {
         allow("remote", true);
