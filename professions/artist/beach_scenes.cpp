@@ -11,6 +11,8 @@ constexpr char kLaugh[] = "VinkaLaugh_Step3_Artist";
 // The dolphins that jump in the backdrop.
 constexpr char kBlueDolphin[] = "bgMC.dolphin1";
 constexpr char kPinkDolphin[] = "bgMC.dolphin2";
+// The coconut that falls from the palm.
+constexpr char kCoconut[] = "tree.coco.coco";
 
 // The gull and the crab come and go by the labels of their clips.
 constexpr char kGull[] = "seagull";
@@ -35,6 +37,7 @@ std::vector<kit::Need> BeachScenes::names(const std::string& beach) {
     kit::add(rows,
              kit::childrenOf(beach, {{kBlueDolphin},
                                      {kPinkDolphin},
+                                     {kCoconut, {2}},
                                      {kGull, {kGullGone, kGullComes, kGullFears, kGullLeaves}},
                                      {kCrab, {kCrabComes, kCrabVisitsDog}}}));
     return rows;
@@ -92,7 +95,7 @@ void BeachScenes::callRandomAnim() {
         case 1: return play(kBlueDolphin);
         case 2: return play(kPinkDolphin);
         case 3: play(kBlueDolphin); return play(kPinkDolphin);
-        case 4: return play("tree.coco.coco");
+        case 4: return play(kCoconut);
         case 5: beach_.clip(kCrab).gotoAndStop(kCrabComes); return beach_.playSound(SOUND_CRAB2);
         case 6: loopCntS_ = 0; return beach_.clip(kGull).gotoAndStop(kGullComes);
         default: return beach_.dog_.show("DogSniff_Artist");
