@@ -17,7 +17,7 @@ constexpr char kLogo[] = "logo";
 // The bar fills by frame 12 of its animation, and then its two parts play on.
 constexpr char kAnimation[] = "bar";
 constexpr int kFilled = 12;
-constexpr std::array kParts{"bar1", "bar"};
+constexpr std::array kParts{"bar.bar1", "bar.bar"};
 constexpr char kDance[] = "PreloaderDance";
 constexpr int kDanceEnd = 150;
 // The start button is there from this frame of the bar.
@@ -42,7 +42,7 @@ SplashScreen::SplashScreen(Shell& shell, engine::Assets assets) : Clip(assets, k
 
 std::vector<Need> Preloader::names() {
     std::vector<Need> rows{{kSymbol, kLogo, {}, 1, true}, {kSymbol, kAnimation, {2, kFilled}}};
-    for (const char* part : kParts) rows.push_back({"PreloaderAnimation", part});
+    for (const char* part : kParts) rows.push_back({kSymbol, part});
     rows.push_back({kDance, "", {2, kDanceEnd}});
     rows.push_back({kBar, "", {kButtonIn}});
     rows.push_back({kBar, kStart, {}, kButtonIn, true});
@@ -55,8 +55,8 @@ Preloader::Preloader(Shell& shell, engine::Assets assets) : Clip(assets, kSymbol
     child(kLogo).onClick([&shell](auto&) { shell.links().open(links::settings().familyPage); });
 
     Clip& animation = clip(kAnimation);
-    animation.at(kFilled, [&animation] {
-        for (const char* part : kParts) animation.clip(part).play();
+    animation.at(kFilled, [this] {
+        for (const char* part : kParts) clip(part).play();
     });
     // She dances for as long as the button waits.
     at(kDance, kDanceEnd, [](Clip& dance) { dance.gotoAndPlay(2); });

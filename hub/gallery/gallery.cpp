@@ -18,9 +18,11 @@ constexpr char kClose[] = "btnClose";
 constexpr char kStrip[] = "strip";
 // It opens by its leaf and then goes.
 constexpr char kDoor[] = "door";
-constexpr char kLeaf[] = "door1";
+constexpr char kLeaf[] = "door.door1";
 
 // A page of the album for each profession, with a holder for each of its photos: "pic2MC_chef".
+// The pages have no names of their own, so a holder is asked by its name alone and named on its
+// page.
 std::string pageOf(std::string_view job) {
     return "AlbumPage{job: " + std::string(job) + "}";
 }
@@ -37,7 +39,7 @@ void Gallery::startGame() {
 std::vector<Need> KXGallery::names() {
     std::vector<Need> rows =
         childrenOf(kSymbol, {{kClose, {}, 1, true}, {kDoor, {}, 1, true}, {kStrip, {}, 1, true}});
-    rows.push_back({"DoorG", kLeaf});
+    rows.push_back({kSymbol, kLeaf});
     for (std::string_view job : shell::kProfessionNames) {
         for (size_t slot = 0; slot < shell::PhotoAlbum::kSlots; ++slot)
             rows.push_back({pageOf(job), holderOf(slot, job), {}, 1, true});
@@ -50,7 +52,7 @@ KXGallery::KXGallery(Gallery& root) : Screen(root, kSymbol) {
     scroller_.scroll(child(kStrip));
     placePictures();
 
-    Clip& leaf = clip(std::string(kDoor) + "." + kLeaf);
+    Clip& leaf = clip(kLeaf);
     leaf.at(engine::Frame::last(), [this] { child(kDoor).remove(); });
 }
 

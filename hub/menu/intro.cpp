@@ -28,6 +28,10 @@ constexpr Figure kFigures[] = {
 };
 
 constexpr char kBaby[] = "baby";
+// As the baby is asked, and named: "musician.baby".
+std::string babyOf(const char* entry) {
+    return std::string(entry) + "." + kBaby;
+}
 constexpr char kDanceAgain[] = "ani1";
 // An entry clip stands on this once it has come in.
 constexpr char kIn[] = "end";
@@ -83,7 +87,7 @@ kit::Roles<Intro> Intro::roles() {
     // Once one has landed, the next comes in.
     const auto landed = [](const char* entry, const char* next) {
         return [entry, next](Intro& self) {
-            self.screen_.clip(entry).clip(kBaby).gotoAndPlay(2);
+            self.screen_.clip(babyOf(entry)).gotoAndPlay(2);
             if (next && self.due_) self.enterFigure(next);
         };
     };
@@ -108,7 +112,7 @@ std::vector<kit::Need> Intro::names(const std::string& screen) {
     for (const Figure& figure : kFigures) {
         rows.push_back({screen, figure.entry});
         rows.push_back({figure.enters, "", {2, kIn}});
-        rows.push_back({figure.enters, kBaby, {2}});
+        rows.push_back({screen, babyOf(figure.entry), {2}});
         rows.push_back({figure.dances, "", {figure.stepsEnd, kDanceAgain}});
         costumes.insert(figure.entry);
     }

@@ -43,6 +43,7 @@ std::vector<Need> Guide::names(const std::string& screen) {
     kit::add(rows, childrenOf(screen, {{kFigure, {}, 1, true}, {kBubble, {kPops, kWhole}}}));
     std::vector<engine::Frame> hints;
     for (const Place& place : kPlaces) hints.push_back(place.hint);
+    // The hint is there only once the bubble pops, so no path from the screen reaches it.
     rows.push_back({"MapHintBubble", kHint, std::move(hints), kPops});
     return rows;
 }

@@ -17,12 +17,13 @@ constexpr char kTutorial[] = "Tutorial";
 constexpr char kStar[] = "StarEffect";
 // The map, with a place for each profession and the hand that points at one.
 constexpr char kMapIn[] = "map";
-constexpr char kMap[] = "ScrollMC_Selection";
-constexpr char kHand[] = "hand";
+constexpr char kHand[] = "map.hand";
+std::string onMap(std::string_view place) {
+    return std::string(kMapIn) + "." + std::string(place);
+}
 // The door, whose two leaves open from frame 2, and which then goes.
 constexpr char kDoorIn[] = "doorOpen";
-constexpr char kDoor[] = "DoorOpen_Selection";
-constexpr std::array kLeaves{"door1", "door2"};
+constexpr std::array kLeaves{"doorOpen.door1", "doorOpen.door2"};
 
 }  // namespace
 
@@ -33,13 +34,13 @@ std::vector<Need> KXSelectionScreen::names() {
                                         {kDoorIn, {}, 1, true},
                                         {kScrolled, {}, 1, true},
                                         {kMapIn}}));
-    for (const char* leaf : kLeaves) rows.push_back({kDoor, leaf, {2}});
+    for (const char* leaf : kLeaves) rows.push_back({kSymbol, leaf, {2}});
     std::vector<engine::Frame> pointsAt;
     for (const Place& place : kPlaces) {
-        rows.push_back({kMap, std::string(place.name()), {}, 1, true});
+        rows.push_back({kSymbol, onMap(place.name()), {}, 1, true});
         pointsAt.push_back(place.name());
     }
-    rows.push_back({kMap, kHand, std::move(pointsAt)});
+    rows.push_back({kSymbol, kHand, std::move(pointsAt)});
     rows.push_back({kStar, "", {2}});
     rows.push_back({kTutorial});
     return rows;
@@ -147,7 +148,7 @@ void KXSelectionScreen::handleClick(const std::string& name) {
 }
 
 void KXSelectionScreen::choose(const Place& place) {
-    clip(kMapIn).addClip(kStar, child(place.name()).position()).gotoAndPlay(2);
+    clip(kMapIn).addClip(kStar, child(onMap(place.name())).position()).gotoAndPlay(2);
     playSound(SOUND_SPARKLE_SELECTION);
     shell().selectedProf = place.profession;
     root().loadGameThroughTemplate(place.movie);
