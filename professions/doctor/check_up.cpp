@@ -63,7 +63,7 @@ std::vector<kit::Need> Step2_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kToolPanel);
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
-    kit::add(rows, FeverReading::names());
+    kit::add(rows, FeverReading::names(kSymbol));
     // Each tool's poses, which it shows by its number.
     for (int tool = 1; tool <= static_cast<int>(std::size(kChains)); ++tool) {
         rows.push_back({poseOf(tool, "_Normal_Doctor"), "", {2}});

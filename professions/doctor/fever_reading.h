@@ -12,11 +12,11 @@ public:
     FeverReading(kit::Screen& screen, int framesPerDegree)
         : screen_(screen), step_{framesPerDegree} {}
 
-    // The meter's readings, which it shows as a screen's `meter` counts up.
-    static std::vector<kit::Need> names() {
+    // The meter's readings, which it shows on that screen as it counts up.
+    static std::vector<kit::Need> names(const std::string& screen) {
         std::vector<engine::Frame> readings;
         for (int degrees = 1; degrees <= kDegrees; ++degrees) readings.push_back(reading(degrees));
-        return {{"FeverMeter", kText, readings}};
+        return {{screen, kText, readings}};
     }
 
     void start() { step_.on = true; }
@@ -24,7 +24,7 @@ public:
     // Once a frame. True as the last reading shows.
     bool tick() {
         if (!step_.tick()) return false;
-        screen_.clip(std::string("meter.") + kText).gotoAndStop(reading(++degrees_));
+        screen_.clip(kText).gotoAndStop(reading(++degrees_));
         screen_.playSound(SOUND_COUNTDOWN);
         if (degrees_ < kDegrees) return false;
         degrees_ = 0;
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    static constexpr char kText[] = "feverText";
+    static constexpr char kText[] = "meter.feverText";
     static constexpr int kDegrees = 2;  // above 100
 
     static std::string reading(int degrees) { return "fever" + std::to_string(100 + degrees); }

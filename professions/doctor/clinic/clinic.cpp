@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kListeningTaps = 4;
 constexpr ChoicePanel::Cards kPatientPanel{"Patient_Panel", "pet", "btnClinic"};
+constexpr char kDeskBubble[] = "bubbleV";
+constexpr char kPatientBubble[] = "bubbleM";
 constexpr char kGotoPatient[] = "gotoPatient";  // with the patient's name once she may go
 
 // What she wishes for at her desk: these first, then the later ones too.
@@ -39,10 +41,9 @@ std::vector<kit::Need> Step3_Doctor::names() {
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     kit::add(rows, treatmentNames());
-    kit::add(rows, FeverReading::names());
-    // The bubbles as the pack names the clips that `bubbleV` and `bubbleM` show.
-    kit::add(rows, WishBubble::names("DoctorBubble{hint: DeskWish}", allDeskWishes()));
-    kit::add(rows, WishBubble::names("DoctorBubble{hint: PatientWish}", kPatientWishes));
+    kit::add(rows, FeverReading::names(kSymbol));
+    kit::add(rows, WishBubble::names(kSymbol, kDeskBubble, allDeskWishes()));
+    kit::add(rows, WishBubble::names(kSymbol, kPatientBubble, kPatientWishes));
     std::vector<engine::Frame> hints;
     for (const Hint shown : {Hint::heart, Hint::pet, Hint::giveToVinka, Hint::desk, Hint::liftVinka,
                              Hint::treatPet, Hint::besidePatient})
@@ -56,8 +57,6 @@ std::vector<kit::Need> Step3_Doctor::names() {
                            {"DvinkaMask", {}, 1, true},
                            {"DwaterGlass", {}, 1, true},
                            {"btnCamera", {}},
-                           {"bubbleM", {}},
-                           {"bubbleV", {}},
                            {"hand", hints},
                            {"heartBeat", {kBeat}},
                            {"meter", {}, 1, true},
@@ -66,7 +65,6 @@ std::vector<kit::Need> Step3_Doctor::names() {
                            {"pose", {}, 1, true},
                            {"table", {Desk::bare, Desk::writing}},
                            {"table2", {}, 1, true},
-                           {"tools", {}, 1, true},
                            {"vinka1Hit", {}, 1, true},
                            {"vinka2Hit", {}, 1, true},
                            {"vinkaDoctorDragMc", {}, 1, true},
@@ -80,8 +78,8 @@ std::vector<kit::Need> Step3_Doctor::names() {
 Step3_Doctor::Step3_Doctor(DoctorDressup& root)
     : Screen(root, kSymbol),
       doctor_(root),
-      deskWish_(clip("bubbleV"), 60, kDeskWishes, kLaterDeskWishes),
-      patientWish_(clip("bubbleM"), 100, kPatientWishes),
+      deskWish_(clip(kDeskBubble), 60, kDeskWishes, kLaterDeskWishes),
+      patientWish_(clip(kPatientBubble), 100, kPatientWishes),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .sound = SOUND_CAMERA_EFFECT}),
       cameraButton_(*this, {.appearSound = SOUND_CAMERA_APPEAR, .awayFrames = 200}) {
     defineClips();

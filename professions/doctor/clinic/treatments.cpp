@@ -6,17 +6,21 @@ namespace {
 
 constexpr const char* kTools[] = {"injection", "medicine", "stetoscope", "thermometer"};
 constexpr char kMonitor[] = "HeartMonitor";
-constexpr int kHeartBeats = 2;  // where the monitor's heart swells from
+constexpr char kHeart[] = "heartBeat.heart";
+constexpr char kTray[] = "tools.";        // each tool on it by its name
+constexpr char kPetHit[] = "pet.petHit";  // where a tool treats the pet
+constexpr char kPetHeart[] = "pet.h1";    // where the stethoscope hears a beat
+constexpr int kHeartBeats = 2;            // where the monitor's heart swells from
 
 }  // namespace
 
 // What the tray, the pet and the monitor are asked as the pet is treated.
 std::vector<kit::Need> Step3_Doctor::treatmentNames() {
     std::vector<kit::Need> rows = kit::namesOf(heartRoles(), kit::Where::timeline);
-    kit::add(rows, kit::childrenOf(kMonitor, {{"heart", {kHeartBeats}}}));
-    for (const char* tool : kTools) rows.push_back({"ToolTray", tool, {}, 1, true});
-    kit::add(rows,
-             kit::childrenOf(Patient::kSymbol, {{"h1", {}, 1, true}, {"petHit", {}, 1, true}}));
+    std::vector<kit::Child> children{
+        {kHeart, {kHeartBeats}}, {kPetHeart, {}, 1, true}, {kPetHit, {}, 1, true}};
+    for (const char* tool : kTools) children.push_back({kTray + std::string(tool), {}, 1, true});
+    kit::add(rows, kit::childrenOf(kSymbol, std::move(children)));
     return rows;
 }
 
@@ -35,7 +39,7 @@ void Step3_Doctor::pickUpTool(const std::string& tool) {
     if (carrier_.carried() || listening_) return;
     patientWait_.restart();
     carrier_.lift(child("D" + tool));
-    child("tools." + tool).visible = false;
+    child(kTray + tool).visible = false;
     patient_.show(tool == "stetoscope" ? "stetoscope_1" : "normal");
     hint(tool == "stetoscope" ? Hint::heart : Hint::treatPet);
 }
@@ -51,7 +55,7 @@ bool Step3_Doctor::putDown() {
         if (onVinka) giveVinka("VinkaDoctorDrinkWater_Doctor");
     } else if (carrier_.carries("DvinkaMask")) {
         if (onVinka) giveVinka("VinkaDoctorWearMaskScreen4_Doctor");
-    } else if (carrier_.isOver("pet.petHit")) {
+    } else if (carrier_.isOver(kPetHit)) {
         treatPet(carrier_.carried()->name.substr(1));
     } else if (carrier_.carries("Dinjection") && onVinka && place_ == Place::patient) {
         endCarry("injection");
@@ -79,13 +83,13 @@ void Step3_Doctor::endCarry(std::string_view toolInUse) {
 }
 
 void Step3_Doctor::showTray(std::string_view toolInUse) {
-    for (const char* tool : kTools) child("tools").child(tool).visible = tool != toolInUse;
+    for (const char* tool : kTools) child(kTray + std::string(tool)).visible = tool != toolInUse;
 }
 
 void Step3_Doctor::afterTreatment(const std::string& tool) {
     if (endGame_) return;
     stopSound(SOUND_MEDICIN_EAT);
-    child("tools." + tool).visible = true;
+    child(kTray + tool).visible = true;
     callUserAppriciation();
     patient_.show("normal");
 }
@@ -94,7 +98,7 @@ void Step3_Doctor::startListening() {
     listening_ = true;
     child("Dstetoscope").moveTo(stage().pointer().position());
     clip("heartBeat").gotoAndPlay(kBeat);
-    if (carrier_.isOver("pet.h1")) beat();
+    if (carrier_.isOver(kPetHeart)) beat();
 }
 
 void Step3_Doctor::listen() {
@@ -105,7 +109,7 @@ void Step3_Doctor::listen() {
 
 void Step3_Doctor::beat() {
     beats_ = 0;
-    clip("heartBeat.heart").gotoAndPlay(kHeartBeats);
+    clip(kHeart).gotoAndPlay(kHeartBeats);
     playSound(SOUND_HEARTBEAT);
 }
 

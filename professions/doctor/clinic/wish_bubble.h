@@ -16,10 +16,11 @@ public:
         wishes_.startWith(std::move(wishes));
     }
 
-    // What showing those wishes asks of a bubble of that symbol.
-    static std::vector<kit::Need> names(const std::string& bubble,
+    // What showing those wishes asks of the screen that shows the bubble under that name.
+    static std::vector<kit::Need> names(const std::string& screen, const std::string& bubble,
                                         const std::vector<std::string>& wishes) {
-        return kit::childrenOf(bubble, {{"", {kShown}}, {kHint, {wishes.begin(), wishes.end()}}});
+        return kit::childrenOf(
+            screen, {{bubble, {kShown}}, {bubble + "." + kHint, {wishes.begin(), wishes.end()}}});
     }
 
     // Once a frame while she is there. Gives a new wish when one is due, for the caller to show.

@@ -18,6 +18,9 @@ constexpr int kDug = 16;
 // The crow's scenes, and how the perched one flies off.
 constexpr char kPerches[] = "potty", kFliesPast[] = "getOut", kFliesOff[] = "goOut";
 
+// The cart's fruit, which falls when the rabbit is away.
+constexpr char kFallingFruit[] = "rhsMC.fallingFruit";
+
 constexpr char kButterflyGoesOn[] = "continue";
 // The hand's frame at the butterfly.
 constexpr int kHandAtButterfly = 6;
@@ -39,15 +42,16 @@ std::vector<kit::Need> Animals::names() {
                                     {"scareMC", {2}}}));
     for (const char* animal : kSentAway)
         kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, {{animal, {kAway}}}));
-    // The cart's fruit, and the perched crow, as the pack names what holds them.
-    rows.push_back({"VegetableCart", "fallingFruit", {2}});
+    rows.push_back({Step3_Farmer::kSymbol, kFallingFruit, {2}});
+    // The perched crow is there only on the crow's second frame, which no path from the screen
+    // reaches: it is named on the clip that holds it.
     rows.push_back({"CrowScenes", "crow2", {kFliesOff}, 2});
     return rows;
 }
 
 Animals::Animals(Step3_Farmer& farm)
     : farm_(farm),
-      fallingFruit_(farm.clip("rhsMC.fallingFruit")),
+      fallingFruit_(farm.clip(kFallingFruit)),
       pig_(farm.clip("pig")),
       rabbit_(farm.clip("rabbit")),
       crow_(farm.clip("crow")),

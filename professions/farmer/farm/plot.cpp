@@ -52,7 +52,7 @@ std::vector<kit::Need> Plot::names() {
     kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, std::move(children)));
     kit::add(rows, kit::namesOf(std::move(poses), kit::Where::holder));
     rows.push_back({Step3_Farmer::kSymbol, Step3_Farmer::kHint, {kSowHint, kWaterHint}});
-    // The diggers that the plot shows on its stages, as the pack lays them out.
+    // The diggers that the plot shows on its later stages, which no path from the screen reaches.
     kit::add(rows, kit::childrenOf("PlotStages", {{"dig_anim", {2}, 2}, {"seed_anim", {2}, 4}}));
     return rows;
 }

@@ -29,6 +29,10 @@ constexpr char kNormal[] = "normal", kKnocks[] = "knock", kTense[] = "tense", kA
 // The three who fret together.
 constexpr const char* kEveryone[] = {"uncle", "mom", "vinka"};
 
+// The chosen pet in the clip that pops it up, from the frame that first shows it.
+constexpr char kPet[] = "pet", kInnerPet[] = "pet.innerPet";
+constexpr int kPetShown = 2;
+
 // The chosen pet's frame, by its option in the line-up.
 std::string petLabel(int option) {
     return "btn" + std::to_string(option);
@@ -51,12 +55,13 @@ std::vector<kit::Need> Intro2_Farmer::names() {
                                              {"vinka", {kAway, kKnocks}}}));
     for (const char* figure : kEveryone)
         kit::add(rows, kit::childrenOf(kSymbol, {{figure, {kNormal, kTense}}}));
-    // The pet chosen in the line-up pops up.
-    kit::Need chosen{"PetPopsUp", "pet", {}, 2};
+    // The pet chosen in the line-up pops up. It is there only from the pop-up's second frame,
+    // which no path from the screen reaches: it is named on the clip that pops up.
+    kit::Need chosen{"PetPopsUp", kPet, {}, kPetShown};
     for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet)
         chosen.frames.push_back(petLabel(pet));
     rows.push_back(std::move(chosen));
-    rows.push_back({"ChosenPet", "innerPet"});
+    rows.push_back({"PetPopsUp", kInnerPet, {}, kPetShown});
     return rows;
 }
 
@@ -118,11 +123,11 @@ void Intro2_Farmer::everyoneTo(std::string_view pose) {
 
 void Intro2_Farmer::directPets() {
     Clip& popUp = clip("pet1");
-    popUp.at(2, [this, &popUp] {
-        popUp.clip("pet").gotoAndStop(petLabel(farmer_.currentPet));
+    popUp.at(kPetShown, [this, &popUp] {
+        popUp.clip(kPet).gotoAndStop(petLabel(farmer_.currentPet));
         playSound(SOUND_APPEAR_PET);
     });
-    popUp.at(8, [&popUp] { popUp.clip("innerPet").gotoAndPlay(2); });
+    popUp.at(8, [&popUp] { popUp.clip(kInnerPet).gotoAndPlay(2); });
 
     for (const Companion& pet : kCompanions) {
         at(pet.symbol, 2, [this, &pet](Clip&) {

@@ -22,6 +22,10 @@ constexpr Runner kRunners[] = {
 constexpr const char* kDisguised = "thief5";
 constexpr int kDisguises = 5;
 
+std::string disguiseOf(const Runner& runner) {
+    return std::string(runner.path) + "." + kDisguised;
+}
+
 }  // namespace
 
 ThiefGags::ThiefGags(KXPoliceProffession& screen) : screen_(screen), holder_(screen, kHolder) {
@@ -88,7 +92,8 @@ std::vector<kit::Need> ThiefGags::names() {
     std::vector<kit::Need> rows = kit::namesOf(thiefRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(passerRoles(), kit::Where::timeline));
     for (const Runner& runner : kRunners) {
-        kit::Need& disguises = rows.emplace_back(kit::Need{runner.symbol, kDisguised});
+        kit::Need& disguises =
+            rows.emplace_back(kit::Need{KXPoliceProffession::kSymbol, disguiseOf(runner)});
         for (int disguise = 1; disguise <= kDisguises; ++disguise)
             disguises.frames.push_back(disguise);
     }
@@ -146,7 +151,8 @@ void ThiefGags::runPast(Passer passer) {
 }
 
 void ThiefGags::runPastInDisguise(Passer passer) {
-    clipOf(passer).clip(kDisguised).gotoAndStop(screen_.randomRange(1, kDisguises));
+    const Runner& runner = kRunners[static_cast<size_t>(passer)];
+    screen_.clip(disguiseOf(runner)).gotoAndStop(screen_.randomRange(1, kDisguises));
     runPast(passer);
 }
 

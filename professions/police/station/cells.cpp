@@ -19,7 +19,8 @@ constexpr int kCuffsDown = 1;
 constexpr int kCuffsLifted = 2;
 
 // The clip of DthiefMC, the thief whom she carries. His objMC is there on every frame but the
-// blank one: these are two of his, uncuffed and cuffed.
+// blank one that the screen builds him on, so no path from the screen reaches it: these are two
+// of his, uncuffed and cuffed.
 constexpr const char* kCarried = "StationThief{as: StationThiefScream, y: 210}";
 constexpr int kCarriedOn[] = {3, 10};
 

@@ -13,7 +13,7 @@ constexpr const char* kKnocking = "DeskKnocking";
 constexpr const char* kEndLaugh = "DeskEndLaugh";
 
 // The bubble, bubbleV, opens from frame 2 and shows one of five hints.
-constexpr const char* kBubble = "DeskBubble";
+constexpr const char* kHint = "bubbleV.hint";
 constexpr int kBubbleOpens = 2;
 constexpr int kHints = 5;
 // The glass, on the desk or in her hand.
@@ -74,7 +74,7 @@ std::vector<kit::Need> Desk::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(phoneRoles(), kit::Where::timeline));
     rows.push_back({kNormal, "", {2}});
-    kit::Need& hints = rows.emplace_back(kit::Need{kBubble, "hint"});
+    kit::Need& hints = rows.emplace_back(kit::Need{screen, kHint});
     for (int hint = 1; hint <= kHints; ++hint) hints.frames.push_back(hint);
     kit::add(rows, kit::childrenOf(screen,
                                    {{"baby", {}, 1, true},
@@ -151,7 +151,7 @@ void Desk::tick(bool thiefIsWaiting) {
 }
 
 void Desk::showHintBubble(bool thiefIsWaiting) {
-    Clip& hint = screen_.clip("bubbleV.hint");
+    Clip& hint = screen_.clip(kHint);
     if (thiefIsWaiting) {
         screen_.clip("bubbleV").gotoAndPlay(kBubbleOpens);
     } else {
