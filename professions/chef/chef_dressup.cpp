@@ -12,7 +12,6 @@ namespace chef {
 ChefDressup::ChefDressup(shell::Shell& shell, engine::Assets assets)
     : ProfessionRoot(shell, assets, shell::Profession::chef) {
     need(kit::askedBy<KXChefProffession, Step2_Chef, TrapSelection_Chef, Step3_Chef, Step4_Chef>());
-    need(names());
 }
 
 void ChefDressup::startGame() {

@@ -11,9 +11,6 @@ struct Memory {
     unsigned gameScore = 0;
 };
 
-// What its screens ask of the pack by name (names.cpp).
-const std::vector<kit::Need>& names();
-
 // Vinka dresses as a chef, catches the mice that ate her cake, and serves in her restaurant.
 class ChefDressup : public kit::ProfessionRoot {
 public:

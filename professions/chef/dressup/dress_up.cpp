@@ -10,6 +10,19 @@ using kit::Slot;
 constexpr char kOwnClothes[] = "VinkaChefNormal_Chef";
 constexpr unsigned kPickScore = 100;
 
+// The labels of the hall door, of the clock's hatch, and of the hand that shows where to press.
+constexpr char kDoorOpen[] = "open";
+constexpr char kDoorShut[] = "shut";
+constexpr char kCuckooOut[] = "out";
+constexpr char kHatchShut[] = "shut";
+constexpr char kHandAway[] = "none";
+constexpr char kHandOnDoor[] = "door";
+constexpr char kHandOnVinka[] = "vinka";
+constexpr char kKnockAgain[] = "knockAnim";
+// What the door shows her coming in by, and the clock's hatch.
+constexpr char kComingIn[] = "doorVinka";
+constexpr char kHatch[] = "cuckoo";
+
 }  // namespace
 
 kit::DressUpScreen::Setup KXChefProffession::setup() {
@@ -41,18 +54,17 @@ std::vector<kit::Need> KXChefProffession::names() {
     kit::add(rows, kit::namesOf(openingRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, Reactions::names());
-    kit::add(rows, Visitors::names());
+    kit::add(rows, Visitors::names(kSymbol));
     kit::add(rows, engine::Number::names());
     rows.push_back({kOwnClothes, "", {2}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"bunny", {}},
-                                             {"dizi", {}},
-                                             {"door", {}},
-                                             {"hand", {}},
-                                             {"knock", {}},
-                                             {"rorir", {}},
+    kit::add(rows, kit::childrenOf(kSymbol, {{"door", {kDoorOpen, kDoorShut}},
+                                             {"hand", {kHandOnDoor, kHandAway, kHandOnVinka}},
+                                             {"knock", {2, kKnockAgain}},
                                              {"scoreTxt", {}, 1, true},
-                                             {"vinkaHit", {}, 1, true},
-                                             {"zido", {}}}));
+                                             {"vinkaHit", {}, 1, true}}));
+    // She comes in through the open door; the cuckoo comes out of the clock's hatch.
+    rows.push_back({"HallDoor", kComingIn, {2}, 2});
+    rows.push_back({"CuckooClock", kHatch, {kCuckooOut, kHatchShut}});
     return rows;
 }
 
@@ -73,24 +85,24 @@ KXChefProffession::KXChefProffession(ChefDressup& root)
         if (waiting_.tick()) visitors_.callOtherChars();
     });
     clip("knock").gotoAndPlay(2);
-    clip("hand").gotoAndStop("door");
+    clip("hand").gotoAndStop(kHandOnDoor);
 }
 
 void KXChefProffession::defineOpening() {
     kit::direct(*this, openingRoles(), *this);
     vinka.define(vinkaRoles(), *this);
-    clip("door").at("open", [this] { clip("doorVinka").gotoAndPlay(2); });
+    clip("door").at(kDoorOpen, [this] { clip(kComingIn).gotoAndPlay(2); });
     child("door").onPress([this](auto&) { openDoor(); });
     child("vinkaHit").onPress([this](auto&) { startDressing(); });
 }
 
 kit::Roles<KXChefProffession> KXChefProffession::openingRoles() {
     using Self = KXChefProffession;
-    const auto knockAgain = [](Self& self) { self.clip("knock").gotoAndPlay("knockAnim"); };
+    const auto knockAgain = [](Self& self) { self.clip("knock").gotoAndPlay(kKnockAgain); };
     const auto lookAtClock = [](Self& self) {
         if (self.cuckooCnt_ == 0) self.vinka.show("VinkaChefDressLookAtClock_Chef");
     };
-    const auto shutClock = [](Self& self) { self.clip("cuckoo").gotoAndStop("shut"); };
+    const auto shutClock = [](Self& self) { self.clip(kHatch).gotoAndStop(kHatchShut); };
     // clang-format off
     return {
         {"Knocking",     {{20, SOUND_KNOCK}}, 54,                                                knockAgain},
@@ -120,29 +132,29 @@ kit::Roles<KXChefProffession> KXChefProffession::vinkaRoles() {
 
 void KXChefProffession::openDoor() {
     if (vinka.clip()) return;
-    clip("door").gotoAndStop("open");
+    clip("door").gotoAndStop(kDoorOpen);
     playSound(SOUND_DOOR_OPEN);
     clip("knock").gotoAndStop(1);
-    clip("hand").gotoAndStop("none");
+    clip("hand").gotoAndStop(kHandAway);
     stopSound(SOUND_KNOCK);
 }
 
 void KXChefProffession::callCuckoo() {
     vinka.show(kOwnClothes);
-    clip("cuckoo").gotoAndStop("out");
+    clip(kHatch).gotoAndStop(kCuckooOut);
     playSound(SOUND_CUKOO_APPEAR);
     playSound(SOUND_DOOR_CLOSE);
-    clip("door").gotoAndStop("shut");
+    clip("door").gotoAndStop(kDoorShut);
 }
 
 void KXChefProffession::afterHelpMeToGetReady() {
     vinka.show(kOwnClothes);
-    clip("hand").gotoAndStop("vinka");
+    clip("hand").gotoAndStop(kHandOnVinka);
     child("vinkaHit").x = 229;
 }
 
 void KXChefProffession::startDressing() {
-    clip("hand").gotoAndStop("none");
+    clip("hand").gotoAndStop(kHandAway);
     child("vinkaHit").x = -1000;
     dressing_ = true;
     reactions_.vinkaTalkingDone();

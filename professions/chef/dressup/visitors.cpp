@@ -3,9 +3,21 @@
 #include "professions/chef/sounds.h"
 
 namespace chef {
+namespace {
+
+// Each comes in from frame 2 of his clip on the screen.
+constexpr char kZido[] = "zido";
+constexpr char kDizi[] = "dizi";
+constexpr std::string_view kVisitors[] = {kZido, "bunny", "rorir", kDizi};
+constexpr char kZidoLeaves[] = "goAway";
+constexpr char kDiziCrawls[] = "crawl";
+
+}  // namespace
 
 Visitors::Visitors(kit::DressUpScreen& screen, kit::Wait& waiting)
-    : screen_(screen), waiting_(waiting) {
+    : screen_(screen),
+      waiting_(waiting),
+      otherChars_(std::vector(std::begin(kVisitors), std::end(kVisitors))) {
     kit::direct(screen, roles(), *this);
 }
 
@@ -14,10 +26,12 @@ kit::Roles<Visitors> Visitors::roles() {
     const auto laughDown = answer("VinkaChefLaughDownAtDizi_Chef");
     const auto zidoLeaves = [](Visitors& self) {
         self.screen_.stopSound(SOUND_ZIDO_LAUGH);
-        self.screen_.clip("zido").gotoAndPlay("goAway");
+        self.screen_.clip(kZido).gotoAndPlay(kZidoLeaves);
     };
-    const auto diziStops = [](Visitors& self) { self.screen_.clip("dizi").stop(); };
-    const auto diziCrawls = [](Visitors& self) { self.screen_.clip("dizi").gotoAndPlay("crawl"); };
+    const auto diziStops = [](Visitors& self) { self.screen_.clip(kDizi).stop(); };
+    const auto diziCrawls = [](Visitors& self) {
+        self.screen_.clip(kDizi).gotoAndPlay(kDiziCrawls);
+    };
     // clang-format off
     return {
         {"ZidoVisits",  {{19, SOUND_ZIDO_LAUGH}, {20, answer("VinkaChefLookSayOhMyZido_Chef", SOUND_OH_MY_ZIZI)}, {39, zidoLeaves}}, 73, gone},
@@ -29,8 +43,14 @@ kit::Roles<Visitors> Visitors::roles() {
     // clang-format on
 }
 
-std::vector<kit::Need> Visitors::names() {
-    return kit::namesOf(roles(), kit::Where::timeline);
+std::vector<kit::Need> Visitors::names(const std::string& screen) {
+    std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
+    for (const std::string_view visitor : kVisitors) {
+        kit::Need& row = rows.emplace_back(kit::Need{screen, std::string(visitor), {2}});
+        if (visitor == kZido) row.frames.push_back(kZidoLeaves);
+        if (visitor == kDizi) row.frames.push_back(kDiziCrawls);
+    }
+    return rows;
 }
 
 kit::Does<Visitors> Visitors::answer(std::string_view clip, kit::SoundId line) {

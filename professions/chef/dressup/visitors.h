@@ -13,7 +13,8 @@ public:
 
     void callOtherChars();
 
-    static std::vector<kit::Need> names();
+    // What it asks of the pack, on that screen.
+    static std::vector<kit::Need> names(const std::string& screen);
 
 private:
     static kit::Roles<Visitors> roles();
@@ -22,7 +23,7 @@ private:
 
     kit::DressUpScreen& screen_;
     kit::Wait& waiting_;
-    kit::NoRepeatBag<std::string_view> otherChars_{"zido", "bunny", "rorir", "dizi"};
+    kit::NoRepeatBag<std::string_view> otherChars_;
     int diziCnt_ = 0;
 };
 

@@ -10,6 +10,18 @@ constexpr char kCakeLine[] = "VinkaChefTheeMiceHaveEatenMyCake_Chef";
 constexpr char kGlove[] = "fr_lhs4";
 constexpr char kResting[] = "VinkaChefDressNormalToolDrop_Chef";
 
+// The mice on the cake table, and their labels.
+constexpr const char* kMice[] = {"mouse1", "mouse2"};
+constexpr char kMiceLaugh[] = "laugh";
+constexpr char kMiceRun[] = "runAway";
+constexpr char kMiceGone[] = "blank";
+constexpr char kWalkingIn[] = "vinka1";
+// She walks in from frame 2, and has come in on 5; the trap's icon has popped up on 7.
+constexpr int kEntering = 2;
+constexpr int kEntered = 5;
+constexpr int kIconPopping = 2;
+constexpr int kIconUp = 7;
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -22,13 +34,15 @@ std::vector<kit::Need> Step2_Chef::names() {
     const std::vector<std::string> tools =
         kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
     rows.push_back({"FallenTool", "", {tools.begin(), tools.end()}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {}},
+    kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {kIconPopping, kIconUp}},
                                              {"hand1", {}},
                                              {"lhsMC_floor", {}},
-                                             {"mouse1", {}},
-                                             {"mouse2", {}},
-                                             {"vinkaEntry", {}},
+                                             {"vinkaEntry", {kEntering, kEntered}},
                                              {"vinkaMC", {}, 1, true}}));
+    for (const char* mouse : kMice)
+        rows.push_back({kSymbol, mouse, {kMiceGone, kMiceLaugh, kMiceRun}});
+    // The figure that walks in, dressed as she is but for the hues.
+    rows.push_back({"VinkaEntersKitchen", kWalkingIn, {}, 1, true});
     return rows;
 }
 
@@ -41,12 +55,12 @@ Step2_Chef::Step2_Chef(ChefDressup& root)
     vinka_.afterSwap = [&root](Clip& figure) { root.outfit.dress(figure); };
     kit::Outfit plain = root.outfit;
     plain.clearHues();
-    plain.dress(child("vinka1"));
+    plain.dress(child(kWalkingIn));
 
     defineStory();
     kit::direct(*this, miceRoles(), *this);
     onFrame([this] {
-        if (entrance_.tickOnce()) clip("vinkaEntry").gotoAndPlay(2);
+        if (entrance_.tickOnce()) clip("vinkaEntry").gotoAndPlay(kEntering);
     });
     onPress([&root](const kit::PointerEvent& event) {
         if (event.name() == "icon1") root.createTrapSelection();
@@ -54,13 +68,13 @@ Step2_Chef::Step2_Chef(ChefDressup& root)
 }
 
 void Step2_Chef::defineStory() {
-    clip("vinkaEntry").at(5, [this] {
+    clip("vinkaEntry").at(kEntered, [this] {
         playSound(SOUND_VINKA_SURPRISED);
         vinka_.show("VinkaChefSad_Chef");
         clip("vinkaEntry").gotoAndStop(1);
     });
     vinka_.define(vinkaRoles(), *this);
-    clip("TrapIcon").at(7, [this] { clip("hand1").gotoAndStop(2); });
+    clip("TrapIcon").at(kIconUp, [this] { clip("hand1").gotoAndStop(2); });
 }
 
 kit::Roles<Step2_Chef> Step2_Chef::vinkaRoles() {
@@ -79,7 +93,7 @@ kit::Roles<Step2_Chef> Step2_Chef::miceRoles() {
     using Self = Step2_Chef;
     const auto miceRunAway = [](Self& self) {
         self.stopSound(SOUND_MOUSE_LAUGH);
-        self.showMice("runAway");
+        self.showMice(kMiceRun);
         self.playSound(SOUND_MOUSE_RUN_AWAY);
     };
     const kit::EndingOf<Self> laughedEnough = kit::loop(7, 5, &Self::mouseLaughCnt_).from(3);
@@ -87,19 +101,19 @@ kit::Roles<Step2_Chef> Step2_Chef::miceRoles() {
     for (const std::string coat : {"grey", "brown"}) {
         roles.push_back(
             {coat + "MouseLaughs", {{2, SOUND_MOUSE_LAUGH}}, laughedEnough, miceRunAway});
-        roles.push_back({coat + "MouseBolts", {}, 5, [](Self& self) { self.showMice("blank"); }});
+        roles.push_back({coat + "MouseBolts", {}, 5, [](Self& self) { self.showMice(kMiceGone); }});
     }
     return roles;
 }
 
 void Step2_Chef::afterSadness() {
     if (tool() != "blank") return vinka_.show("VinkaChefDropTool_Chef");
-    showMice("laugh");
+    showMice(kMiceLaugh);
     vinka_.show(kCakeLine);
 }
 
 void Step2_Chef::letToolFall() {
-    showMice("laugh");
+    showMice(kMiceLaugh);
     playSound(tool() == kGlove ? SOUND_HAND_GLOVE : SOUND_TOOL_DROP);
 }
 
@@ -112,7 +126,7 @@ void Step2_Chef::toolHasFallen() {
 
 void Step2_Chef::vinkaHelpMeDone() {
     vinkaNormal();
-    clip("TrapIcon").gotoAndPlay(2);
+    clip("TrapIcon").gotoAndPlay(kIconPopping);
     fidgets_.start();
 }
 
@@ -122,8 +136,7 @@ void Step2_Chef::vinkaNormal() {
 }
 
 void Step2_Chef::showMice(std::string_view label) {
-    clip("mouse1").gotoAndStop(label);
-    clip("mouse2").gotoAndStop(label);
+    for (const char* mouse : kMice) clip(mouse).gotoAndStop(label);
 }
 
 }  // namespace chef

@@ -8,11 +8,27 @@ namespace {
 
 struct Mouse {
     std::string_view name;
-    std::string_view coat;
+    std::string_view coat;  // the label that shows it carried, caught or left over
+    std::string_view clip;  // its clip in the pack, which holds the laughing mouse
 };
 
-constexpr Mouse kMice[] = {{"runRat1", "grey"}, {"runRat2", "brown"}};
+constexpr Mouse kMice[] = {{"runRat1", "grey", "FloorMouse{coat: grey, depth: -8, far: 340}"},
+                           {"runRat2", "brown", "FloorMouse{coat: brown, depth: -36, far: 130}"}};
+constexpr char kLaughing[] = "laughing";
+constexpr char kGoOut[] = "goOut";
+constexpr char kRoundDone[] = "roundDone";
+// Where a trap holds the first mouse caught, and the second.
+constexpr char kFirstIn[] = "first";
+constexpr char kSecondIn[] = "second";
 constexpr char kIdlePose[] = "VinkaChefNormalStep3_Chef";
+// Vinka's bubble opens from frame 2 and has opened on 3. Its hint shows both mice, or the one left.
+constexpr char kBubble[] = "bubbleV";
+constexpr int kBubbleOpening = 2;
+constexpr int kBubbleOpen = 3;
+constexpr char kHint[] = "hint";
+constexpr char kBothMice[] = "Mouse_Two";
+constexpr char kOneMouse[] = "Mouse_One";
+constexpr char kMouseLeft[] = "left";
 
 }  // namespace
 
@@ -21,22 +37,28 @@ std::vector<kit::Need> Step3_Chef::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(Fidgets::roles(), kit::Where::holder));
     rows.push_back({kIdlePose, "", {2}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"DMouse", {}},
-                                             {"btnNext", {}, 1, true},
-                                             {"bubbleV", {}},
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnNext", {}, 1, true},
+                                             {kBubble, {kBubbleOpening, kBubbleOpen}},
                                              {"hand", {}},
                                              {"hitTrap", {}, 1, true},
-                                             {"runRat1", {}},
-                                             {"runRat2", {}},
                                              {"vinkaMC", {}, 1, true}}));
+    std::vector<engine::Frame> coats;
+    for (const Mouse& mouse : kMice) {
+        coats.push_back(mouse.coat);
+        rows.push_back({kSymbol, std::string(mouse.name), {kGoOut, kRoundDone}});
+        rows.push_back({std::string(mouse.clip), kLaughing});
+    }
+    rows.push_back({kSymbol, "DMouse", coats});
+    rows.push_back({"MouseBubble", kHint, {kOneMouse, kBothMice}});
+    rows.push_back({"MouseHint", kMouseLeft, coats, 2});
     // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
     for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {
         const std::string symbol = "Trap" + std::to_string(trap);
         rows.insert(rows.end(), {
                                     {kSymbol, "trap" + std::to_string(trap), {}},
                                     {symbol, "", {2, 3}},
-                                    {symbol, "first", {}, 2},
-                                    {symbol, "second", {}, 3},
+                                    {symbol, kFirstIn, coats, 2},
+                                    {symbol, kSecondIn, coats, 3},
                                 });
     }
     return rows;
@@ -69,7 +91,7 @@ void Step3_Chef::defineVinka() {
 kit::Roles<Step3_Chef> Step3_Chef::vinkaRoles() {
     using Self = Step3_Chef;
     const auto vinkaTalkingDone = [](Self& self) {
-        self.vinkaHint("Mouse_Two");
+        self.vinkaHint(kBothMice);
         self.fidgets_.start();
     };
     const kit::EndingOf<Self> thrice = kit::loop(7, 3, &Self::vinkaAnimCnt_).runningOn();
@@ -89,15 +111,15 @@ void Step3_Chef::releaseMice() {
         Clip& mouse = clip(row.name);
         mouse.setInert(true);
         const auto goOut = [this, &mouse] {
-            if (Clip* second = findClip("runRat2")) second->gotoAndPlay("goOut");
-            mouse.gotoAndPlay("goOut");
+            if (Clip* second = findClip(kMice[1].name)) second->gotoAndPlay(kGoOut);
+            mouse.gotoAndPlay(kGoOut);
         };
-        kit::direct(*this, mouse.clip("laughing"),
+        kit::direct(*this, mouse.clip(kLaughing),
                     {.ending = kit::loop(7, 5, mouseCnt_).runningOn().resetting(), .then = goOut});
-        mouse.at("roundDone", [&mouse] { mouse.gotoAndPlay("goOut"); });
+        mouse.at(kRoundDone, [&mouse] { mouse.gotoAndPlay(kGoOut); });
     }
-    clip("runRat1").at("goOut", [this] { playSound(SOUND_MOUSE_RUN_HERE_THERE); });
-    clip("bubbleV").at(3, [this] {
+    clip(kMice[0].name).at(kGoOut, [this] { playSound(SOUND_MOUSE_RUN_HERE_THERE); });
+    clip(kBubble).at(kBubbleOpen, [this] {
         for (const Mouse& row : kMice) {
             if (Node* mouse = find(row.name)) mouse->takesInput = true;
         }
@@ -107,8 +129,8 @@ void Step3_Chef::releaseMice() {
 
 void Step3_Chef::vinkaHint(std::string_view label) {
     vinka_.show(kIdlePose);
-    clip("bubbleV").gotoAndPlay(2);
-    clip("bubbleV.hint").gotoAndStop(label);
+    clip(kBubble).gotoAndPlay(kBubbleOpening);
+    clip(kBubble).clip(kHint).gotoAndStop(label);
 }
 
 void Step3_Chef::onDown(const std::string& name) {
@@ -126,10 +148,10 @@ void Step3_Chef::onDown(const std::string& name) {
 void Step3_Chef::dropMouse() {
     const bool last = std::exchange(caughtOne_, true);
     carrier_.putDown();
-    clip("bubbleV").gotoAndStop(1);
+    clip(kBubble).gotoAndStop(1);
     clip("hand").gotoAndStop(1);
     trap_.gotoAndStop(last ? 3 : 2);
-    trap_.clip(last ? "second" : "first").gotoAndStop(clip("DMouse").currentLabel());
+    trap_.clip(last ? kSecondIn : kFirstIn).gotoAndStop(clip("DMouse").currentLabel());
     playSound(SOUND_MOUSE_SQUEAK);
     if (last) {
         vinka_.show("VinkaChefSayThankYouStep3_Chef");
@@ -142,9 +164,9 @@ void Step3_Chef::dropMouse() {
 }
 
 void Step3_Chef::afterClapping() {
-    vinkaHint("Mouse_One");
-    const bool greyCaught = trap_.clip("first").currentLabel() == "grey";
-    clip("bubbleV.left").gotoAndStop(greyCaught ? "brown" : "grey");
+    vinkaHint(kOneMouse);
+    const bool firstLeft = trap_.clip(kFirstIn).currentLabel() != kMice[0].coat;
+    clip(kBubble).clip(kMouseLeft).gotoAndStop(kMice[firstLeft ? 0 : 1].coat);
     clip("hand").gotoAndStop(1);
 }
 

@@ -11,6 +11,17 @@ class Bubble {
 public:
     explicit Bubble(kit::Clip& clip) : clip_(clip) {}
 
+    // What opening asks of the pack: those bubbles of the screen from their frame 2, and each of
+    // the wishes that their hint may show.
+    static std::vector<kit::Need> names(const std::string& screen,
+                                        std::initializer_list<const char*> bubbles,
+                                        std::vector<engine::Frame> wishes) {
+        std::vector<kit::Need> rows;
+        for (const char* bubble : bubbles) rows.push_back({screen, bubble, {kOpening}});
+        rows.push_back({"WishBubble{hint: WishHint, last: 3}", kHint, std::move(wishes)});
+        return rows;
+    }
+
     void wish(std::string label) {
         wish_ = std::move(label);
         due_.on = true;
@@ -20,8 +31,8 @@ public:
     // Once a frame. True when it is time to open.
     bool tick() { return clip_.currentFrame() == 1 && !wish_.empty() && due_.tickOnce(); }
     void open() {
-        clip_.clip("hint").gotoAndStop(wish_);
-        clip_.gotoAndPlay(2);
+        clip_.clip(kHint).gotoAndStop(wish_);
+        clip_.gotoAndPlay(kOpening);
         due_.on = false;
     }
     void close() { clip_.gotoAndStop(1); }
@@ -42,6 +53,9 @@ public:
     void setVisible(bool visible) { clip_.visible = visible; }
 
 private:
+    static constexpr int kOpening = 2;
+    static constexpr char kHint[] = "hint";
+
     kit::Clip& clip_;
     std::string wish_;
     kit::Wait due_{5};

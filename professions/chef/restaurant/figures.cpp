@@ -8,19 +8,30 @@ constexpr char kResting[] = "VinkaChefNormalStep4_Chef";
 
 }  // namespace
 
-std::vector<kit::Need> Service::names() {
+std::vector<kit::Need> Service::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(clipRoles(), kit::Where::timeline));
     rows.push_back({kResting, "", {2}});
-    kit::Need plate{"ZidizPlate", "", {"blank"}};
-    kit::Need wishes{
-        "WishHint", "", {"debitCard", "phone", "spoon", "vinkaWater", "wipeMouth", "zidizWater"}};
+    std::vector<engine::Frame> plate{kNoDish};
+    std::vector<engine::Frame> wishes{kWantsCard,     kWantsPhone,  kWantsSpoon,
+                                      kWantsHerWater, kWantsNapkin, kWantsHisWater};
     for (int n = 1; n <= kDishes; ++n) {
-        plate.frames.push_back(dish(n));
-        wishes.frames.push_back(dish(n));
+        plate.push_back(dish(n));
+        wishes.push_back(dish(n));
     }
-    rows.push_back(std::move(plate));
-    rows.push_back(std::move(wishes));
+    kit::add(rows, Bubble::names(screen, {kVinkasBubble, kZidizsBubble}, std::move(wishes)));
+    // Each pose has his plate in front of him.
+    kit::Need& poses = rows.emplace_back(kit::Need{screen, kZidiz});
+    for (const Pose& pose : {kSitting, kDrinking, kWiping, kEating, kSavouring, kPraising}) {
+        poses.frames.push_back(pose.label);
+        rows.push_back({pose.clip, kPlate, plate});
+    }
+    kit::add(rows, kit::childrenOf(screen, {{kCardMachine, {kSwiping}},
+                                            {kNotepad, {}, 1, true},
+                                            {kPhone, {kPhoneLifted, kPhoneRests, kPhoneRings}},
+                                            {kTablePart, {}, 1, true}}));
+    // The receiver that shakes while the phone rings.
+    rows.push_back({"Phone", kReceiver, {}, 2});
     return rows;
 }
 
@@ -28,7 +39,7 @@ void Service::defineVinka(const kit::Outfit& outfit) {
     vinka.beforeSwap = [this] {
         screen_.stopSound(SOUND_WATER_DRINK);
         screen_.stopSound(SOUND_WRITING);
-        screen_.clip("phone").gotoAndStop("rest");
+        screen_.clip(kPhone).gotoAndStop(kPhoneRests);
         showNotepad(true);
         bubbleV_.setVisible(true);
         animCnt_ = 0;
@@ -77,7 +88,7 @@ kit::Roles<Service> Service::clipRoles() {
         return whileOpen([id](Service& self) { self.screen_.playSound(id); });
     };
     const Act wiped = whileOpen([](Service& self) {
-        self.poseZidiz("normal");
+        self.poseZidiz(kSitting.label);
         self.callRandomActivity();
     });
     const Act drunk = whileOpen([wiped](Service& self) {
@@ -86,24 +97,24 @@ kit::Roles<Service> Service::clipRoles() {
     });
     const Act eaten = whileOpen([](Service& self) { self.zidizRandomDialogue(); });
     const Act savoured = whileOpen([](Service& self) {
-        self.poseZidiz("normal");
+        self.poseZidiz(kSitting.label);
         self.zidizRandomActivity();
     });
     const Act praised = whileOpen([](Service& self) {
         self.vinka.show("VinkaChefSayThankUStep3_Chef");
         self.bubbleV_.setVisible(false);
-        self.poseZidiz("normal");
+        self.poseZidiz(kSitting.label);
     });
     const auto thrice = [](int frame) {
         return kit::loop(frame, 3, &Service::foodEatCnt_).resetting();
     };
     // clang-format off
     return {
-        {"ZidizDrinks",  {{2, say(SOUND_WATER_DRINK)}},          thrice(7).from(3),      drunk},
-        {"ZidizEats",    {},                                     thrice(30).runningOn(), eaten},
-        {"ZidizWipes",   {},                                     22,                     wiped},
-        {"ZidizSavours", {{4, say(SOUND_ZIDIZ_SLURP)}},          30,                     savoured},
-        {"ZidizPraises", {{3, say(SOUND_ZIDIZ_U_R_GREAT_CHEF)}}, 35,                     praised},
+        {kDrinking.clip,  {{2, say(SOUND_WATER_DRINK)}},          thrice(7).from(3),      drunk},
+        {kEating.clip,    {},                                     thrice(30).runningOn(), eaten},
+        {kWiping.clip,    {},                                     22,                     wiped},
+        {kSavouring.clip, {{4, say(SOUND_ZIDIZ_SLURP)}},          30,                     savoured},
+        {kPraising.clip,  {{3, say(SOUND_ZIDIZ_U_R_GREAT_CHEF)}}, 35,                     praised},
         // For a bunny on this screen; the layout has none.
         {"BunnyVisits",  {{13, &Service::bunnyActivity}},        51,                     &Service::callRandomActivity},
         {"RingingReceiver", {}, kit::loop(4, 5, &Service::ringCnt_).resetting()},
@@ -116,7 +127,7 @@ void Service::poseZidiz(std::string_view label) {
     if (zidizIs(label)) return;
     zidiz_.gotoAndStop(label);
     plate().gotoAndStop(selectedFood_);
-    bubbleK_.setVisible(!zidizIs("foodItemYummy") && !zidizIs("greatChef"));
+    bubbleK_.setVisible(!zidizIs(kSavouring.label) && !zidizIs(kPraising.label));
     screen_.stopSound(SOUND_ZIDIZ_U_R_GREAT_CHEF);
 }
 
@@ -125,13 +136,13 @@ void Service::refreshPlate() {
 }
 
 void Service::showNotepad(bool shown) {
-    screen_.child("notepad").visible = screen_.child("tablePart").visible = shown;
+    screen_.child(kNotepad).visible = screen_.child(kTablePart).visible = shown;
 }
 
 void Service::ringPhone() {
-    screen_.clip("phone").gotoAndStop("ring");
+    screen_.clip(kPhone).gotoAndStop(kPhoneRings);
     screen_.playSound(SOUND_PHONE_RING);
-    screen_.clip("phone.phnReceiver").gotoAndPlay(2);
+    screen_.clip(kPhone).clip(kReceiver).gotoAndPlay(2);
 }
 
 void Service::write() {

@@ -25,23 +25,16 @@ constexpr Drop kDrops[] = {
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step4_Chef::names() {
-    std::vector<kit::Need> rows = Service::names();
+    std::vector<kit::Need> rows = Service::names(kSymbol);
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::childrenOf(kSymbol, {{"DFood", {}},
                                              {"DNapkin", {}, 1, true},
                                              {"DSpoon", {}, 1, true},
                                              {"DWater", {}, 1, true},
                                              {"btnCamera", {}},
-                                             {"bubbleK", {}},
-                                             {"bubbleV", {}},
                                              {"hand", {}},
                                              {"hitFood", {}, 1, true},
-                                             {"notepad", {}, 1, true},
-                                             {"phone", {}},
-                                             {"swipMachine", {}},
-                                             {"tablePart", {}, 1, true},
                                              {"vinkaMC", {}, 1, true},
-                                             {"zidiz", {}},
                                              {"zidizHit", {}, 1, true}}));
     kit::Need carried{"CarriedDish"};
     for (int n = 1; n <= Service::kDishes; ++n) {

@@ -8,9 +8,9 @@ Service::Service(kit::Screen& screen, const kit::Outfit& outfit, const kit::Carr
     : vinka(screen, "vinkaMC"),
       screen_(screen),
       carrier_(carrier),
-      zidiz_(screen.clip("zidiz")),
-      bubbleV_(screen.clip("bubbleV")),
-      bubbleK_(screen.clip("bubbleK")) {
+      zidiz_(screen.clip(kZidiz)),
+      bubbleV_(screen.clip(kVinkasBubble)),
+      bubbleK_(screen.clip(kZidizsBubble)) {
     activities_.startWith({Activity::vinkaFoodServe, Activity::zidizFoodServe});
     defineVinka(outfit);
     vinkaNormal();
@@ -49,16 +49,16 @@ void Service::callRandomActivity() {
     const bool hers = drawn == Activity::vinkaFoodServe;
     (hers ? bubbleV_ : bubbleK_).wish(randomFoodHint());
     restartIdle();
-    poseZidiz("normal");
+    poseZidiz(kSitting.label);
     if (hers) vinkaNormal();
 }
 
 void Service::vinkaRandomActivity() {
     restartIdle();
     switch (vinkaActs_.draw(screen_.random())) {
-        case VinkaAct::takingOrder: ringPhone(); return bubbleV_.wish("phone");
-        case VinkaAct::payment: return bubbleV_.wish("debitCard");
-        case VinkaAct::orderWater: vinkaIsThirsty_ = true; return bubbleV_.wish("vinkaWater");
+        case VinkaAct::takingOrder: ringPhone(); return bubbleV_.wish(kWantsPhone);
+        case VinkaAct::payment: return bubbleV_.wish(kWantsCard);
+        case VinkaAct::orderWater: vinkaIsThirsty_ = true; return bubbleV_.wish(kWantsHerWater);
     }
 }
 
@@ -67,12 +67,12 @@ void Service::zidizRandomActivity() {
         zidizWaitsForHer_ = true;
         return;
     }
-    poseZidiz("normal");
+    poseZidiz(kSitting.label);
     bubbleK_.close();
     const ZidizAct drawn = zidizActs_.draw(screen_.random());
     if (drawn == ZidizAct::food) return bubbleK_.wish(randomFoodHint());
     restartIdle();
-    bubbleK_.wish(drawn == ZidizAct::drinkWater ? "zidizWater" : "wipeMouth");
+    bubbleK_.wish(drawn == ZidizAct::drinkWater ? kWantsHisWater : kWantsNapkin);
 }
 
 std::string Service::randomFoodHint() {
@@ -89,7 +89,7 @@ void Service::serveDish() {
     refreshPlate();
     bubbleV_.dismiss();
     bubbleK_.dismiss();
-    if (!zidizIs("eatFoodItem")) bubbleK_.wish("spoon");
+    if (!zidizIs(kEating.label)) bubbleK_.wish(kWantsSpoon);
 }
 
 void Service::giveVinkaWater() {
@@ -99,18 +99,18 @@ void Service::giveVinkaWater() {
 
 void Service::giveZidizWater() {
     bubbleK_.fulfil();
-    poseZidiz("drinkWater");
+    poseZidiz(kDrinking.label);
 }
 
 void Service::giveNapkin() {
     bubbleK_.fulfil();
-    poseZidiz("cleanFace");
+    poseZidiz(kWiping.label);
 }
 
 void Service::giveSpoon() {
     bubbleK_.fulfil();
     vinkaRandomActivity();
-    poseZidiz("eatFoodItem");
+    poseZidiz(kEating.label);
 }
 
 void Service::answerPhone() {
@@ -119,12 +119,12 @@ void Service::answerPhone() {
     screen_.stopSound(SOUND_ZIDIZ_U_R_GREAT_CHEF);
     vinka.show("VinkaChefTalkingPhone_Chef");
     screen_.playSound(SOUND_YOUR_ORDER);
-    screen_.clip("phone").gotoAndStop("lifted");
+    screen_.clip(kPhone).gotoAndStop(kPhoneLifted);
 }
 
 void Service::swipeCard() {
     bubbleV_.fulfil();
-    screen_.clip("swipMachine").restart(2);
+    screen_.clip(kCardMachine).restart(kSwiping);
     screen_.playSound(SOUND_CARD_SWIPE);
     vinka.show("VinkaChefSwipCard_Chef");
 }

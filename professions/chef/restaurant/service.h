@@ -20,8 +20,8 @@ public:
     static constexpr int kDishes = 6;
     static std::string dish(int n) { return "foodItem" + std::to_string(n); }
 
-    // What its roles ask of the pack.
-    static std::vector<kit::Need> names();
+    // What it asks of the pack, on that screen.
+    static std::vector<kit::Need> names(const std::string& screen);
 
     void tick();
     void restartIdle() { idle_.count = 0; }
@@ -29,7 +29,7 @@ public:
     void close();
 
     void selectDish(const std::string& dish);
-    bool plateIsEmpty() const { return plate().currentLabel() == "blank"; }
+    bool plateIsEmpty() const { return plate().currentLabel() == kNoDish; }
     void serveDish();
     void giveVinkaWater();
     void giveZidizWater();
@@ -40,6 +40,44 @@ public:
     void takeOrder();
 
 private:
+    // What it plays on the screen. The card machine runs from frame 2.
+    static constexpr char kZidiz[] = "zidiz";
+    static constexpr char kVinkasBubble[] = "bubbleV";
+    static constexpr char kZidizsBubble[] = "bubbleK";
+    static constexpr char kCardMachine[] = "swipMachine";
+    static constexpr int kSwiping = 2;
+    static constexpr char kNotepad[] = "notepad";
+    static constexpr char kTablePart[] = "tablePart";
+
+    // Zidiz's poses, labels of his clip, and the clip that each shows with his plate in it.
+    struct Pose {
+        const char* label;
+        const char* clip;
+    };
+    static constexpr Pose kSitting{"normal", "ZidizSits"};
+    static constexpr Pose kDrinking{"drinkWater", "ZidizDrinks"};
+    static constexpr Pose kWiping{"cleanFace", "ZidizWipes"};
+    static constexpr Pose kEating{"eatFoodItem", "ZidizEats"};
+    static constexpr Pose kSavouring{"foodItemYummy", "ZidizSavours"};
+    static constexpr Pose kPraising{"greatChef", "ZidizPraises"};
+    static constexpr char kPlate[] = "zidizFood";
+    static constexpr char kNoDish[] = "blank";
+
+    // The wishes besides the dishes, as the hints in the bubbles show them.
+    static constexpr char kWantsPhone[] = "phone";
+    static constexpr char kWantsCard[] = "debitCard";
+    static constexpr char kWantsHerWater[] = "vinkaWater";
+    static constexpr char kWantsHisWater[] = "zidizWater";
+    static constexpr char kWantsSpoon[] = "spoon";
+    static constexpr char kWantsNapkin[] = "wipeMouth";
+
+    // The phone, its receiver, and its labels.
+    static constexpr char kPhone[] = "phone";
+    static constexpr char kReceiver[] = "phnReceiver";
+    static constexpr char kPhoneRests[] = "rest";
+    static constexpr char kPhoneRings[] = "ring";
+    static constexpr char kPhoneLifted[] = "lifted";
+
     enum class Activity { vinkaFoodServe, zidizFoodServe, vinkaRandom, zidizRandom };
     enum class VinkaAct { takingOrder, payment, orderWater };
     enum class ZidizAct { drinkWater, wipeMouth, food };
@@ -57,7 +95,7 @@ private:
     static kit::Roles<Service> clipRoles();
     void poseZidiz(std::string_view label);
     bool zidizIs(std::string_view label) const { return zidiz_.currentLabel() == label; }
-    kit::Clip& plate() const { return zidiz_.clip("zidizFood"); }
+    kit::Clip& plate() const { return zidiz_.clip(kPlate); }
     void refreshPlate();
     void showNotepad(bool shown);
     void ringPhone();
@@ -81,8 +119,8 @@ private:
                                           VinkaAct::orderWater};
     kit::NoRepeatBag<ZidizAct> zidizActs_{ZidizAct::drinkWater, ZidizAct::wipeMouth,
                                           ZidizAct::food};
-    kit::NoRepeatBag<std::string_view> zidizLines_{"foodItemYummy", "greatChef"};
-    std::string selectedFood_ = "blank";
+    kit::NoRepeatBag<std::string_view> zidizLines_{kSavouring.label, kPraising.label};
+    std::string selectedFood_ = kNoDish;
     bool vinkaIsThirsty_ = false;
     bool zidizWaitsForHer_ = false;
     bool closed_ = false;
