@@ -21,7 +21,7 @@ constexpr char kHandOnVinka[] = "vinka";
 constexpr char kKnockAgain[] = "knockAnim";
 // What the door shows her coming in by, and the clock's hatch.
 constexpr char kComingIn[] = "doorVinka";
-constexpr char kHatch[] = "cuckoo";
+constexpr char kHatch[] = "cuckooClock.cuckoo";
 
 }  // namespace
 
@@ -64,7 +64,7 @@ std::vector<kit::Need> KXChefProffession::names() {
                                              {"vinkaHit", {}, 1, true}}));
     // She comes in through the open door; the cuckoo comes out of the clock's hatch.
     rows.push_back({"HallDoor", kComingIn, {2}, 2});
-    rows.push_back({"CuckooClock", kHatch, {kCuckooOut, kHatchShut}});
+    rows.push_back({kSymbol, kHatch, {kCuckooOut, kHatchShut}});
     return rows;
 }
 

@@ -15,7 +15,7 @@ constexpr const char* kMice[] = {"mouse1", "mouse2"};
 constexpr char kMiceLaugh[] = "laugh";
 constexpr char kMiceRun[] = "runAway";
 constexpr char kMiceGone[] = "blank";
-constexpr char kWalkingIn[] = "vinka1";
+constexpr char kWalkingIn[] = "vinkaEntry.vinka1";
 // She walks in from frame 2, and has come in on 5; the trap's icon has popped up on 7.
 constexpr int kEntering = 2;
 constexpr int kEntered = 5;
@@ -42,7 +42,7 @@ std::vector<kit::Need> Step2_Chef::names() {
     for (const char* mouse : kMice)
         rows.push_back({kSymbol, mouse, {kMiceGone, kMiceLaugh, kMiceRun}});
     // The figure that walks in, dressed as she is but for the hues.
-    rows.push_back({"VinkaEntersKitchen", kWalkingIn, {}, 1, true});
+    rows.push_back({kSymbol, kWalkingIn, {}, 1, true});
     return rows;
 }
 

@@ -9,11 +9,9 @@ namespace {
 struct Mouse {
     std::string_view name;
     std::string_view coat;  // the label that shows it carried, caught or left over
-    std::string_view clip;  // its clip in the pack, which holds the laughing mouse
 };
 
-constexpr Mouse kMice[] = {{"runRat1", "grey", "FloorMouse{coat: grey, depth: -8, far: 340}"},
-                           {"runRat2", "brown", "FloorMouse{coat: brown, depth: -36, far: 130}"}};
+constexpr Mouse kMice[] = {{"runRat1", "grey"}, {"runRat2", "brown"}};
 constexpr char kLaughing[] = "laughing";
 constexpr char kGoOut[] = "goOut";
 constexpr char kRoundDone[] = "roundDone";
@@ -46,10 +44,10 @@ std::vector<kit::Need> Step3_Chef::names() {
     for (const Mouse& mouse : kMice) {
         coats.push_back(mouse.coat);
         rows.push_back({kSymbol, std::string(mouse.name), {kGoOut, kRoundDone}});
-        rows.push_back({std::string(mouse.clip), kLaughing});
+        rows.push_back({kSymbol, std::string(mouse.name) + "." + kLaughing});
     }
     rows.push_back({kSymbol, "DMouse", coats});
-    rows.push_back({"MouseBubble", kHint, {kOneMouse, kBothMice}});
+    rows.push_back({kSymbol, std::string(kBubble) + "." + kHint, {kOneMouse, kBothMice}});
     rows.push_back({"MouseHint", kMouseLeft, coats, 2});
     // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
     for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {

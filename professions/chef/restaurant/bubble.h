@@ -17,8 +17,10 @@ public:
                                         std::initializer_list<const char*> bubbles,
                                         std::vector<engine::Frame> wishes) {
         std::vector<kit::Need> rows;
-        for (const char* bubble : bubbles) rows.push_back({screen, bubble, {kOpening}});
-        rows.push_back({"WishBubble{hint: WishHint, last: 3}", kHint, std::move(wishes)});
+        for (const char* bubble : bubbles) {
+            rows.push_back({screen, bubble, {kOpening}});
+            rows.push_back({screen, std::string(bubble) + "." + kHint, wishes});
+        }
         return rows;
     }
 
