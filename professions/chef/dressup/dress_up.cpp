@@ -62,8 +62,10 @@ std::vector<kit::Need> KXChefProffession::names() {
                                              {"knock", {2, kKnockAgain}},
                                              {"scoreTxt", {}, 1, true},
                                              {"vinkaHit", {}, 1, true}}));
-    // She comes in through the open door; the cuckoo comes out of the clock's hatch.
+    // She comes in through the open door, which shows her only on its second frame: no path from
+    // the screen reaches her, so she is named on the clip that holds her.
     rows.push_back({"HallDoor", kComingIn, {2}, 2});
+    // The cuckoo comes out of the clock's hatch.
     rows.push_back({kSymbol, kHatch, {kCuckooOut, kHatchShut}});
     return rows;
 }

@@ -9,6 +9,7 @@ namespace {
 constexpr char kCakeLine[] = "VinkaChefTheeMiceHaveEatenMyCake_Chef";
 constexpr char kGlove[] = "fr_lhs4";
 constexpr char kResting[] = "VinkaChefDressNormalToolDrop_Chef";
+constexpr char kFallen[] = "lhsMC_floor";
 
 // The mice on the cake table, and their labels.
 constexpr const char* kMice[] = {"mouse1", "mouse2"};
@@ -33,10 +34,9 @@ std::vector<kit::Need> Step2_Chef::names() {
     // The tool that she drops is whichever she took in the dress-up.
     const std::vector<std::string> tools =
         kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
-    rows.push_back({"FallenTool", "", {tools.begin(), tools.end()}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {kIconPopping, kIconUp}},
                                              {"hand1", {}},
-                                             {"lhsMC_floor", {}},
+                                             {kFallen, {tools.begin(), tools.end()}},
                                              {"vinkaEntry", {kEntering, kEntered}},
                                              {"vinkaMC", {}, 1, true}}));
     for (const char* mouse : kMice)
@@ -118,7 +118,7 @@ void Step2_Chef::letToolFall() {
 }
 
 void Step2_Chef::toolHasFallen() {
-    Clip& fallen = clip("lhsMC_floor");
+    Clip& fallen = clip(kFallen);
     fallen.visible = true;
     fallen.gotoAndStop(tool());
     vinka_.show(kCakeLine);

@@ -48,6 +48,8 @@ std::vector<kit::Need> Step3_Chef::names() {
     }
     rows.push_back({kSymbol, "DMouse", coats});
     rows.push_back({kSymbol, std::string(kBubble) + "." + kHint, {kOneMouse, kBothMice}});
+    // The mouse left is there only on the hint's second frame, which no path from the screen
+    // reaches: it is named on the clip that holds it.
     rows.push_back({"MouseHint", kMouseLeft, coats, 2});
     // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
     for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {

@@ -30,7 +30,8 @@ std::vector<kit::Need> Service::names(const std::string& screen) {
                                             {kNotepad, {}, 1, true},
                                             {kPhone, {kPhoneLifted, kPhoneRests, kPhoneRings}},
                                             {kTablePart, {}, 1, true}}));
-    // The receiver that shakes while the phone rings.
+    // The receiver that shakes while the phone rings is there only on the phone's second frame,
+    // which no path from the screen reaches: it is named on the clip that holds it.
     rows.push_back({"Phone", kReceiver, {}, 2});
     return rows;
 }

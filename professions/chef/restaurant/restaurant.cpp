@@ -6,6 +6,8 @@
 namespace chef {
 namespace {
 
+constexpr char kCarriedDish[] = "DFood";
+
 struct Drop {
     std::string_view copy;
     std::string_view area;
@@ -14,7 +16,7 @@ struct Drop {
 
 // The first that matches acts.
 constexpr Drop kDrops[] = {
-    {"DFood", "hitFood", &Service::serveDish},
+    {kCarriedDish, "hitFood", &Service::serveDish},
     {"DWater", "vinkaMC", &Service::giveVinkaWater},
     {"DWater", "zidizHit", &Service::giveZidizWater},
     {"DNapkin", "zidizHit", &Service::giveNapkin},
@@ -27,21 +29,20 @@ constexpr Drop kDrops[] = {
 std::vector<kit::Need> Step4_Chef::names() {
     std::vector<kit::Need> rows = Service::names(kSymbol);
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"DFood", {}},
-                                             {"DNapkin", {}, 1, true},
-                                             {"DSpoon", {}, 1, true},
-                                             {"DWater", {}, 1, true},
-                                             {"btnCamera", {}},
-                                             {"hand", {}},
-                                             {"hitFood", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true},
-                                             {"zidizHit", {}, 1, true}}));
-    kit::Need carried{"CarriedDish"};
+    std::vector<engine::Frame> dishes;
     for (int n = 1; n <= Service::kDishes; ++n) {
         rows.push_back({kSymbol, Service::dish(n), {}, 1, true});
-        carried.frames.push_back(Service::dish(n));
+        dishes.push_back(Service::dish(n));
     }
-    rows.push_back(std::move(carried));
+    // The copy of a dish shows whichever was picked up.
+    kit::add(rows,
+             kit::childrenOf(kSymbol,
+                             {{kCarriedDish, std::move(dishes)}, {"btnCamera", {}}, {"hand", {}}}));
+    // What is carried, and where it is put down.
+    for (const Drop& row : kDrops) {
+        rows.push_back({kSymbol, std::string(row.copy), {}, 1, true});
+        rows.push_back({kSymbol, std::string(row.area), {}, 1, true});
+    }
     return rows;
 }
 
@@ -106,8 +107,8 @@ void Step4_Chef::use(const std::string& name) {
 
 void Step4_Chef::pickUpDish(const std::string& name) {
     service_.selectDish(name);
-    clip("DFood").gotoAndStop(name);
-    carrier_.lift(child("DFood"));
+    clip(kCarriedDish).gotoAndStop(name);
+    carrier_.lift(child(kCarriedDish));
     clip("hand").gotoAndStop(2);
 
     Node& dish = child(name);
