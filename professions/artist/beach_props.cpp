@@ -27,13 +27,18 @@ BeachProps::BeachProps(kit::Screen& screen, std::string tool)
     screen_.clip(carriedCopy(nameOf(Prop::plattee))).gotoAndStop(tool_);
 }
 
-std::vector<kit::Need> BeachProps::names(const std::string& symbol) {
+std::vector<kit::Need> BeachProps::names(const std::string& symbol,
+                                         const std::vector<engine::Frame>& tools) {
     std::vector<kit::Child> children = {{kHit, {}, 1, true}};
     for (const std::string_view name : kNames) {
         // Only the palette is a clip, which shows the tool.
-        const bool picture = name != nameOf(Prop::plattee);
-        for (std::string child : {std::string(name), carriedCopy(name)})
-            children.push_back({std::move(child), {}, 1, picture});
+        const bool palette = name == nameOf(Prop::plattee);
+        for (std::string child : {std::string(name), carriedCopy(name)}) {
+            if (palette)
+                children.push_back({std::move(child), tools});
+            else
+                children.push_back({std::move(child), {}, 1, true});
+        }
     }
     return kit::childrenOf(symbol, std::move(children));
 }

@@ -11,8 +11,9 @@ class BeachProps {
 public:
     BeachProps(kit::Screen& screen, std::string tool);
 
-    // What they ask of the pack on the screen `symbol`.
-    static std::vector<kit::Need> names(const std::string& symbol);
+    // What they ask of the pack on the screen `symbol`, the palette on each of `tools`.
+    static std::vector<kit::Need> names(const std::string& symbol,
+                                        const std::vector<engine::Frame>& tools);
 
     // After a painting: the palette is there, and all three can be taken.
     void layOut();

@@ -71,16 +71,15 @@ std::vector<kit::Need> Step3_Artist::names() {
     std::vector<engine::Frame> paintings;
     for (int painting = 1; painting <= kPaintings; ++painting) paintings.push_back(painting);
     rows.push_back({kSymbol, kPicture, std::move(paintings)});
-    kit::add(rows, BeachProps::names(kSymbol));
-    kit::add(rows, BeachScenes::names(kSymbol));
-    kit::add(rows, CanvasPanel::names(kSymbol));
-    kit::add(rows, exitDoorNames());
     // The chosen tool is in both her hands and on the palette.
     std::set<std::string> tools;
     for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool) tools.insert(toolLabel(tool));
+    kit::add(rows, BeachProps::names(kSymbol, {tools.begin(), tools.end()}));
+    kit::add(rows, BeachScenes::names(kSymbol));
+    kit::add(rows, CanvasPanel::names(kSymbol));
+    kit::add(rows, exitDoorNames());
     kit::add(rows, kit::pieceNames(kit::Slot::lhs, tools));
     kit::add(rows, kit::pieceNames(kit::Slot::rhs, tools));
-    rows.push_back({"PaletteOnSand", "", {tools.begin(), tools.end()}});
     return rows;
 }
 

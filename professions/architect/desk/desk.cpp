@@ -8,8 +8,12 @@ using namespace desk;
 
 namespace {
 
-constexpr std::string_view kProps[] = {"coffee", "lappy", "map",    "camera",
-                                       "mobile", "pen",   "eraser", "ruler"};
+constexpr char kPhone[] = "mobile";
+constexpr char kCopy[] = "D";  // the copy of a prop that is carried
+
+// Those used where they stand, and those carried to her.
+constexpr std::string_view kUsedProps[] = {"coffee", "lappy", "map"};
+constexpr std::string_view kCarriedProps[] = {"camera", kPhone, "pen", "eraser", "ruler"};
 
 // The typing clips' trip there and back, and her figure in it.
 constexpr char kTrip[] = "trip";
@@ -24,24 +28,20 @@ std::vector<kit::Need> ADStep4::names() {
     for (const char* typing : {kLappy, kLappy2})
         kit::add(rows, kit::childrenOf(typing, {{kTrip}, {kTraveller}}));
     kit::add(rows, Hints::names(kSymbol));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"Dcamera", {}, 1, true},
-                                             {"Deraser", {}, 1, true},
-                                             {"Dmobile", {}, 1, true},
-                                             {"Dpen", {}, 1, true},
-                                             {"Druler", {}, 1, true},
-                                             {"btnCamera", {}},
-                                             {"btnNext", {}, 1, true},
-                                             {"camera", {}, 1, true},
-                                             {"coffee", {}, 1, true},
-                                             {"eraser", {}, 1, true},
-                                             {"hitMC", {}, 1, true},
-                                             {"lappy", {}, 1, true},
-                                             {"map", {}, 1, true},
-                                             RingingPhone::asked("mobile"),
-                                             {"pen", {}, 1, true},
-                                             {"ruler", {}, 1, true},
-                                             {"tableMC", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true}}));
+    std::vector<kit::Child> children{{"btnCamera", {}},
+                                     {"btnNext", {}, 1, true},
+                                     {"hitMC", {}, 1, true},
+                                     {"tableMC", {}, 1, true},
+                                     {"vinkaMC", {}, 1, true}};
+    for (const std::string_view prop : kUsedProps)
+        children.push_back({std::string(prop), {}, 1, true});
+    for (const std::string_view prop : kCarriedProps) {
+        const std::string name(prop);
+        children.push_back(prop == kPhone ? RingingPhone::asked(name)
+                                          : kit::Child{name, {}, 1, true});
+        children.push_back({kCopy + name, {}, 1, true});
+    }
+    kit::add(rows, kit::childrenOf(kSymbol, std::move(children)));
     return rows;
 }
 
@@ -52,7 +52,7 @@ ADStep4::ADStep4(Vivadara_Plumdash& root)
       carrier_(*this),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
       cameraButton_(*this, {.appearSound = SOUND_CAMERAAPPEAR, .shakePasses = 1}),
-      phone_(*this, "mobile"),
+      phone_(*this, kPhone),
       hints_(*this) {
     vinka_.beforeSwap = [this] { idle_.wait.count = 0; };
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
@@ -71,7 +71,7 @@ void ADStep4::onEnter() {
     if (endGame_) return;
     // Her patience starts when the transition is over; the other counts are already running.
     if (onStage() && !std::exchange(inView_, true)) vinka_.show(kNormal);
-    if (child("mobile").visible && ring_.tick()) phone_.ring();
+    if (child(kPhone).visible && ring_.tick()) phone_.ring();
     if (carrier_.carries("Dmobile")) stopSound(SOUND_MOBILE);
     hints_.tick();
     if (const auto expression = idle_.tick()) vinka_.show(pose(*expression));
@@ -115,7 +115,7 @@ void ADStep4::type(std::string_view clip) {
 
 void ADStep4::pickUp(std::string_view prop) {
     child(prop).visible = false;
-    carrier_.lift(child("D" + std::string(prop)));
+    carrier_.lift(child(kCopy + std::string(prop)));
 }
 
 void ADStep4::drop() {
@@ -138,7 +138,8 @@ void ADStep4::stepBack() {
 void ADStep4::addNormalVinka() {
     idle_.wait.on = true;
     vinka_.show(kNormal);
-    for (const std::string_view prop : kProps) child(prop).visible = true;
+    for (const std::string_view prop : kUsedProps) child(prop).visible = true;
+    for (const std::string_view prop : kCarriedProps) child(prop).visible = true;
     child("btnNext").takesInput = true;
     ring_.restart();
     phone_.hush();

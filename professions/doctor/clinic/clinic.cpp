@@ -50,11 +50,7 @@ std::vector<kit::Need> Step3_Doctor::names() {
         hints.push_back(static_cast<int>(shown));
     kit::add(rows,
              kit::childrenOf(
-                 kSymbol, {{"Dinjection", {}, 1, true},
-                           {"Dmedicine", {}, 1, true},
-                           {"Dstetoscope", {}, 1, true},
-                           {"Dthermometer", {}, 1, true},
-                           {"DvinkaMask", {}, 1, true},
+                 kSymbol, {{"DvinkaMask", {}, 1, true},
                            {"DwaterGlass", {}, 1, true},
                            {"btnCamera", {}},
                            {"hand", hints},

@@ -8,6 +8,7 @@ constexpr const char* kTools[] = {"injection", "medicine", "stetoscope", "thermo
 constexpr char kMonitor[] = "HeartMonitor";
 constexpr char kHeart[] = "heartBeat.heart";
 constexpr char kTray[] = "tools.";        // each tool on it by its name
+constexpr char kCarried[] = "D";          // the copy of a tool that is carried
 constexpr char kPetHit[] = "pet.petHit";  // where a tool treats the pet
 constexpr char kPetHeart[] = "pet.h1";    // where the stethoscope hears a beat
 constexpr int kHeartBeats = 2;            // where the monitor's heart swells from
@@ -19,7 +20,10 @@ std::vector<kit::Need> Step3_Doctor::treatmentNames() {
     std::vector<kit::Need> rows = kit::namesOf(heartRoles(), kit::Where::timeline);
     std::vector<kit::Child> children{
         {kHeart, {kHeartBeats}}, {kPetHeart, {}, 1, true}, {kPetHit, {}, 1, true}};
-    for (const char* tool : kTools) children.push_back({kTray + std::string(tool), {}, 1, true});
+    for (const char* tool : kTools) {
+        children.push_back({kTray + std::string(tool), {}, 1, true});
+        children.push_back({kCarried + std::string(tool), {}, 1, true});
+    }
     kit::add(rows, kit::childrenOf(kSymbol, std::move(children)));
     return rows;
 }
@@ -38,7 +42,7 @@ void Step3_Doctor::pickUpTool(const std::string& tool) {
     hint(Hint::none);
     if (carrier_.carried() || listening_) return;
     patientWait_.restart();
-    carrier_.lift(child("D" + tool));
+    carrier_.lift(child(kCarried + tool));
     child(kTray + tool).visible = false;
     patient_.show(tool == "stetoscope" ? "stetoscope_1" : "normal");
     hint(tool == "stetoscope" ? Hint::heart : Hint::treatPet);

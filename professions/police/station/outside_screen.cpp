@@ -58,7 +58,6 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
                                              {"hand1", {}},
                                              {"pIcon", {}},
                                              {"thief", {}},
-                                             {"thief1", {}},
                                              {"vinkaMC", {}, 1, true}}));
     return rows;
 }
