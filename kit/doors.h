@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/role.h"
 #include "kit/screen.h"
 
 namespace kit {
@@ -10,6 +11,15 @@ inline void moveDoors(Clip& doors, Action done) {
     door1.at(door1.totalFrames(), std::move(done));
     door1.gotoAndPlay("start");
     doors.clip("door2").gotoAndPlay("start");
+}
+
+// Doors that lead on once they have shut over a screen, each on its last frame, whose length the
+// pack decides: the screen directs them with `Self`, where `onward` goes.
+template <class Self>
+Roles<Self> doorsOnward(std::initializer_list<const char*> symbols, const Does<Self>& onward) {
+    Roles<Self> roles;
+    for (const char* symbol : symbols) roles.push_back({symbol, {}, engine::Frame::last(), onward});
+    return roles;
 }
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 #include "professions/doctor/check_up.h"
 
+#include "kit/doors.h"
 #include "professions/doctor/choice_panel.h"
-#include "professions/doctor/doors.h"
 #include "professions/doctor/passes.h"
 
 namespace doctor {
@@ -45,7 +45,7 @@ constexpr Chain kChains[] = {
 constexpr ChoicePanel::Cards kToolPanel{"Tool_Panel", "btn", "btnPatient"};
 
 kit::Roles<DoctorDressup> doorRoles() {
-    return doors({"DoorNext"}, &DoctorDressup::createStep3);
+    return kit::doorsOnward<DoctorDressup>({"DoorNext"}, &DoctorDressup::createStep3);
 }
 
 const Chain& chainOf(auto tool) {

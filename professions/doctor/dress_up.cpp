@@ -1,6 +1,6 @@
 #include "professions/doctor/dress_up.h"
 
-#include "professions/doctor/doors.h"
+#include "kit/doors.h"
 #include "professions/doctor/passes.h"
 #include "professions/doctor/sounds.h"
 
@@ -14,7 +14,7 @@ constexpr char kPullTheCollar[] = "VinkaDoctorPullTheCollar_Doctor";
 constexpr char kCollarPulled[] = "cont";
 
 kit::Roles<DoctorDressup> doorRoles() {
-    return doors({"DoorNext", "DoorAd"}, &DoctorDressup::createStep2);
+    return kit::doorsOnward<DoctorDressup>({"DoorNext", "DoorAd"}, &DoctorDressup::createStep2);
 }
 
 kit::DressUpScreen::Setup setup() {

@@ -1,6 +1,6 @@
 #include "professions/doctor/garden.h"
 
-#include "professions/doctor/doors.h"
+#include "kit/doors.h"
 #include "professions/doctor/passes.h"
 #include "professions/doctor/sounds.h"
 
@@ -30,7 +30,7 @@ struct Rorir {
 };
 
 kit::Roles<DoctorDressup> doorRoles() {
-    return doors({"DoorNext"}, &DoctorDressup::createDressupScreen);
+    return kit::doorsOnward<DoctorDressup>({"DoorNext"}, &DoctorDressup::createDressupScreen);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "professions/doctor/clinic/clinic.h"
 
+#include "kit/doors.h"
 #include "professions/doctor/choice_panel.h"
-#include "professions/doctor/doors.h"
 
 namespace doctor {
 namespace {
@@ -20,8 +20,9 @@ const std::vector<std::string> kPatientWishes = {"medicine", "injection", "steto
                                                  "thermometer", "gotoTable"};
 
 kit::Roles<DoctorDressup> doorRoles() {
-    return doors({"DoorAd", "DoorEnd"},
-                 [](DoctorDressup& root) { root.loadGameThroughTemplate(kit::Movie::selection); });
+    return kit::doorsOnward<DoctorDressup>({"DoorAd", "DoorEnd"}, [](DoctorDressup& root) {
+        root.loadGameThroughTemplate(kit::Movie::selection);
+    });
 }
 
 // Every wish that the desk's bubble may show.

@@ -64,15 +64,8 @@ Animals::Animals(Step3_Farmer& farm)
 
 kit::Roles<Animals> Animals::roles() {
     using Self = Animals;
-    // After Next the farm's clips no longer act or sound.
-    const auto live = [](std::function<void(Self&)> act) {
-        return [act](Self& self) {
-            if (!self.farm_.hasEnded()) act(self);
-        };
-    };
-    const auto sound = [live](kit::SoundId sound) {
-        return live([sound](Self& self) { self.farm_.playSound(sound); });
-    };
+    const auto live = &FarmCues<Self>::live;
+    const auto sound = &FarmCues<Self>::sound;
     const auto vinka = [live](const char* pose) {
         return live([pose](Self& self) { self.farm_.vinka.show(pose); });
     };

@@ -6,6 +6,8 @@
 namespace farmer {
 
 class Step3_Farmer;
+template <class Part>
+struct FarmCues;
 
 // The cart and the pig, the carrots and the rabbit, the crow and the scarecrow, and the butterfly.
 class Animals {
@@ -22,6 +24,8 @@ public:
     static std::vector<kit::Need> names();
 
 private:
+    template <class Part>
+    friend struct FarmCues;
     enum class PigReaction { laugh, shock };
 
     static kit::Roles<Animals> roles();

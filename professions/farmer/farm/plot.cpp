@@ -65,15 +65,8 @@ Plot::Plot(Step3_Farmer& farm) : farm_(farm), plantArea_(farm.clip("plantArea"))
 
 kit::Roles<Plot> Plot::roles() {
     using Self = Plot;
-    // After Next the farm's clips no longer act or sound.
-    const auto live = [](std::function<void(Self&)> act) {
-        return [act](Self& self) {
-            if (!self.farm_.hasEnded()) act(self);
-        };
-    };
-    const auto sound = [live](kit::SoundId sound) {
-        return live([sound](Self& self) { self.farm_.playSound(sound); });
-    };
+    const auto live = &FarmCues<Self>::live;
+    const auto sound = &FarmCues<Self>::sound;
     const auto stop = [](kit::SoundId sound) {
         return [sound](Self& self) { self.farm_.stopSound(sound); };
     };

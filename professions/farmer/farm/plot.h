@@ -5,6 +5,8 @@
 namespace farmer {
 
 class Step3_Farmer;
+template <class Part>
+struct FarmCues;
 
 // The five tools and the plot that they work. Hints suggest digging, sowing and watering in turn,
 // but the plot takes any tool at any time.
@@ -25,6 +27,8 @@ public:
     static std::vector<kit::Need> names();
 
 private:
+    template <class Part>
+    friend struct FarmCues;
     static kit::Roles<Plot> roles();
     void startAnimation(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "professions/farmer/farm/step3.h"
 
+#include "kit/doors.h"
 #include "kit/level_up_panel.h"
 #include "professions/farmer/sounds.h"
 
@@ -122,7 +123,7 @@ kit::Roles<Step3_Farmer> Step3_Farmer::doorRoles() {
     const auto leave = [](Step3_Farmer& self) {
         self.farmer_.loadGameThroughTemplate(kit::Movie::selection);
     };
-    return {{"DoorAd", {}, 15, leave}, {"DoorEnd", {}, 8, leave}};
+    return kit::doorsOnward<Step3_Farmer>({"DoorAd", "DoorEnd"}, leave);
 }
 
 void Step3_Farmer::beforeSwap() {

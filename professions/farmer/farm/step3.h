@@ -92,4 +92,18 @@ private:
     int waterPlantCnt_ = 0;
 };
 
+// What a part of the farm does on its clips' cues: after Next the farm's clips no longer act or
+// sound.
+template <class Part>
+struct FarmCues {
+    static std::function<void(Part&)> live(std::function<void(Part&)> act) {
+        return [act](Part& part) {
+            if (!part.farm_.hasEnded()) act(part);
+        };
+    }
+    static std::function<void(Part&)> sound(kit::SoundId sound) {
+        return live([sound](Part& part) { part.farm_.playSound(sound); });
+    }
+};
+
 }  // namespace farmer
