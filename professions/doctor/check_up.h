@@ -26,7 +26,7 @@ private:
 
     static kit::Roles<Step2_Doctor> vinkaRoles();
     void onEnter();
-    void onDown(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
 
     void addToolPanel();
     void showTool();

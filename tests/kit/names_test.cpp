@@ -225,9 +225,10 @@ struct Heard {
     std::map<std::string, std::vector<std::string>> rows;  // its table's, with what they check
 };
 
-// A profession is played as the soak plays it: a while at random, away and back, then to its end.
+// A profession is played as the soak plays it: a while at random, away and back, then to its end,
+// with a way out and back on the way.
 std::string randomPlay(const std::string& entry, bool finishes) {
-    std::string script = "open " + entry + "\nmonkey 3000\n";
+    std::string script = "open " + entry + "\nmonkey 2000\n";
     if (finishes) script += "activate\nopen " + entry + "\nfinish\n";
     return script;
 }
@@ -431,7 +432,7 @@ const Table kTables[] = {
     // random play never lets her search with the torch outside the station to its end.
     {"Police",
      {{"police"},
-      {"police/profession.play", "whole_game.play", "police/soak.play"},
+      {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play"},
       3,
       {"Police_Plumdash"},
       kSeeds,
@@ -439,7 +440,11 @@ const Table kTables[] = {
       {"frame ThiefStoling / #2", "frame VinkaNormal_O_Police / #2"}}},
     {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds}},
     {"Farmer",
-     {{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3, {"FarmerDressup"}, kSeeds}},
+     {{"farmer"},
+      {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play"},
+      3,
+      {"FarmerDressup"},
+      kSeeds}},
     {"Chef", {{"chef"}, {"chef/story.play", "chef/finish.play"}, 3, {"ChefDressup"}, kSeeds}},
     {"Doctor",
      {{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3, {"DoctorDressup"}, kSeeds}},

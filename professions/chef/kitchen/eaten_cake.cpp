@@ -34,6 +34,8 @@ std::vector<kit::Need> Step2_Chef::names() {
     // The tool that she drops is whichever she took in the dress-up.
     const std::vector<std::string> tools =
         kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
+    // The icon's button is there once it pops up.
+    rows.push_back({"TrapIconPops", "icon1", {}, 2, true});
     kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {kIconPopping, kIconUp}},
                                              {"hand1", {}},
                                              {kFallen, {tools.begin(), tools.end()}},
@@ -63,7 +65,7 @@ Step2_Chef::Step2_Chef(ChefDressup& root)
         if (entrance_.tickOnce()) clip("vinkaEntry").gotoAndPlay(kEntering);
     });
     onPress([&root](const kit::PointerEvent& event) {
-        if (event.name() == "icon1") root.createTrapSelection();
+        if (event.is("icon1")) root.createTrapSelection();
     });
 }
 

@@ -32,7 +32,7 @@ KXPoliceStory::KXPoliceStory(ModuleRoot& root)
     direct(*this, doorRoles(), *this);
     thief_.show("ThiefCollectingDiamond");
     playSound(SOUND_DOOROPEN_POLICESTORY);
-    onClick([this](const PointerEvent& event) { onClk(event.name()); });
+    onClick([this](const PointerEvent& event) { onClk(event); });
     onFrame([this] {
         if (idle_.tickOnce()) addRandomExpression();
     });
@@ -84,14 +84,17 @@ std::vector<Need> KXPoliceStory::names() {
     kit::add(rows, kit::childrenOf(kSymbol, {{kLoot.name, {kLoot.frame}},
                                              {kDoorIcon.name, {kDoorIcon.frame}},
                                              {kPointer.name, {kPointer.frame}},
+                                             {"btnHome", {}, 1, true},
                                              {kThief, {}, 1, true},
                                              {kVinka, {}, 1, true}}));
+    // The door's button, which a tap is compared with, is there once the door has come up.
+    rows.push_back({"DoorIcon", "doorMC", {}, 2, true});
     return rows;
 }
 
-void KXPoliceStory::onClk(std::string_view name) {
-    if (name == "doorMC") leaveFor(Movie::police);
-    if (name == "btnHome") leaveFor(Movie::menu);
+void KXPoliceStory::onClk(const PointerEvent& event) {
+    if (event.is("doorMC")) leaveFor(Movie::police);
+    if (event.is("btnHome")) leaveFor(Movie::menu);
 }
 
 void KXPoliceStory::vinkaEntry() {
