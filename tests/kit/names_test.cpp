@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/game.h"
 #include "game_test.h"
 #include "kit/module_root.h"
 
@@ -407,7 +408,7 @@ TEST(Names, CheckedButUnaskedAreFound) {
 constexpr std::pair<uint32_t, uint32_t> kSeeds{1, 20};
 
 struct Table {
-    const char* name;
+    std::string name;
     Run run;
 };
 
@@ -463,6 +464,25 @@ const Table kTables[] = {
       kSeeds}},
 };
 
+// The tables above, and one for each module of the game that none of them plays: random play from
+// its entry, and to its end if it is a profession.
+std::vector<Table> tables() {
+    std::vector<Table> all(std::begin(kTables), std::end(kTables));
+    for (const auto& [entry, create] : app::allModules()) {
+        const auto played = [&](const Table& table) {
+            return std::count(table.run.entries.begin(), table.run.entries.end(), entry) > 0;
+        };
+        if (std::any_of(all.begin(), all.end(), played)) continue;
+        const shell::MovieEntry& movie = shell::entryOf(*shell::movieNamed(entry));
+        all.push_back({std::string(entry),
+                       {.modules = {std::string(movie.pack)},
+                        .entries = {std::string(entry)},
+                        .randomSeeds = kSeeds,
+                        .finishes = movie.state == shell::GameState::game}});
+    }
+    return all;
+}
+
 void PrintTo(const Table& table, std::ostream* out) {
     *out << table.name;
 }
@@ -473,8 +493,8 @@ TEST_P(AreCheckedAtLoad, AllThatPlayAsks) {
     expectAllChecked(GetParam().run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, AreCheckedAtLoad, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, AreCheckedAtLoad, ::testing::ValuesIn(tables()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kit
