@@ -4,11 +4,10 @@ import {mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync}
 import {tmpdir} from 'node:os';
 import {createServer, get} from 'node:http';
 import {join} from 'node:path';
-import {test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import {gunzipSync} from 'node:zlib';
 
-import {Phone, SITE, until} from './phone.js';
+import {Phone, SITE, test, until} from './phone.js';
 
 const SERVE = fileURLToPath(new URL('../../tools/serve', import.meta.url));
 const COMPRESS = fileURLToPath(new URL('../../hosts/web/compress', import.meta.url));
