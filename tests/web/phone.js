@@ -48,8 +48,8 @@ export function test(name, body, {limit = LIMIT} = {}) {
 // A check that does not answer counts as a no, so that the wait still ends at its time.
 export async function until(what, check, patience = PATIENCE) {
   const caller = new Error().stack.split('\n').find((line) => /\.test\.js:/.test(line));
-  const waiting = `waiting for ${what}${caller ? ` (${basename(caller).replace(/:\d+\)?$/, '')})` : ''}`;
-  step = waiting;
+  const line = caller && ` (${basename(caller).replace(/:\d+\)?$/, '')})`;
+  const waiting = step = `waiting for ${what}${line || ''}`;
   const late = sleep(patience, false, {ref: false});
   for (const deadline = Date.now() + patience; Date.now() < deadline; await sleep(100)) {
     const result = await Promise.race([check(), late]);
