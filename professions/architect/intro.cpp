@@ -26,14 +26,14 @@ std::vector<kit::Need> IntroScreen_Vivadara::names() {
                                              {"hand1", {}},
                                              {"obj1", {}},
                                              {"obj2", {}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     return rows;
 }
 
 IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
     : Screen(root, kSymbol),
       architect_(root),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       dog_(*this, "dogMC"),
       cat_(*this, "catMC") {
     dog_.define(dogRoles(), *this);

@@ -76,7 +76,7 @@ std::vector<kit::Need> Step2_Doctor::names() {
                                              {"gotoClinic", {kIconDrops, kIconLanded}},
                                              {"hand", {kAtDoll, kAtIcon, kNoHint}},
                                              {"meter", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     return rows;
 }
 

@@ -37,7 +37,7 @@ private:
     void slideMeter(float x, kit::Action done = {});
 
     DoctorDressup& doctor_;
-    kit::CharacterHolder vinka_{*this, "vinkaMC"};
+    kit::CharacterHolder vinka_{*this};
     Clip& dolly_ = clip("dolly");
     kit::Ref<Node> toolPanel_;
     Tool tool_ = Tool::injection;

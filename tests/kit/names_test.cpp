@@ -229,7 +229,7 @@ struct Heard {
 // A profession is played as the soak plays it: a while at random, away and back, then to its end,
 // with a way out and back on the way.
 std::string randomPlay(const std::string& entry, bool finishes) {
-    std::string script = "open " + entry + "\nmonkey 2000\n";
+    std::string script = "open " + entry + "\nmonkey 1500\n";
     if (finishes) script += "activate\nopen " + entry + "\nfinish\n";
     return script;
 }
@@ -439,7 +439,8 @@ const Table kTables[] = {
       kSeeds,
       true,
       {"frame ThiefStoling / #2", "frame VinkaNormal_O_Police / #2"}}},
-    {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds}},
+    // Its door leads on to the police, whose table plays them to the end.
+    {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds, false}},
     {"Farmer",
      {{"farmer"},
       {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play"},

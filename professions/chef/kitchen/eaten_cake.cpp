@@ -40,7 +40,7 @@ std::vector<kit::Need> Step2_Chef::names() {
                                              {"hand1", {}},
                                              {kFallen, {tools.begin(), tools.end()}},
                                              {"vinkaEntry", {kEntering, kEntered}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     for (const char* mouse : kMice)
         rows.push_back({kSymbol, mouse, {kMiceGone, kMiceLaugh, kMiceRun}});
     // The figure that walks in, dressed as she is but for the hues.
@@ -51,7 +51,7 @@ std::vector<kit::Need> Step2_Chef::names() {
 Step2_Chef::Step2_Chef(ChefDressup& root)
     : Screen(root, kSymbol),
       chef_(root),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       fidgets_(*this, vinka_, [this] { vinkaNormal(); }) {
     vinka_.beforeSwap = [this] { fidgets_.postpone(); };
     vinka_.afterSwap = [&root](Clip& figure) { root.outfit.dress(figure); };

@@ -61,12 +61,12 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
                                              {"hand1", {}},
                                              {"pIcon", {}},
                                              {"thief", {}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     return rows;
 }
 
 PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
-    : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this, "vinkaMC") {
+    : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this) {
     // The thing on the ground stays in the street when she moves.
     clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, kNothing));
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };

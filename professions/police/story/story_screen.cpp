@@ -8,7 +8,6 @@ using namespace kit;
 
 namespace {
 
-constexpr char kVinka[] = "vinkaMC";
 constexpr char kThief[] = "thiefMC";
 // Her poses as she comes in, and as she waits for the child.
 constexpr char kComingIn[] = "VinkaNormalP2";
@@ -26,7 +25,7 @@ constexpr Prop kPointer{"hand1", 2};   // points at it
 }  // namespace
 
 KXPoliceStory::KXPoliceStory(ModuleRoot& root)
-    : Screen(root, kSymbol), vinka_(*this, kVinka), thief_(*this, kThief) {
+    : Screen(root, kSymbol), vinka_(*this), thief_(*this, kThief) {
     thief_.define(thiefRoles(), *this);
     vinka_.define(vinkaRoles(), *this);
     direct(*this, doorRoles(), *this);
@@ -86,7 +85,7 @@ std::vector<Need> KXPoliceStory::names() {
                                              {kPointer.name, {kPointer.frame}},
                                              {"btnHome", {}, 1, true},
                                              {kThief, {}, 1, true},
-                                             {kVinka, {}, 1, true}}));
+                                             CharacterHolder::asked()}));
     // The door's button, which a tap is compared with, is there once the door has come up.
     rows.push_back({"DoorIcon", "doorMC", {}, 2, true});
     return rows;
