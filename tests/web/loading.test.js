@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {Phone, until} from './phone.js';
+import {Phone, test, until} from './phone.js';
 
 const SLOW_3G = {latency: 2000, downloadThroughput: 50_000, uploadThroughput: 50_000};
 const PHONE = {width: 412, height: 915, ratio: 2.625};
