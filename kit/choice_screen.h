@@ -47,14 +47,14 @@ private:
 
 // A profession's line-up of six, between two of its screens, of which `Of` tells:
 //
-//   struct Pets {
+//   struct PetChoice {
 //       using Root = FarmerDressup;
 //       static constexpr char kSymbol[] = "PetSelection";
 //       static kit::ChoiceScreen::Setup setup() { return {.option = "btn", .go = "btnFarm"}; }
 //       static int& choice(Root& root) { return root.currentPet; }  // where the root keeps it
 //       static void next(Root& root) { root.createIntro2(); }
 //   };
-//   using PetSelection = kit::LineUp<Pets>;
+//   using PetSelection = kit::LineUp<PetChoice>;
 //
 // Where `Of` holds `kEarlierCounts`, a choice that the root kept from an earlier visit (0 for
 // none) lets the child go on at once; where it holds `kDoor`, that door can part in front of it.
