@@ -10,14 +10,18 @@ namespace {
 // The doors that shut over the station on the way back to the dress-up.
 constexpr char kBackToDressUp[] = "DoorJail";
 
+kit::CameraButton::Setup cameraButton() {
+    return {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532};
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> JailScreen::names() {
     std::vector<kit::Need> rows = Desk::names(kSymbol);
     kit::add(rows, Cells::names(kSymbol));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"btnCamera", {}},
-                                             {"btnHome", {}, 1, true},
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
                                              {"btnNext", {}, 1, true},
                                              {"groundMC", {}},
                                              {"hitDressColection", {}, 1, true}}));
@@ -35,7 +39,7 @@ JailScreen::JailScreen(Police_Plumdash& root)
       cells_(*this, root.selectedThief),
       desk_(*this, root.outfit),
       camera_(root, *this, {.hidden = {"btnHome", "btnCamera", "btnMap", "hitDressColection"}}),
-      cameraButton_(*this, {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532}) {
+      cameraButton_(*this, cameraButton()) {
     clip("groundMC").gotoAndStop(root.outfit[Slot::ground].label);
     clip("rhsMC").gotoAndStop(root.outfit[Slot::rhs].label);
     onPress([this](const PointerEvent& event) { onDown(event.name()); });
