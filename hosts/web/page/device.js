@@ -1,7 +1,11 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {fetchCounted} from './progress.js';
+import {expect, fetchCounted, Missing} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
+const PAUSES = [500, 1000, 2000, 4000, 8000]; // milliseconds between tries, the last kept to
+const PATIENCE = 3000; // milliseconds that a dropped download is waited for before it is told
+const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
+const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 
 const element = (id) => document.getElementById(id);
 
@@ -11,10 +15,14 @@ export class Device {
   #settle;
   #wantsWakeLock = false;
   #wakeLock = null;
+  #downloads = new Map(); // name: Download
+  #ahead = []; // names that the game will soon fetch
 
-  // `settle(request, result)` answers a numbered request.
-  constructor(settle) {
+  // `settle(request, result)` answers a numbered request; `tell(reason, retry)` shows the page's
+  // card, and returns what takes it back.
+  constructor(settle, tell) {
     this.#settle = settle;
+    this.tell = tell;
   }
 
   // Calls a method for the program, which cannot catch what JavaScript throws.
@@ -27,8 +35,31 @@ export class Device {
   }
 
   async fetch(request, name) {
-    const bytes = await fetchCounted(`packs/${name}`).catch(() => null);
+    this.#ahead = this.#ahead.filter((ahead) => ahead !== name);
+    const download = this.#download(name);
+    download.want();
+    const bytes = await download.bytes;
+    this.forget(download);
     if (!this.exited) this.#settle(request, bytes);
+  }
+
+  prefetch(name) {
+    this.#ahead.push(name);
+  }
+
+  // What the game will soon fetch is downloaded once the picture that it has drawn meanwhile is
+  // shown, so that the picture waits for nothing.
+  presented() {
+    for (const name of this.#ahead.splice(0)) this.#download(name);
+  }
+
+  #download(name) {
+    if (!this.#downloads.has(name)) this.#downloads.set(name, new Download(name, this));
+    return this.#downloads.get(name);
+  }
+
+  forget(download) {
+    if (this.#downloads.get(download.name) === download) this.#downloads.delete(download.name);
   }
 
   // Null if there are more than `limit` bytes, which are then not decoded.
@@ -95,6 +126,7 @@ export class Device {
   exit() {
     this.exited = true;
     this.#wakeLock?.release();
+    for (const download of this.#downloads.values()) download.wake();
   }
 
   // The game cannot go on. The page shows why beside the replay button.
@@ -109,5 +141,104 @@ export class Device {
 
   report(error) {
     console.error(error);
+  }
+}
+
+// A pack that the run asks for, or soon will. A network that drops it is tried again, with growing
+// pauses, for as long as the page is seen. Once the game waits for it, the bar shows it, and the
+// card says why it does not come: at once if the site lacks it, after a while if the network fails.
+class Download {
+  #device;
+  #wanted = false;
+  #done = false;
+  #failedSince = null; // until it comes
+  #flowing = false;
+  #tries = 0;
+  #patience = null;
+  #wake = () => {};
+  #takeBack = () => {};
+
+  constructor(name, device) {
+    this.name = name;
+    this.#device = device;
+    this.bytes = this.#fetch();
+  }
+
+  want() {
+    if (this.#wanted) return;
+    this.#wanted = true;
+    if (!this.#done) expect(`packs/${this.name}`);
+    if (this.#failedSince === null || this.#flowing) return;
+    this.#tellLater();
+    this.#tries = 0; // the child waits now
+    this.wake();
+  }
+
+  wake() {
+    this.#wake();
+  }
+
+  async #fetch() {
+    let bytes = null;
+    while (!bytes && !this.#device.exited) {
+      try {
+        bytes = await fetchCounted(`packs/${this.name}`, () => this.#replied());
+        this.#done = true;
+      } catch (error) {
+        this.#flowing = false;
+        if (this.#device.exited) break;
+        if (!(error instanceof Missing)) {
+          this.#failedSince ??= Date.now();
+          if (this.#wanted) this.#tellLater();
+          await this.#pause(PAUSES[Math.min(this.#tries++, PAUSES.length - 1)]);
+        } else if (this.#wanted) {
+          this.#tell(INCOMPLETE);
+          await this.#pause(Infinity);
+        } else {
+          break; // the game's own request tells it
+        }
+      }
+    }
+    this.#replied();
+    if (!bytes) this.#device.forget(this); // the game's next request starts afresh
+    return bytes;
+  }
+
+  // The card goes while the bytes come, and comes back at once if they break off again.
+  #replied() {
+    this.#flowing = true;
+    clearTimeout(this.#patience);
+    this.#patience = null;
+    this.#takeBack();
+    this.#takeBack = () => {};
+  }
+
+  #tellLater() {
+    const left = PATIENCE - (Date.now() - this.#failedSince);
+    this.#patience ??= setTimeout(() => this.#tell(OFFLINE), left);
+  }
+
+  #tell(reason) {
+    this.#takeBack();
+    this.#takeBack = this.#device.tell(reason, () => this.wake());
+  }
+
+  // Ends after `milliseconds` in view, or as soon as the network is back, the page is seen again
+  // or the card's button is tapped. A hidden page tries nothing.
+  #pause(milliseconds) {
+    return new Promise((resolve) => {
+      const listening = new AbortController();
+      let timer;
+      const end = this.#wake = () => {
+        listening.abort();
+        clearTimeout(timer);
+        resolve();
+      };
+      if (!document.hidden && milliseconds !== Infinity) timer = setTimeout(end, milliseconds);
+      window.addEventListener('online', end, {signal: listening.signal});
+      document.addEventListener('visibilitychange',
+                                () => (document.hidden ? clearTimeout(timer) : end()),
+                                {signal: listening.signal});
+    });
   }
 }
