@@ -1,11 +1,10 @@
 import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {gzipSync} from 'node:zlib';
 
-import {awaitPicture, noteFirstDraw, Phone, SITE, until} from './phone.js';
+import {awaitPicture, noteFirstDraw, Phone, SITE, test, until} from './phone.js';
 
 const SPLASH = 'screen SplashScreen';
 

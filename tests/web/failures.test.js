@@ -1,12 +1,11 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {parse} from 'acorn';
 
-import {awaitPicture, Phone, SITE, until} from './phone.js';
+import {awaitPicture, Phone, SITE, test, until} from './phone.js';
 
 const SPLASH = 'screen SplashScreen';
 const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';

@@ -1,10 +1,9 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {awaitPicture, Phone, SITE, until} from './phone.js';
+import {awaitPicture, Phone, SITE, test, until} from './phone.js';
 
 test('added to the home screen, it opens full screen and upright', async (t) => {
   const {page} = await Phone.open(t);

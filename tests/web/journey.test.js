@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {Phone, until} from './phone.js';
+import {Phone, test, until} from './phone.js';
 
 const VINKA = {x: 240, y: 400};
 const HER_CLOTHES = {x: 210, y: 430, width: 60, height: 60};

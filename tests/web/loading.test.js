@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {awaitPicture, noteFirstDraw, Phone, until} from './phone.js';
+import {awaitPicture, noteFirstDraw, Phone, test, until} from './phone.js';
 
 const SLOW_3G = {latency: 2000, downloadThroughput: 50_000, uploadThroughput: 50_000};
 const FAST_3G = {latency: 562, downloadThroughput: 180_000, uploadThroughput: 84_375};

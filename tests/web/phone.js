@@ -2,7 +2,8 @@
 import {execSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
-import {extname, join} from 'node:path';
+import {basename, extname, join} from 'node:path';
+import {test as nodeTest} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
@@ -14,6 +15,7 @@ export const SITE = process.env.VINKA_SITE ?? join(BUILD, 'web');
 const SHOTS = process.env.VINKA_SHOTS ?? join(BUILD, 'checked/shots');
 const FOLDER = '/any/path/';
 const PATIENCE = Number(process.env.VINKA_PATIENCE ?? 120_000);
+const LIMIT = Number(process.env.VINKA_LIMIT ?? 900_000);
 const TYPES = {
   '.html': 'text/html',
   '.css': 'text/css',
@@ -25,10 +27,36 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
+let step; // what the running test last waited for, and where
+
+// A test that fails after `limit` milliseconds with the step that it was at, so that a hang under
+// load ends while the rest can still run, and says where.
+export function test(name, body, {limit = LIMIT} = {}) {
+  return nodeTest(name, async (t) => {
+    step = 'at its start';
+    let timer;
+    const hung = new Promise((resolve, reject) => timer = setTimeout(
+      () => reject(new Error(`hung for ${limit / 1000} s, ${step}`)), limit));
+    try {
+      return await Promise.race([body(t), hung]);
+    } finally {
+      clearTimeout(timer);
+    }
+  });
+}
+
+// A check that does not answer counts as a no, so that the wait still ends at its time.
 export async function until(what, check, patience = PATIENCE) {
+  const caller = new Error().stack.split('\n').find((line) => /\.test\.js:/.test(line));
+  const line = caller && ` (${basename(caller).replace(/:\d+\)?$/, '')})`;
+  const waiting = step = `waiting for ${what}${line || ''}`;
+  const late = sleep(patience, false, {ref: false});
   for (const deadline = Date.now() + patience; Date.now() < deadline; await sleep(100)) {
-    const result = await check();
-    if (result) return result;
+    const result = await Promise.race([check(), late]);
+    if (result) {
+      step = `after ${waiting}`;
+      return result;
+    }
   }
   throw new Error(`waited in vain for ${what}`);
 }

@@ -1,7 +1,6 @@
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
 
-import {Phone, until} from './phone.js';
+import {Phone, test, until} from './phone.js';
 
 const PLACES = ['police', 'farmer', 'chef', 'doctor', 'artist', 'architect'];
 const LEVEL_UP = 'btnNextLevelup';
