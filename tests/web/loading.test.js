@@ -1,7 +1,11 @@
 import assert from 'node:assert/strict';
+import {readdirSync, readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {awaitPicture, noteFirstDraw, Phone, test, until} from './phone.js';
+import {parse} from 'acorn';
+
+import {awaitPicture, noteFirstDraw, Phone, SITE, test, until} from './phone.js';
 
 const SLOW_3G = {latency: 2000, downloadThroughput: 50_000, uploadThroughput: 50_000};
 const FAST_3G = {latency: 562, downloadThroughput: 180_000, uploadThroughput: 84_375};
@@ -9,6 +13,20 @@ const PHONE = {width: 412, height: 915, ratio: 2.625};
 const TABLET = {width: 768, height: 1024, ratio: 2};
 const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
 const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
+
+test('the page\'s scripts are sent without their lines of comment, and read as they did', () => {
+  const page = new URL('../../hosts/web/page/', import.meta.url);
+  const scripts = readdirSync(page).filter((name) => name.endsWith('.js'));
+  assert.ok(scripts.length >= 4);
+  for (const name of scripts) {
+    const source = readFileSync(new URL(name, page), 'utf8');
+    const sent = readFileSync(join(SITE, name), 'utf8');
+    assert.ok(sent.length < source.length && !/^\s*\/\//m.test(sent), name);
+    const read = (text) => JSON.stringify(parse(text, {ecmaVersion: 'latest', sourceType: 'module'}),
+      (key, value) => (['start', 'end', 'raw'].includes(key) ? undefined : value));
+    assert.ok(read(sent) === read(source), name);
+  }
+});
 
 // How much of the bar is filled as it is seen, or null while it is not there.
 const filled = (phone) => phone.page.evaluate(() => {

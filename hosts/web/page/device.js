@@ -50,7 +50,7 @@ export class Device {
   // What the game will soon fetch is downloaded once the picture that it has drawn meanwhile is
   // shown, so that the picture waits for nothing.
   presented() {
-    for (const name of this.#ahead.splice(0)) this.#download(name);
+    while (this.#ahead.length) this.#download(this.#ahead.shift());
   }
 
   #download(name) {
