@@ -98,11 +98,17 @@ export class Device {
     }
     for (const id of ['yes', 'no']) {
       element(id).onclick = () => {
-        element('question').hidden = true;
+        this.#closeQuestion();
         this.#settle(request, id === 'yes');
       };
     }
     element('question').hidden = false;
+  }
+
+  // Its buttons answer this run alone.
+  #closeQuestion() {
+    element('question').hidden = true;
+    for (const id of ['yes', 'no']) element(id).onclick = null;
   }
 
   // True if there was a question to say no to.
@@ -121,12 +127,17 @@ export class Device {
   async renewWakeLock() {
     if (!this.#wantsWakeLock || this.#wakeLock?.released === false) return;
     this.#wakeLock = await navigator.wakeLock?.request('screen').catch(() => null);
+    if (this.exited) this.#wakeLock?.release();
   }
 
+  // Whatever the run had of the page is let go, its downloads end, and a question that it asked
+  // goes with it.
   exit() {
     this.exited = true;
+    this.#wantsWakeLock = false;
     this.#wakeLock?.release();
     for (const download of this.#downloads.values()) download.wake();
+    this.#closeQuestion();
   }
 
   // The game cannot go on. The page shows why beside the replay button.

@@ -1,10 +1,13 @@
 // The page's bar over the game while the files that it waits for come: a slow network is then told
 // from a failed one. It counts the bytes as they are decoded against the sizes that the build wrote,
-// since a compressing server gives the compressed length, if any.
+// since a compressing server gives the compressed length, if any. Without those it counts against
+// the length that the server gives, and takes a file that it compresses to be twice that; a file of
+// no length counts once it is in.
 const bar = document.getElementById('progress');
 const waiting = new Set(); // names that the bar is for
-const come = new Map(); // name: bytes come so far, Infinity once all are in
+const files = new Map(); // name: {come, bytes, weight}; come is Infinity once all are in
 let sizes = {}; // name: {bytes, gzip}
+let shown = 0;
 
 fetch('sizes.json', {cache: 'no-cache'})
   .then((reply) => (reply.ok ? reply.json() : {}))
@@ -17,31 +20,41 @@ fetch('sizes.json', {cache: 'no-cache'})
 // A file that the server answers with an error: the site lacks it, and waiting will not bring it.
 export class Missing extends Error {}
 
-// Each file weighs what it costs to send, so that the bar grows as steadily as the network goes.
+// Each file weighs what it costs to send, so that the bar grows as steadily as the network goes;
+// one of no length weighs as the others do. The bar never shrinks, not even for a download that
+// starts again.
 function draw() {
+  const counted = [...waiting].map((name) => {
+    const file = files.get(name) ?? {come: 0};
+    const size = sizes[name] ? {bytes: sizes[name].bytes, weight: sizes[name].gzip} : file;
+    return {come: file.come, bytes: size.bytes || Infinity, weight: size.weight};
+  });
+  const weighed = counted.filter((file) => file.weight);
+  const usual = weighed.reduce((sum, file) => sum + file.weight, 0) / weighed.length || 1;
   let whole = 0;
-  let done = 0;
-  for (const name of waiting) {
-    const size = sizes[name];
-    if (!size) continue;
-    whole += size.gzip;
-    done += Math.min((come.get(name) ?? 0) / size.bytes, 1) * size.gzip;
+  let come = 0;
+  for (const file of counted) {
+    const weight = file.weight || usual;
+    whole += weight;
+    come += (file.come === Infinity ? 1 : Math.min(file.come / file.bytes, 1)) * weight;
   }
-  bar.style.setProperty('--done', whole ? done / whole : 0);
-  if (waiting.size && [...waiting].every((name) => come.get(name) === Infinity)) stopWaiting();
+  shown = Math.max(shown, whole ? come / whole : 0);
+  bar.style.setProperty('--done', shown);
+  if (counted.length && counted.every((file) => file.come === Infinity)) stopWaiting();
 }
 
 // The bar goes, whether or not the files came: what failed is the page's or the game's to tell.
 export function stopWaiting() {
-  for (const name of waiting) if (come.get(name) === Infinity) come.delete(name);
+  for (const name of waiting) if (files.get(name)?.come === Infinity) files.delete(name);
   waiting.clear();
   bar.hidden = true;
 }
 
 // The bar shows these files until they are in, with what has come of them already; files that are
-// yet to be asked for count from now on, so that the bar never shrinks.
+// yet to be asked for count from now on.
 export function expect(...names) {
   if (bar.hidden) {
+    shown = 0;
     bar.style.setProperty('--done', 0);
     bar.classList.add('later'); // a load that is quick shows no bar
     bar.hidden = false;
@@ -50,36 +63,42 @@ export function expect(...names) {
   draw();
 }
 
+// What a reply says of its size: what is sent, and how many bytes that decodes to.
+function sizeOf(reply) {
+  const length = Number(reply.headers.get('Content-Length')) || 0;
+  return {weight: length, bytes: reply.headers.has('Content-Encoding') ? 2 * length : length};
+}
+
 // The bytes of a file, fetched afresh and counted, onto the bar if it waits for them; `replied` is
 // called as they begin to come. Throws `Missing` for an answer that is not the file, and the
 // network's error if the download breaks off.
 export async function fetchCounted(name, replied = () => {}) {
-  come.set(name, 0);
+  const file = {come: 0};
+  files.set(name, file);
   try {
     const reply = await fetch(name, {cache: 'no-cache'});
     if (!reply.ok) throw new Missing(`${name}: ${reply.status}`);
     replied();
+    Object.assign(file, sizeOf(reply));
     const reader = reply.body.getReader();
     const parts = [];
-    let length = 0;
     for (let part; !(part = await reader.read()).done;) {
       parts.push(part.value);
-      length += part.value.length;
-      come.set(name, length);
+      file.come += part.value.length;
       if (waiting.has(name)) draw();
     }
-    const bytes = new Uint8Array(length);
+    const bytes = new Uint8Array(file.come);
     let at = 0;
     for (const part of parts) {
       bytes.set(part, at);
       at += part.length;
     }
-    come.set(name, Infinity);
+    file.come = Infinity;
     if (waiting.has(name)) draw();
-    else come.delete(name);
+    else files.delete(name);
     return bytes;
   } catch (error) {
-    come.set(name, 0);
+    file.come = 0;
     throw error;
   }
 }

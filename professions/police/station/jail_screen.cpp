@@ -5,13 +5,20 @@
 #include "professions/police/dressup/dress_up.h"
 
 namespace police {
+namespace {
+
+kit::CameraButton::Setup cameraButton() {
+    return {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532};
+}
+
+}  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> JailScreen::names() {
     std::vector<kit::Need> rows = Desk::names(kSymbol);
     kit::add(rows, Cells::names(kSymbol));
-    kit::add(rows, kit::childrenOf(
-                       kSymbol, {{"btnCamera", {}}, {"btnNext", {}, 1, true}, {"groundMC", {}}}));
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnNext", {}, 1, true}, {"groundMC", {}}}));
     // What she holds in her right hand is put away as the jail opens.
     const std::vector<std::string> held =
         kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);
@@ -25,7 +32,7 @@ JailScreen::JailScreen(Police_Plumdash& root)
       cells_(*this, root.selectedThief),
       desk_(*this, root.outfit),
       camera_(root, *this, {.hidden = {"btnHome", "btnCamera", "btnMap", "hitDressColection"}}),
-      cameraButton_(*this, {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532}) {
+      cameraButton_(*this, cameraButton()) {
     clip("groundMC").gotoAndStop(root.outfit[Slot::ground].label);
     clip("rhsMC").gotoAndStop(root.outfit[Slot::rhs].label);
     onPress([this](const PointerEvent& event) { onDown(event.name()); });
