@@ -70,7 +70,7 @@ std::vector<kit::Need> Step3_Artist::names() {
                                              {"dogMC", {}, 1, true},
                                              {"hand1", {2}},
                                              {"paintingMC", {2}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     rows.push_back({kSymbol, kHint, {std::begin(kHints), std::end(kHints)}});
     std::vector<engine::Frame> paintings;
     for (int painting = 1; painting <= kPaintings; ++painting) paintings.push_back(painting);
@@ -91,7 +91,7 @@ Step3_Artist::Step3_Artist(ArtistDressup& root)
     : Screen(root, kSymbol),
       artist_(root),
       outfit_(root.outfit),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       dog_(*this, "dogMC"),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
       cameraButton_(*this, cameraButton()),

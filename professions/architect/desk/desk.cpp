@@ -36,7 +36,7 @@ std::vector<kit::Need> ADStep4::names() {
     std::vector<kit::Child> children{{"btnNext", {}, 1, true},
                                      {"hitMC", {}, 1, true},
                                      {"tableMC", {}, 1, true},
-                                     {"vinkaMC", {}, 1, true}};
+                                     kit::CharacterHolder::asked()};
     for (const std::string_view prop : kUsedProps)
         children.push_back({std::string(prop), {}, 1, true});
     for (const std::string_view prop : kCarriedProps) {
@@ -52,7 +52,7 @@ std::vector<kit::Need> ADStep4::names() {
 ADStep4::ADStep4(Vivadara_Plumdash& root)
     : Screen(root, kSymbol),
       architect_(root),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       carrier_(*this),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
       cameraButton_(*this, cameraButton()),

@@ -29,7 +29,7 @@ std::vector<kit::Need> Step3_Farmer::names() {
                                              {"btnNext", {}, 1, true},
                                              {"bubbleV", {2}},
                                              {"hand", {}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
     kit::Need& hints = rows.emplace_back(kit::Need{kSymbol, kHint, {kScarecrowHint}});
     for (const int hint : hintFrames()) hints.frames.push_back(hint);
@@ -48,7 +48,7 @@ std::vector<int> Step3_Farmer::hintFrames() {
 
 Step3_Farmer::Step3_Farmer(FarmerDressup& root)
     : Screen(root, kSymbol),
-      vinka(*this, "vinkaMC"),
+      vinka(*this),
       farmer_(root),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
       cameraButton_(*this, cameraButton()),
