@@ -1,7 +1,5 @@
 #pragma once
 
-#include <type_traits>
-
 #include "kit/screen.h"
 
 namespace kit {
@@ -62,16 +60,6 @@ private:
     bool showsAutoPan_ = shell().showAutoScroll;
     Ref<Screen> screen_;
     Ref<Clip> savedToGallery_;
-};
-
-// The screens that a profession's root changes to, each written once.
-template <class... All>
-struct Screens {
-    template <class Screen>
-    static constexpr bool holds = (std::is_same_v<Screen, All> || ...);
-
-    // What they ask by name.
-    static std::vector<Need> names() { return askedBy<All...>(); }
 };
 
 // The root of a profession that lists its screens as `Self::Screens`: it checks what they ask as
