@@ -26,6 +26,11 @@ int Pacer::stepsDue(double seconds) {
     return steps;
 }
 
+void Pacer::pause() {
+    last_.reset();
+    owed_ = 0;
+}
+
 double Pacer::soundLead(size_t texelsToDecode) const {
     const double lead = std::max(kLeastLead, 1.5 * slowFrame_) + texelsToDecode * kSecondsPerTexel;
     return std::min(lead, kMostLead);

@@ -10,6 +10,8 @@ class Pacer {
 public:
     // How many steps to run now. After a long stall the game goes on from where it was.
     int stepsDue(double seconds);
+    // The game stands still until the next call, and goes on from there with nothing made up.
+    void pause();
 
     // How far ahead sound must be queued to outlast the coming drawing, in seconds. More would
     // only delay the answer to the next touch.

@@ -13,8 +13,10 @@ class Run {
 public:
     Run(val device, uint32_t seed) : host_(device), game_(host_, seed) {}
 
-    // Brings the game up to that time. False if there is nothing new to show.
+    // Brings the game up to that time. False if there is nothing new to show, as while the game is
+    // inactive: then it stands still, and nothing of it goes on unseen.
     bool advance(double seconds) {
+        if (!active_) return false;
         const int steps = pacer_.stepsDue(seconds);
         for (int i = 0; i < steps; ++i) {
             stage().shield([this] { host_.pump(); });
@@ -35,13 +37,19 @@ public:
         return hosts::viewOf(samples_);
     }
     int cursor() { return static_cast<int>(stage().cursor()); }
+    // Tests see by it whether the game goes on.
+    double frames() { return static_cast<double>(stage().frames()); }
 
     void press(int finger, float x, float y) { stage().pointer().press(finger, {x, y}); }
     void move(int finger, float x, float y) { stage().pointer().move(finger, {x, y}); }
     void release(int finger, float x, float y) { stage().pointer().release(finger, {x, y}); }
     void cancel() { stage().pointer().cancel(); }
     void backKey() { stage().backKey(); }
-    void setActive(bool active) { stage().setActive(active); }
+    void setActive(bool active) {
+        active_ = active;
+        if (!active) pacer_.pause();
+        stage().setActive(active);
+    }
     void loseContext() { host_.renderer().setContextLost(true); }
     void settle(int request, val result) { host_.settle(request, result); }
 
@@ -62,6 +70,7 @@ private:
     hosts::Pacer pacer_;
     engine::DrawList list_;
     std::vector<float> samples_;
+    bool active_ = true;
 };
 
 }  // namespace
@@ -76,6 +85,7 @@ EMSCRIPTEN_BINDINGS(vinka) {
         .function("soundLead", &Run::soundLead)
         .function("mix", &Run::mix)
         .function("cursor", &Run::cursor)
+        .function("frames", &Run::frames)
         .function("press", &Run::press)
         .function("move", &Run::move)
         .function("release", &Run::release)

@@ -31,5 +31,14 @@ TEST(Pacer, AStallIsNotMadeUpAndLengthensTheSoundQueueOnlyForAWhile) {
     EXPECT_EQ(pacer.soundLead(0), usual);
 }
 
+TEST(Pacer, AfterAPauseTheGameGoesOnFromWhereItStood) {
+    Pacer pacer;
+    pacer.stepsDue(0);
+    pacer.stepsDue(1 / 60.0);
+    pacer.pause();
+    EXPECT_EQ(pacer.stepsDue(30), 0);
+    EXPECT_EQ(pacer.stepsDue(30 + 1 / 60.0), 1);
+}
+
 }  // namespace
 }  // namespace hosts

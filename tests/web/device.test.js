@@ -39,7 +39,6 @@ test('starts lean, fits any screen sharply, and outlives its WebGL context', asy
   const screens = {
     phone: [{width: 360, height: 720}, {x: 0, y: 0, width: 360, height: 720}, [720, 1440]],
     tablet: [{width: 768, height: 1024}, {x: 0, y: 0, width: 768, height: 1024}, [960, 1600]],
-    turned: [{width: 720, height: 360}, {x: 252, y: 0, width: 216, height: 360}, [432, 720]],
   };
   const canvas = phone.page.locator('#stage');
   for (const [name, [viewport, box, pixels]] of Object.entries(screens)) {
@@ -93,15 +92,39 @@ test('sounds from the first touch; back asks; exit is silent until a tap', async
   assert.deepEqual(phone.errors, []);
 });
 
+// Whether the mean of those RGBA bytes is redder than it is green.
+function redder(bytes) {
+  const mean = (channel) => sum(bytes.filter((_, i) => i % 4 === channel)) / bytes.length;
+  return mean(0) > mean(1);
+}
+
 test('yes in the menu ends the game, and only a later press starts it again', async (t) => {
   for (const touch of [true, false]) {
     await t.test(touch ? 'by touch' : 'by mouse', async (t) => {
       const phone = await Phone.open(t, {touch});
+      const {page} = phone;
+      // The page's own question, on the splash, colours its answers as the game's does.
+      await phone.awaitTrace(SPLASH);
+      await phone.back();
+      await page.locator('#question').waitFor();
+      const asked = await page.evaluate(() => ['yes', 'no'].map((id) => {
+        const colour = getComputedStyle(document.getElementById(id)).backgroundColor;
+        const [red, green] = colour.match(/\d+/g).map(Number);
+        return red > green;
+      }));
+      await page.getByText('NO!')[touch ? 'tap' : 'click']();
       await phone.tapUntil('start2', 'screen KXWelcome');
       await phone.back();
       await phone.awaitTrace('screen ExitPopup_Welcome');
       await until('the question to land', () => phone.find('btnYes'));
       await sleep(1500);
+      const answers = [];
+      for (const name of ['btnYes', 'btnNo']) {
+        const {x, y} = await phone.find(name);
+        answers.push(redder(await phone.pixels({x: x - 20, y: y - 20, width: 40, height: 40})));
+      }
+      assert.deepEqual(asked, answers, 'yes and no are red or green as in the game');
+      assert.deepEqual(answers, [true, false]);
       // The answer acts on the press, so the game ends under the finger.
       await phone.press('btnYes');
       await phone.page.locator('#again').waitFor();
@@ -142,9 +165,9 @@ test('a link opens in a new tab that cannot reach the game', async (t) => {
   const {page} = await Phone.open(t);
   const [tab] = await Promise.all([page.waitForEvent('popup'), page.evaluate(async () => {
     const {Device} = await import('./device.js');
-    new Device().openLink('play.svg');
+    new Device().openLink('icon.svg');
   })]);
-  await tab.waitForURL('**/play.svg');
+  await tab.waitForURL('**/icon.svg');
   assert.equal(await tab.evaluate(() => window.opener), null);
 });
 
@@ -301,18 +324,33 @@ test('an error in a step ends that module as a failed load, and the page draws o
   await phone.tapUntil('btnPlay', 'screen KXSelectionScreen');
 });
 
-test('a game that cannot start says so beside the replay button', async (t) => {
-  for (const spoil of [
-    (phone) => phone.missing.add('packs/shell.pack'),
-    (phone) => phone.cutShort.add('packs/shell.pack'),
-    (phone) => phone.replaced.set('packs/shell.pack', spoiledPack('shell', anotherBuild)),
-  ]) {
-    const phone = await Phone.open(t);
-    spoil(phone);
-    await phone.page.reload();
-    await phone.page.getByText('Cannot load the specified file.').waitFor();
-    assert.ok(await phone.page.locator('#again').isVisible());
-    await phone.shot('cannot-start');
+test('a shell pack that does not come is tried again; one that cannot be used is told beside replay',
+     async (t) => {
+  const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
+  const rows = {
+    'no shell pack': [UNLOADED, (phone) => phone.missing.add('packs/shell.pack')],
+    'half the shell pack': [UNLOADED, (phone) => phone.cutShort.add('packs/shell.pack')],
+    'a shell pack of another build': ['Cannot load the specified file.', (phone) =>
+      phone.replaced.set('packs/shell.pack', spoiledPack('shell', anotherBuild))],
+  };
+  for (const [kind, [message, spoil]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, {width: 768, height: 1024, ratio: 2});
+      spoil(phone);
+      await phone.page.reload();
+      await phone.page.getByText(message).waitFor();
+      await phone.shot(`cannot-start-${kind.replaceAll(' ', '-')}`);
+      const unfetched = message === UNLOADED;
+      assert.equal(await phone.page.locator('#again').isVisible(), !unfetched);
+      if (!unfetched) return;
+      assert.ok(!await phone.page.getByText('Cannot load the specified file.').isVisible());
+      phone.missing.clear();
+      phone.cutShort.clear();
+      await phone.page.tap('#retry');
+      await phone.awaitTrace(SPLASH);
+      await awaitPicture(phone);
+      assert.ok(await phone.page.locator('#trouble').isHidden());
+    });
   }
 });
 

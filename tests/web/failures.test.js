@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
@@ -10,53 +10,78 @@ import {awaitPicture, Phone, SITE, test, until} from './phone.js';
 const SPLASH = 'screen SplashScreen';
 const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
 const TOO_OLD = 'Vinka needs a newer browser';
+const BROKEN = 'Vinka ran into an error.';
+const FAR_OFF = 0x7ffffff0; // far past the end of the program's memory
+const PHONE = {width: 412, height: 915, ratio: 2.625};
+const TABLET = {width: 768, height: 1024, ratio: 2};
+const SIDEWAYS = {width: 915, height: 412, ratio: 2.625};
 
-// The first program that is loaded throws as its run is made, as one that traps as it starts does.
-function trapAtStart() {
+// The first program that is loaded throws as its run is made, as one that traps as it starts does,
+// or else the first time that `method` of its run is called.
+function trapAtStart(method) {
   let load;
   let trapped = false;
+  const trap = () => { throw new WebAssembly.RuntimeError('unreachable'); };
   Object.defineProperty(window, 'loadVinka', {
     configurable: true,
     set: (value) => { load = value; },
     get: () => load && (async (options) => {
       const program = await load(options);
-      if (!trapped) {
-        trapped = true;
-        program.Run = function () { throw new WebAssembly.RuntimeError('unreachable'); };
-      }
+      if (trapped) return program;
+      trapped = true;
+      const {Run} = program;
+      program.Run = function (...args) {
+        if (!method) trap();
+        const run = new Run(...args);
+        window.broken = [new WeakRef(run), new WeakRef(document.getElementById('stage'))];
+        run[method] = trap;
+        return run;
+      };
       return program;
     }),
   });
 }
 
+const trapAs = (method, then = '') => `(${trapAtStart})(${JSON.stringify(method)}); ${then}`;
+const hide = (hidden) => {
+  Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+};
+
 test('a program that stops short ends the game, and play again starts a fresh one', async (t) => {
-  const BROKEN = 'Vinka ran into an error.';
-  const farOff = 0x7ffffff0; // far past the end of the program's memory
+  // `spoil` breaks the program at the menu; `before` as it starts, and `mend` lets the page go on.
   const rows = {
-    'a trap': [BROKEN, (ptr) => { window.vinka.run.$$.ptr = ptr; }, farOff],
-    'a trap in a promise': [BROKEN, (ptr) => {
+    'a trap': {spoil: (ptr) => { window.vinka.run.$$.ptr = ptr; }, argument: FAR_OFF},
+    'a trap in a promise': {screen: TABLET, argument: FAR_OFF, spoil: (ptr) => {
       Promise.resolve().then(() => {
         window.vinka.run.$$.ptr = ptr;
         window.vinka.run.advance(0);
       });
-    }, farOff],
-    'an exception that the program does not catch': [BROKEN, () => {
+    }},
+    'an exception that the program does not catch': {spoil: () => {
       window.vinka.run.advance = () => {
         throw new WebAssembly.Exception(new WebAssembly.Tag({parameters: []}), []);
       };
-    }],
-    'an error of the glue': [BROKEN, () => {
+    }},
+    'an error of the glue': {screen: TABLET, spoil: () => {
       window.vinka.run.present = () => { throw new TypeError('no such pointer'); };
-    }],
-    'a trap as it starts': [BROKEN],
-    'a WebGL context that is never given back': ['The browser stopped drawing Vinka.', () => {
+    }},
+    'a trap as it starts': {before: `(${trapAtStart})()`},
+    // Thrown once the run listens to the page.
+    'a trap as it starts hidden': {before: trapAs('setActive', `(${hide})(true)`),
+                                   mend: (page) => page.evaluate(hide, false)},
+    'a trap as it starts held sideways': {screen: SIDEWAYS, before: trapAs('setActive'),
+      mend: (page) => page.setViewportSize({width: PHONE.width, height: PHONE.height})},
+    'a WebGL context that is never given back': {message: 'The browser stopped drawing Vinka.',
+                                                 screen: TABLET, spoil: () => {
       document.getElementById('stage').getContext('webgl').getExtension('WEBGL_lose_context')
         .loseContext();
-    }],
+    }},
   };
-  for (const [kind, [message, spoil, argument]] of Object.entries(rows)) {
+  for (const [kind, {message = BROKEN, screen = PHONE, before, spoil, argument, mend}] of
+       Object.entries(rows)) {
     await t.test(kind, async (t) => {
-      const phone = await Phone.open(t, {before: spoil ? undefined : trapAtStart});
+      const phone = await Phone.open(t, {...screen, before});
       const {page} = phone;
       if (spoil) {
         await phone.tapUntil('start2', 'screen KXWelcome');
@@ -66,21 +91,55 @@ test('a program that stops short ends the game, and play again starts a fresh on
         await page.evaluate(spoil, argument);
       }
       await page.getByText(message).waitFor();
+      await phone.shot(`stopped-${kind.replaceAll(' ', '-')}`);
       const errors = phone.errors.length;
+      await mend?.(page);
       await sleep(1000);
       assert.equal(phone.errors.length, errors, 'the broken program is still called');
-      await phone.shot(`stopped-${kind.replaceAll(' ', '-')}`);
 
       await phone.tap({x: 240, y: 400});
       await phone.awaitTrace(SPLASH);
       await awaitPicture(phone);
       await phone.tapUntil('start2', 'screen KXWelcome');
-      if (!spoil) return;
+      await phone.back();
+      await phone.awaitTrace('screen ExitPopup_Welcome');
+      assert.equal(phone.errors.length, errors, 'the new game calls the broken one');
+      if (!await page.evaluate(() => window.broken)) return; // it never had a run
       // Nothing keeps the broken program or its canvas.
       const browser = await page.context().newCDPSession(page);
       await browser.send('HeapProfiler.collectGarbage');
       assert.deepEqual(await page.evaluate(() => window.broken.map((kept) => Boolean(kept.deref()))),
                        [false, false]);
+    });
+  }
+});
+
+test('a question that the program asked goes with it when it breaks', async (t) => {
+  for (const [name, screen] of Object.entries({phone: PHONE, tablet: TABLET})) {
+    await t.test(name, async (t) => {
+      const phone = await Phone.open(t, screen);
+      const {page} = phone;
+      const question = page.locator('#question');
+      await phone.awaitTrace(SPLASH);
+      await phone.back();
+      await question.waitFor();
+      await phone.shot(`question-${name}`);
+      await page.evaluate((ptr) => { window.vinka.run.$$.ptr = ptr; }, FAR_OFF);
+      await page.getByText(BROKEN).waitFor();
+      await phone.shot(`broken-while-asking-${name}`);
+      assert.ok(!await question.isVisible(), 'the question outlived its run');
+      const errors = phone.errors.length;
+
+      await phone.tap({x: 240, y: 400});
+      await phone.awaitTrace(SPLASH);
+      await awaitPicture(phone);
+      assert.ok(!await question.isVisible(), 'the question came back over the new game');
+      await phone.back();
+      await question.waitFor();
+      await page.getByText('NO!').tap();
+      await question.waitFor({state: 'hidden'});
+      await phone.tapUntil('start2', 'screen KXWelcome');
+      assert.equal(phone.errors.length, errors, 'the new game calls the broken one');
     });
   }
 });
@@ -106,6 +165,51 @@ test('a program that cannot be fetched is told, and tried again', async (t) => {
   }
 });
 
+// The share of an element's pixels, as the screen shows it, that are not of its commonest colour.
+async function drawnShare(page, selector) {
+  const shot = await page.locator(selector).screenshot({animations: 'disabled'});
+  return page.evaluate(async (base64) => {
+    const png = await (await fetch(`data:image/png;base64,${base64}`)).blob();
+    const picture = await createImageBitmap(png);
+    const context = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const {data} = context.getImageData(0, 0, picture.width, picture.height);
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4) {
+      const colour = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
+      counts.set(colour, (counts.get(colour) ?? 0) + 1);
+    }
+    return 1 - Math.max(...counts.values()) / (data.length / 4);
+  }, shot.toString('base64'));
+}
+
+test('the page\'s covers show their pictures with no file of their own', async (t) => {
+  // What shows it, the share of that which the picture covers at the least, and how it is come to.
+  const rows = {
+    'held sideways': ['#turn', 0.02, (phone) => phone.page.setViewportSize(
+      {width: PHONE.height, height: PHONE.width})],
+    'after an exit': ['#again', 0.02, async (phone) => {
+      await phone.awaitTrace(SPLASH);
+      await phone.back();
+      await phone.page.getByText('YES!').tap();
+    }],
+    // A button, the whole of which is its picture.
+    'when the program did not come': ['#retry', 0.3, () => {}, 'vinka.wasm'],
+  };
+  for (const [kind, [cover, least, show, missing]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, PHONE);
+      for (const name of ['turn.svg', 'play.svg', 'retry.svg', missing]) phone.missing.add(name);
+      await phone.page.reload();
+      await show(phone);
+      await phone.page.locator(cover).waitFor();
+      await phone.shot(`cover-${kind.replaceAll(' ', '-')}`);
+      const share = await drawnShare(phone.page, cover);
+      assert.ok(share > least, `${share} of it is drawn`);
+    });
+  }
+});
+
 // The page as a browser reads it that drops any rule whose selector it does not know, as one
 // without `:has` does.
 function withoutHas() {
@@ -113,34 +217,98 @@ function withoutHas() {
   return Buffer.from(page.replace(/[^{}]*:has\([^{}]*\{[^{}]*\}/g, ''));
 }
 
-test('a page file that fails is told, in plain words, and the bar is not seen through it',
+test('a page file that fails, or one of another deploy, is a failed load that is tried again',
      async (t) => {
-  const main = readFileSync(join(SITE, 'main.js'));
+  const file = (name) => readFileSync(join(SITE, name));
+  const prefixed = (name, text) => Buffer.concat([Buffer.from(text), file(name)]);
   const rows = {
-    'no device.js': [UNLOADED, (phone) => phone.missing.add('device.js')],
-    'no speaker.js': [UNLOADED, (phone) => phone.missing.add('speaker.js')],
-    'no main.js': [UNLOADED, (phone) => phone.missing.add('main.js')],
-    // What a browser makes of syntax newer than it knows.
-    'a script it cannot read': [TOO_OLD, (phone) => phone.replaced.set(
-      'main.js', Buffer.concat([Buffer.from('a ?!. b;\n'), main]))],
+    'no device.js': (phone) => phone.missing.add('device.js'),
+    'no speaker.js': (phone) => phone.missing.add('speaker.js'),
+    'no main.js': (phone) => phone.missing.add('main.js'),
+    'a script that no browser can read': (phone) => phone.replaced.set(
+      'main.js', prefixed('main.js', 'a ?!. b;\n')),
+    'a script that throws as it loads': (phone) => phone.replaced.set(
+      'speaker.js', prefixed('speaker.js', 'throw new Error(\'another deploy\');\n')),
+    'a module without what another imports': (phone) => phone.replaced.set(
+      'device.js', Buffer.from(file('device.js').toString().replace('export class', 'class'))),
+    'a page without what its script finds': (phone) => phone.replaced.set(
+      'index.html', Buffer.from(withoutHas().toString().replace('id="again"', 'id="other"'))),
   };
-  for (const [kind, [message, spoil]] of Object.entries(rows)) {
+  for (const [kind, spoil] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
-      const phone = await Phone.open(t);
-      spoil(phone);
+      const phone = await Phone.open(t, PHONE);
       phone.replaced.set('index.html', withoutHas());
+      spoil(phone);
       await phone.page.reload();
-      await phone.page.getByText(message).waitFor();
+      await phone.page.getByText(UNLOADED).waitFor();
       assert.ok(!await phone.page.locator('#stage').isVisible());
       assert.ok(!await phone.page.locator('#progress').isVisible());
       await phone.shot(`page-file-${kind.replaceAll(' ', '-')}`);
-      if (message === TOO_OLD) return assert.ok(!await phone.page.locator('#retry').isVisible());
       phone.missing.clear();
+      phone.replaced.clear();
       await phone.page.tap('#retry');
       await phone.awaitTrace(SPLASH);
       await awaitPicture(phone);
     });
   }
+});
+
+test('a browser that cannot read the page\'s scripts is told that it is too old', async (t) => {
+  const rows = {
+    // Only the page's first script is refused: the modules still run here, as they would not in a
+    // browser that old, and their program reads code too.
+    'syntax newer than it reads': () => {
+      const read = Function;
+      window.Function = function () {
+        window.Function = read;
+        throw new SyntaxError('Unexpected token \'#\'');
+      };
+    },
+    'no module scripts': () => { delete HTMLScriptElement.prototype.noModule; },
+  };
+  for (const [kind, before] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, {...PHONE, before});
+      await phone.page.getByText(TOO_OLD).waitFor();
+      assert.ok(!await phone.page.locator('#retry').isVisible());
+      assert.ok(!await phone.page.locator('#stage').isVisible());
+      await phone.shot(`too-old-${kind.replaceAll(' ', '-')}`);
+    });
+  }
+});
+
+// The least edition of the language that reads the source.
+function editionOf(source, sourceType) {
+  const editions = [5, 6, 2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025];
+  return editions.find((ecmaVersion) => {
+    try {
+      parse(source, {ecmaVersion, sourceType, allowReturnOutsideFunction: true});
+      return true;
+    } catch {
+      return false;
+    }
+  });
+}
+
+test('the page\'s first script tries the newest syntax of its modules', () => {
+  const page = readFileSync(join(SITE, 'index.html'), 'utf8');
+  const [, classic] = page.match(/<script>([^]*?)<\/script>/);
+  let probe = null;
+  (function walk(node) {
+    if (node?.type === 'NewExpression' && node.callee.name === 'Function') {
+      const text = (part) => part.type === 'Literal' ? part.value : text(part.left) + text(part.right);
+      probe = text(node.arguments[0]);
+    }
+    if (node && typeof node === 'object') Object.values(node).forEach(walk);
+  })(parse(classic, {ecmaVersion: 5}));
+  assert.ok(probe, 'no syntax is tried');
+  const modules = readdirSync(SITE).filter((name) => name.endsWith('.js') && name !== 'vinka.js');
+  const newest = Math.max(...modules.map((name) => {
+    const edition = editionOf(readFileSync(join(SITE, name), 'utf8'), 'module');
+    assert.ok(edition, `${name} reads as no edition`);
+    return edition;
+  }));
+  assert.equal(editionOf(probe, 'script'), newest);
 });
 
 test('the page\'s first script is one that an old browser can read', () => {

@@ -60,7 +60,7 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   const screens = [[360, 640], [412, 915], [768, 1024], [1024, 1366], [640, 360]];
   for (const [width, height] of screens) {
     await page.setViewportSize({width, height});
-    await awaitPicture(phone);
+    if (width < height) await awaitPicture(phone); // sideways, nothing is drawn
     assert.equal(await turn.isVisible(), width > height, `${width}x${height}`);
     await phone.shot(`screen-${width}x${height}`);
   }
@@ -84,8 +84,73 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   assert.deepEqual(phone.errors, []);
 });
 
+// Counts the frames that the page draws, with the game's frame at each.
+function countDrawing() {
+  window.drawn = [];
+  let counted = null;
+  const count = () => {
+    const run = window.vinka?.run;
+    if (run && run !== counted) {
+      const present = run.present.bind(run);
+      run.present = (...size) => {
+        window.drawn.push(run.frames());
+        present(...size);
+      };
+      counted = run;
+    }
+    requestAnimationFrame(count);
+  };
+  requestAnimationFrame(count);
+}
+
+test('held sideways, the game neither steps nor draws, and goes on from the same frame',
+     async (t) => {
+  const rows = {
+    'a phone at the menu': [{width: 412, height: 915, ratio: 2.625}, true],
+    'a tablet at the menu': [{width: 768, height: 1024, ratio: 2}, true],
+    'a phone that starts sideways': [{width: 412, height: 915, ratio: 2.625}, false],
+  };
+  for (const [kind, [screen, upright]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const [tall, wide] = [{width: screen.width, height: screen.height},
+                            {width: screen.height, height: screen.width}];
+      const phone = await Phone.open(t, {...screen, ...(upright ? tall : wide),
+                                         before: countDrawing});
+      const {page} = phone;
+      const turn = page.locator('#turn');
+      if (upright) {
+        await phone.tapUntil('start2', 'screen KXWelcome');
+        await page.setViewportSize(wide);
+      }
+      await turn.waitFor();
+      await page.waitForFunction(() => window.vinka);
+      const frameNow = () => page.evaluate(() => window.vinka.run.frames());
+      const [frame, drawn] = [await frameNow(), await page.evaluate(() => window.drawn.length)];
+      const traced = phone.trace.length;
+      await sleep(3000);
+      await phone.shot(`sideways-${kind.replaceAll(' ', '-')}`);
+      assert.equal(await frameNow(), frame, 'the game went on unseen');
+      assert.equal(await page.evaluate(() => window.drawn.length), drawn, 'the canvas was drawn');
+      assert.deepEqual(phone.trace.slice(traced), []);
+
+      await page.setViewportSize(tall);
+      await turn.waitFor({state: 'hidden'});
+      const [next] = await until('a frame drawn', () => page.evaluate(
+        (count) => window.drawn.length > count && [window.drawn[count]], drawn));
+      assert.ok(next - frame <= 1, `it went on from frame ${next}, not ${frame}`);
+      if (!upright) await phone.awaitTrace('screen SplashScreen');
+      await until('the game to go on', async () => await frameNow() > frame + 30);
+      assert.deepEqual(phone.errors, []);
+    });
+  }
+});
+
 test('a computer\'s window may be wider than tall', async (t) => {
   const {page} = await Phone.open(t, {width: 1000, height: 400, touch: false});
   await page.waitForFunction(() => window.vinka);
   assert.ok(!await page.locator('#turn').isVisible());
+  const canvas = page.locator('#stage');
+  await until('the pixels of a window wider than tall', () => canvas.evaluate(
+    (c) => c.width === 240 && c.height === 400));
+  assert.deepEqual(await canvas.boundingBox(), {x: 380, y: 0, width: 240, height: 400});
 });

@@ -25,10 +25,10 @@ async function watch(phone, shot, done) {
   return seen;
 }
 
-function assertGrows(seen, what) {
+function assertGrows(seen, what, least = 0.8) {
   assert.ok(seen.length >= 5, `${what}: the bar was seen ${seen.length} times`);
   seen.forEach((share, i) => assert.ok(i === 0 || share >= seen[i - 1], `${what}: ${seen}`));
-  assert.ok(seen.at(-1) >= 0.8, `${what} ends at ${seen.at(-1)}`);
+  assert.ok(seen.at(-1) >= least, `${what} ends at ${seen.at(-1)}`);
 }
 
 // Notes when the bar is first drawn, as the page is drawn, in the page's own clock.
@@ -65,6 +65,24 @@ test('on a slow network a bar grows with the bytes from the first paint, and aga
   assertGrows(module, 'the menu');
   assert.equal(await filled(phone), null);
   assert.deepEqual(phone.errors, []);
+});
+
+test('without the sizes that the build wrote, the bar grows by what the server says', async (t) => {
+  const rows = {
+    'a server that gives each length': [false, 0.8],
+    // One that compresses as it sends, and gives none, leaves only the files that are in.
+    'a server that compresses, and gives no length': [true, 0.6],
+  };
+  for (const [kind, [compress, least]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, {...PHONE, compress, hold: ['main.js'],
+        network: {latency: 100, downloadThroughput: 250_000, uploadThroughput: 250_000}});
+      phone.missing.add('sizes.json');
+      phone.release('main.js');
+      const seen = await watch(phone, null, () => phone.traced('screen SplashScreen'));
+      assertGrows(seen, kind, least);
+    });
+  }
 });
 
 test('the bar goes when a download breaks off', async (t) => {

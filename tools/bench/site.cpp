@@ -34,9 +34,9 @@ void measureSite(const fs::path& folder) {
         std::printf("no web site in %s: `make web` writes it\n", folder.c_str());
         return;
     }
-    // The files at the top are the page, its scripts and pictures and the program, which are
-    // fetched at the start; the manifest and its icons (those in icons/ too) are fetched only by a
-    // browser that offers the page for the home screen.
+    // The files at the top are the page, its scripts and the program, which are fetched at the
+    // start; the manifest and its icons (those in icons/ too) are fetched only by a browser that
+    // offers the page for the home screen, or, for the tab's icon, once the page has loaded.
     std::uintmax_t page = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const fs::path& path = entry.path();

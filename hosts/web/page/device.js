@@ -2,12 +2,14 @@
 import {fetchCounted} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
+const SHELL = 'shell.pack';
 
 const element = (id) => document.getElementById(id);
 
 export class Device {
   exited = false;
   failure = null;
+  unfetched = false; // the shell's pack did not come
   #settle;
   #wantsWakeLock = false;
   #wakeLock = null;
@@ -26,9 +28,15 @@ export class Device {
     }
   }
 
+  // Without the shell's pack there is no game to tell of it: the page tells that it did not come.
   async fetch(request, name) {
     const bytes = await fetchCounted(`packs/${name}`).catch(() => null);
-    if (!this.exited) this.#settle(request, bytes);
+    if (this.exited) return;
+    if (!bytes && name === SHELL) {
+      this.unfetched = true;
+      return this.exit();
+    }
+    this.#settle(request, bytes);
   }
 
   // Null if there are more than `limit` bytes, which are then not decoded.
@@ -67,11 +75,17 @@ export class Device {
     }
     for (const id of ['yes', 'no']) {
       element(id).onclick = () => {
-        element('question').hidden = true;
+        this.#closeQuestion();
         this.#settle(request, id === 'yes');
       };
     }
     element('question').hidden = false;
+  }
+
+  // Its buttons answer this run alone.
+  #closeQuestion() {
+    element('question').hidden = true;
+    for (const id of ['yes', 'no']) element(id).onclick = null;
   }
 
   // True if there was a question to say no to.
@@ -90,11 +104,15 @@ export class Device {
   async renewWakeLock() {
     if (!this.#wantsWakeLock || this.#wakeLock?.released === false) return;
     this.#wakeLock = await navigator.wakeLock?.request('screen').catch(() => null);
+    if (this.exited) this.#wakeLock?.release();
   }
 
+  // Whatever the run had of the page is let go, and a question that it asked goes with it.
   exit() {
     this.exited = true;
+    this.#wantsWakeLock = false;
     this.#wakeLock?.release();
+    this.#closeQuestion();
   }
 
   // The game cannot go on. The page shows why beside the replay button.

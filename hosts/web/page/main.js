@@ -2,14 +2,13 @@ import {Device} from './device.js';
 import {expect, fetchCounted} from './progress.js';
 import {Speaker} from './speaker.js';
 
-window.vinkaStarted = true; // the page's first script takes its absence for a browser too old
-
 const STAGE = {width: 480, height: 800};
 const ART_DENSITY = 2; // pixels a stage unit that the pictures are drawn at
 const CURSORS = ['default', 'pointer', 'none'];
 const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
 const CONTEXT_PATIENCE = 5000; // milliseconds a lost context may take to come back
 const BROKEN = 'Vinka ran into an error.';
+const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
 
 let canvas = document.getElementById('stage');
 const again = document.getElementById('again');
@@ -30,19 +29,25 @@ class Game {
   #failure = null; // why the program itself cannot go on
   #contextGone = null;
 
-  // What the program throws as it starts is thrown on, with nothing of this run left behind.
+  // What the program throws as it starts, as its run is made or first called, is thrown on, with
+  // nothing of this run left behind.
   constructor(program) {
     this.#program = program;
     this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
     this.#speaker = new Speaker(program.sampleRate);
-    this.#listenToPointers();
-    this.#listenToBack();
-    this.#listenToContext();
-    this.#listenForTraps();
-    this.#listen(document, 'visibilitychange', () => this.#setActive());
-    this.#listen(sideways, 'change', () => this.#setActive());
-    this.#setActive();
-    if (navigator.userActivation?.hasBeenActive) this.#speaker.wake();
+    try {
+      this.#listenToPointers();
+      this.#listenToBack();
+      this.#listenToContext();
+      this.#listenForTraps();
+      this.#listen(document, 'visibilitychange', () => this.#setActive());
+      this.#listen(sideways, 'change', () => this.#setActive());
+      this.#setActive();
+      if (navigator.userActivation?.hasBeenActive) this.#speaker.wake();
+    } catch (error) {
+      this.#letGo();
+      throw error;
+    }
     requestAnimationFrame((time) => this.#frame(time));
   }
 
@@ -116,7 +121,8 @@ class Game {
     if (!this.#device.dismissQuestion()) this.run.backKey();
   }
 
-  // Away from view, or held sideways, the game is deactivated, which pauses it.
+  // Away from view, or held sideways, the game is deactivated: it stands still, undrawn, and goes
+  // on from the same frame.
   #setActive() {
     const active = !document.hidden && !sideways.matches;
     if (active) this.#device.renewWakeLock();
@@ -139,18 +145,23 @@ class Game {
   }
 
   #end() {
+    this.#letGo();
+    if (this.#failure) {
+      // The broken program is not called again, nor kept, so that the browser may free it.
+      forget();
+      return offerAgain(this.#failure, startAfresh);
+    }
+    this.run.delete();
+    const program = this.#program;
+    if (this.#device.unfetched) giveUp(UNLOADED, () => launch(program));
+    else offerAgain(this.#device.failure, () => launch(program));
+  }
+
+  #letGo() {
     this.#listening.abort();
     clearTimeout(this.#contextGone);
     this.#speaker.close();
-    if (this.#failure) {
-      // The broken program is not called again, nor kept, so that the browser may free it.
-      this.#device.exit();
-      forget();
-      offerAgain(this.#failure, startAfresh);
-    } else {
-      this.run.delete();
-      offerAgain(this.#device.failure, () => launch(this.#program));
-    }
+    this.#device.exit();
   }
 }
 
@@ -227,9 +238,7 @@ async function start() {
     return giveUp('Vinka needs a newer browser: Chrome 95, Firefox 100, Safari 15.2 or later.');
   }
   const program = await loadProgram().catch(() => null);
-  if (!program) {
-    return giveUp('Vinka could not be loaded. Check the connection and try again.', start);
-  }
+  if (!program) return giveUp(UNLOADED, start);
   if (!document.getElementById('trouble').hidden) return; // a page file that failed is told
   try {
     if (!program.openCanvas('#stage')) {
@@ -270,3 +279,4 @@ window.addEventListener('popstate', (event) => {
   if (!again.hidden && event.state !== IN_GAME) history.back();
 });
 start();
+window.vinkaStarted = true; // the page's first script takes its absence for a site that did not load

@@ -12,14 +12,20 @@ export class Speaker {
     this.#rate = sampleRate;
   }
 
-  // Browsers allow this only in answer to a touch or a key.
+  // Browsers allow this only in answer to a touch or a key. One that gives no sound at all is
+  // played in silence.
   wake() {
-    if (!window.AudioContext) return;
-    this.#context ??= new AudioContext({sampleRate: this.#rate});
+    try {
+      this.#context ??= new AudioContext({sampleRate: this.#rate});
+    } catch {
+      return;
+    }
     if (this.#context.state !== 'running') this.#context.resume().catch(() => {});
   }
 
+  // The game stands still meanwhile, and its sound goes on from where it stopped.
   setActive(active) {
+    if (active) this.#lastFed = performance.now();
     this.#context?.[active ? 'resume' : 'suspend']().catch(() => {});
   }
 
