@@ -4,7 +4,7 @@ import {execSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {basename, extname, join} from 'node:path';
-import {test as nodeTest} from 'node:test';
+import {after, test as nodeTest} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
@@ -33,6 +33,16 @@ const TYPES = {
 // What each running test last waited for, and where. Each has its own, as the body of a test that
 // hung goes on waiting while the next one runs.
 const steps = new AsyncLocalStorage();
+let hangs = 0;
+
+// The body of a test that hung may wait on forever, which would keep the suite from ending.
+after(() => {
+  if (!hangs) return;
+  setTimeout(() => {
+    console.error(`# ended, as ${hangs} test(s) that hung still wait`);
+    process.exit(1);
+  }, 1000).unref();
+});
 
 // A test that fails after `limit` milliseconds, or sooner if the suite would be ended first, with
 // the step that it was at, so that a hang under load ends while the rest can still run, and says
@@ -42,9 +52,11 @@ export function test(name, body, {limit = LIMIT} = {}) {
     const at = {step: 'at its start'};
     const time = Math.max(0, Math.min(limit, END - Date.now()));
     let timer;
-    const hung = new Promise((resolve, reject) => timer = setTimeout(
-      () => reject(new Error(`hung for ${Math.round(time / 1000)} s${time < limit
-        ? ', till the suite\'s time was nearly up' : ''}, ${at.step}`)), time));
+    const hung = new Promise((resolve, reject) => timer = setTimeout(() => {
+      ++hangs;
+      reject(new Error(`hung for ${Math.round(time / 1000)} s${time < limit
+        ? ', till the suite\'s time was nearly up' : ''}, ${at.step}`));
+    }, time));
     try {
       return await Promise.race([steps.run(at, () => body(t)), hung]);
     } finally {
