@@ -57,7 +57,8 @@ bool playable(const vorbis_info* info) {
 // A pack may be damaged anywhere: what the decoder cannot read ends the voice. Debian's libvorbis
 // has held against the damaged sounds' table under the sanitizers, in the checked build, which
 // compiles the same sources as the web and the version the desktop links; but it adds to the pages'
-// positions unchecked, so a pack whose positions are not sane never loads.
+// positions unchecked, and it leaks the headers of a damaged link of a chain: so a pack whose
+// positions are not sane, or that holds a chain, never loads.
 class Decoder {
 public:
     explicit Decoder(const Bytes& ogg) : source_{ogg} {

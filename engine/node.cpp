@@ -11,6 +11,12 @@ const std::string& PointerEvent::name() const {
     return target.name;
 }
 
+bool PointerEvent::is(std::string_view name) const {
+    if (target.name != name) return false;
+    if (askedWatcher) Node::tellFound(&target, false);
+    return true;
+}
+
 bool PointerEvent::within(std::string_view name) const {
     for (const Node* node = &target; node; node = node->parent()) {
         if (node->name == name) return true;

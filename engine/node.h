@@ -18,6 +18,9 @@ struct PointerEvent {
     Point position;  // on the stage
 
     const std::string& name() const;
+    // Whether the target has that name. A name that code compares the target with is one that it
+    // asks of the pack, and is told as such when it matches.
+    bool is(std::string_view name) const;
     // Whether the target, or something around it, has that name.
     bool within(std::string_view name) const;
 };
@@ -172,6 +175,7 @@ private:
     void end();
     Node* findOnTimeline(std::string_view wanted) const;
     static void tellFound(const Node* found, bool clip);
+    friend struct PointerEvent;
     Node* findInClips(std::string_view wanted) const;
     const Node* maskChild() const;
     bool admits(Point local) const;

@@ -292,14 +292,18 @@ private:
     // The samples that an Ogg stream says it holds: the position of its last page. Nothing unless
     // its pages run exactly to its end, and their positions never go back, so that none is beyond
     // it: the decoder adds to them, and one near the end of its range would overflow. A page on
-    // which no packet ends has -1.
+    // which no packet ends has -1. Nothing either for pages of more than one stream, a chain: the
+    // decoder reads each link's headers ahead, and those of a damaged link it never frees.
     static std::optional<int64_t> lengthOf(std::span<const uint8_t> ogg) {
         constexpr size_t kHeader = 27;  // before the page's table of segment lengths
+        constexpr size_t kSerial = 14;
         constexpr int64_t kNoPacketEnds = -1;
         std::optional<int64_t> length;
         int64_t last = 0;
+        const std::span<const uint8_t> first = ogg;
         while (!ogg.empty()) {
             if (ogg.size() < kHeader || std::memcmp(ogg.data(), "OggS", 4) != 0) return {};
+            if (std::memcmp(ogg.data() + kSerial, first.data() + kSerial, 4) != 0) return {};
             const size_t segments = ogg[26];
             if (ogg.size() < kHeader + segments) return {};
             size_t size = kHeader + segments;

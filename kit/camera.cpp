@@ -4,9 +4,19 @@
 #include "kit/role.h"
 
 namespace kit {
+namespace {
+
+constexpr char kBulb[] = "btnCamera.flash";
+constexpr int kLit = 2;
+
+}  // namespace
 
 Camera::Camera(ProfessionRoot& root, Screen& screen, Setup setup)
     : root_(root), screen_(screen), setup_(std::move(setup)) {}
+
+Need Camera::names(std::string_view screen) {
+    return {std::string(screen), kBulb, {kLit}};
+}
 
 void Camera::shoot(Action done) {
     if (isFlashing() && !setup_.shootsDuringFlash) return;
@@ -26,8 +36,8 @@ void Camera::shoot(Action done) {
 
 void Camera::displayCameraEffect(Action done) {
     root_.createSavedToGallery();
-    Clip* bulb = screen_.findClip("btnCamera.flash");
-    if (bulb && bulb->currentFrame() == 1) bulb->gotoAndPlay(2);
+    Clip& bulb = screen_.clip(kBulb);
+    if (bulb.currentFrame() == 1) bulb.gotoAndPlay(kLit);
     screen_.playSound(setup_.sound);
 
     auto& flash = screen_.add<engine::Shape>(screen_.stage(), "cameraEffect");

@@ -16,6 +16,8 @@ public:
     };
 
     Camera(ProfessionRoot& root, Screen& screen, Setup setup);
+    // What it asks of the pack: the bulb of `btnCamera` on the screen's clip, which it lights.
+    static Need names(std::string_view screen);
 
     bool isFlashing() const { return static_cast<bool>(flash_); }
     // `done` comes when the flash has faded, 0.8 s later. As a rule nothing happens during a flash.
@@ -69,5 +71,10 @@ private:
     int camCntr_ = 0;
     int shakeCntr_ = 0;
 };
+
+// What a screen's camera and its button ask of the pack.
+inline std::vector<Need> cameraNames(std::string_view screen, const CameraButton::Setup& button) {
+    return {Camera::names(screen), CameraButton::names(screen, button)};
+}
 
 }  // namespace kit

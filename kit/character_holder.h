@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "kit/module_root.h"
 #include "kit/role.h"
 
 namespace kit {
@@ -10,7 +11,12 @@ namespace kit {
 // reused.
 class CharacterHolder {
 public:
-    CharacterHolder(Screen& screen, std::string_view place);
+    // Where a screen holds her, unless it names another place.
+    static constexpr char kPlace[] = "vinkaMC";
+
+    explicit CharacterHolder(Screen& screen, std::string_view place = kPlace);
+    // What a holder asks of its screen's clip as it is made, as a row of `childrenOf`.
+    static Child asked(std::string place = kPlace) { return {std::move(place), {}, 1, true}; }
 
     // Before each swap, and after it with the clip that then shows (to dress it).
     Action beforeSwap;

@@ -37,6 +37,7 @@ void ChoiceScreen::choose(int option) {
     clip("hand1").gotoAndStop(2);
     playSound(kClick);
     onChosen(option);
+    if (setup_.chosenSound != SoundId{}) playSound(setup_.chosenSound);
 }
 
 void ChoiceScreen::go() {
@@ -45,8 +46,10 @@ void ChoiceScreen::go() {
         return clip("blinkMC").gotoAndPlay(2);
     }
     clip("hand1").gotoAndStop(1);
+    if (setup_.hidesHand) child("hand1").visible = false;
     if (setup_.stopsEffects) sounds().stopAllSoundEffects();
     onGo();
+    if (setup_.goSound != SoundId{}) playSound(setup_.goSound);
 }
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/doors.h"
 #include "kit/role.h"
 
 namespace kit {
@@ -17,6 +18,10 @@ public:
         int blinks = 2;
         bool actsOnPress = false;  // and not on the click
         bool stopsEffects = true;  // on going on
+        SoundId chosenSound;       // after the click of each choice
+        SoundId goSound = kClick;  // once the next screen is there; none where that silences it
+        bool hidesHand = false;    // on going on, where its frame 1 is a tour of the options that
+                                   // must not start again under the circle
     };
 
     // What it asks of that clip by name.
@@ -27,7 +32,7 @@ protected:
 
     // After the click. Options count from 1.
     virtual void onChosen(int option) = 0;
-    // Brings the next screen.
+    // Brings the next screen, before its sound.
     virtual void onGo() = 0;
     virtual bool hasChoice() const { return chosen_; }
 
@@ -38,6 +43,47 @@ private:
     Setup setup_;
     bool chosen_ = false;
     int loopCntr_ = 0;
+};
+
+// A profession's line-up of six, between two of its screens, of which `Of` tells:
+//
+//   struct PetChoice {
+//       using Root = FarmerDressup;
+//       static constexpr char kSymbol[] = "PetSelection";
+//       static kit::ChoiceScreen::Setup setup() { return {.option = "btn", .go = "btnFarm"}; }
+//       static int& choice(Root& root) { return root.currentPet; }  // where the root keeps it
+//       static void next(Root& root) { root.createIntro2(); }
+//   };
+//   using PetSelection = kit::LineUp<PetChoice>;
+//
+// Where `Of` holds `kEarlierCounts`, a choice that the root kept from an earlier visit (0 for
+// none) lets the child go on at once; where it holds `kDoor`, that door can part in front of it.
+template <class Of>
+class LineUp final : public ChoiceScreen {
+public:
+    using Root = typename Of::Root;
+    static constexpr const char* kSymbol = Of::kSymbol;
+
+    static std::vector<Need> names() { return ChoiceScreen::names(kSymbol, Of::setup()); }
+
+    explicit LineUp(Root& root) : ChoiceScreen(root, kSymbol, Of::setup()), root_(root) {}
+
+    // An opening that the game does not use: the door takes all taps until it is out of the way.
+    void openTheDoor() requires requires { Of::kDoor; }
+    {
+        Clip& door = addClip(Of::kDoor);
+        moveDoors(door, [&door] { door.remove(); });
+    }
+
+private:
+    void onChosen(int option) override { Of::choice(root_) = option; }
+    bool hasChoice() const override {
+        if constexpr (requires { Of::kEarlierCounts; }) return Of::choice(root_) != 0;
+        return ChoiceScreen::hasChoice();
+    }
+    void onGo() override { Of::next(root_); }
+
+    Root& root_;
 };
 
 }  // namespace kit

@@ -39,7 +39,7 @@ std::vector<Need> DressUpScreen::names(std::string_view symbol, const Setup& set
     for (const char* control :
          {"btnBack", "btnDone", "btnN", "btnRandom", "btnReset", "subContainer", "vinkaMC"})
         rows.push_back({clip, control, {}, 1, true});
-    rows.push_back(CameraButton::names(clip, setup.cameraButton));
+    kit::add(rows, cameraNames(clip, setup.cameraButton));
     rows.push_back({"DoneHolder", "btnDone"});
     rows.push_back({"DoneArrives", "", {2}});
     return rows;

@@ -6,26 +6,12 @@
 
 namespace kit {
 
-namespace {
-
-// What the camera asks by name of the art that every profession shares.
-const std::vector<Need>& sharedNames() {
-    static const std::vector<Need> rows = {
-        {"CameraBulb", "", {2}},
-        {"ShakingCamera", "", {2, 6, 10}},
-    };
-    return rows;
-}
-
-}  // namespace
-
 ProfessionRoot::ProfessionRoot(shell::Shell& shell, engine::Assets assets,
                                shell::Profession profession)
     : ModuleRoot(shell, assets), profession_(profession) {
     std::vector<Need> needs = levelUpNeeds(profession);
     needs.push_back({"SavedNotice"});
     need(needs);
-    need(sharedNames());
 }
 
 engine::Owned<Node> ProfessionRoot::clearScreen(const Change& change) {

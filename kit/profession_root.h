@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "kit/screen.h"
 
 namespace kit {
@@ -22,7 +24,8 @@ public:
     shell::Profession profession() const { return profession_; }
 
     // Ends the current screen and builds the next, which runs at once but takes input only when its
-    // transition is over. The first screen needs none.
+    // transition is over. The first screen needs none. A root changes by `ProfessionOf`'s, to the
+    // screens that it lists.
     template <class Next, class... Args>
     Next& changeScreen(const Change& change, Args&&... args) {
         auto outgoing = clearScreen(change);
@@ -53,6 +56,34 @@ private:
     bool showsAutoPan_ = shell().showAutoScroll;
     Ref<Screen> screen_;
     Ref<Clip> savedToGallery_;
+};
+
+// The screens that a profession's root changes to, each written once.
+template <class... All>
+struct Screens {
+    template <class Screen>
+    static constexpr bool holds = (std::is_same_v<Screen, All> || ...);
+
+    // What they ask by name.
+    static std::vector<Need> names() { return askedBy<All...>(); }
+};
+
+// The root of a profession that lists its screens as `Self::Screens`: it checks what they ask as
+// it is made, and changes to no other, so that a screen left out of the list does not build.
+template <class Self>
+class ProfessionOf : public ProfessionRoot {
+public:
+    template <class Next, class... Args>
+    Next& changeScreen(const Change& change, Args&&... args) {
+        static_assert(Self::Screens::template holds<Next>, "not among the root's Screens");
+        return ProfessionRoot::changeScreen<Next>(change, std::forward<Args>(args)...);
+    }
+
+protected:
+    ProfessionOf(shell::Shell& shell, engine::Assets assets, shell::Profession profession)
+        : ProfessionRoot(shell, assets, profession) {
+        need(Self::Screens::names());
+    }
 };
 
 }  // namespace kit

@@ -36,6 +36,7 @@ Shell::Shell(engine::Assets own, PackLibrary& packs, Registry registry)
     stage().setDeviceListener(this);
     stage().host().keepAwake();  // no host sends an activation for the launch itself
     initSharedObject();
+    prefetch(Movie::menu);  // the start screens take longer than its download on a slow network
 }
 
 void Shell::initSharedObject() {
@@ -115,6 +116,11 @@ void Shell::onPackRead(Movie movie, const std::optional<engine::Bytes>& bytes) {
     startModule(packs_.emplace(name, std::move(*pack)).first->second);
 }
 
+void Shell::prefetch(Movie movie) {
+    const std::string_view name = entryOf(movie).pack;
+    if (!packs_.contains(name)) stage().host().prefetch(std::string(name) + ".pack");
+}
+
 void Shell::failLoad() {
     loadFailed_ = true;
     stage().host().report(kLoadFailure);
@@ -137,6 +143,7 @@ void Shell::startModule(const engine::Pack& pack) {
     module.setPortal(links::storeCodeOf(links::settings().edition));
     stage().mixer().setGlobalVolume(kModuleVolume);
     module.TRANSITION_IS_PLAYING = false;
+    if (moduleToLoad == Movie::menu) prefetch(Movie::selection);  // where its Play button leads
 }
 
 // Whatever threw during play ends as a module that cannot be loaded: the loading screen stays, and

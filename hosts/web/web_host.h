@@ -24,6 +24,7 @@ public:
     engine::gles::GlesRenderer& renderer() override;
     void fetch(const std::string& name,
                std::function<void(std::optional<engine::Bytes>)> done) override;
+    void prefetch(const std::string& name) override { use("prefetch", name); }
     using Host::readFile;
     std::optional<engine::Bytes> readFile(const std::string& name, size_t limit) override;
     bool writeFile(const std::string& name, const engine::Bytes& bytes) override;

@@ -10,9 +10,7 @@
 namespace architect {
 
 Vivadara_Plumdash::Vivadara_Plumdash(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::architect) {
-    need(kit::askedBy<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect, ADStep3,
-                      ADStep4>());
+    : ProfessionOf(shell, assets, shell::Profession::architect) {
     // The tool chosen in the line-up is in her hand wherever she is dressed.
     std::set<std::string> tools;
     for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool)

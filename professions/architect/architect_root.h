@@ -1,13 +1,24 @@
 #pragma once
 
+#include "kit/choice_screen.h"
 #include "kit/outfit.h"
 #include "kit/profession_root.h"
 
 namespace architect {
 
+class IntroScreen_Vivadara;
+class VivadaraProfession;
+struct ToolChoice;
+using ToolSelection_Architect = kit::LineUp<ToolChoice>;
+class ADStep3;
+class ADStep4;
+
 // The pets wreck Vinka's model; she dresses for work, visits the site and designs at her desk.
-class Vivadara_Plumdash : public kit::ProfessionRoot {
+class Vivadara_Plumdash : public kit::ProfessionOf<Vivadara_Plumdash> {
 public:
+    using Screens = kit::Screens<IntroScreen_Vivadara, VivadaraProfession, ToolSelection_Architect,
+                                 ADStep3, ADStep4>;
+
     Vivadara_Plumdash(shell::Shell& shell, engine::Assets assets);
 
     // What the dress-up and the tool choice leave for the site and the desk.

@@ -18,20 +18,22 @@ std::vector<kit::Need> IntroScreen_Vivadara::names() {
     for (const auto& roles : {dogRoles(), catRoles(), vinkaRoles()})
         kit::add(rows, kit::namesOf(roles, kit::Where::holder));
     for (const char* pet : {"CatMesh1", "VinkaTense"}) rows.push_back({named(pet), "", {2}});
+    // The door's button is there once the door has come up.
+    rows.push_back({"DoorIcon", "doorMC", {}, 2, true});
     kit::add(rows, kit::childrenOf(kSymbol, {{"catMC", {}, 1, true},
                                              {"dogMC", {}, 1, true},
                                              icon::asked("dressupIcon"),
                                              {"hand1", {}},
                                              {"obj1", {}},
                                              {"obj2", {}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     return rows;
 }
 
 IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
     : Screen(root, kSymbol),
       architect_(root),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       dog_(*this, "dogMC"),
       cat_(*this, "catMC") {
     dog_.define(dogRoles(), *this);
@@ -45,7 +47,7 @@ IntroScreen_Vivadara::IntroScreen_Vivadara(Vivadara_Plumdash& root)
         if (entry_.tickOnce()) vinka_.show(named("VinkaEntry"));
     });
     onPress([this](const kit::PointerEvent& event) {
-        if (event.name() == "doorMC") onDoor();
+        if (event.is("doorMC")) onDoor();
     });
 }
 

@@ -31,12 +31,11 @@ std::vector<kit::Need> ADStep3::names() {
                                              icon::asked("cIcon"),
                                              {"hand1", {kPointing}},
                                              {"tableMC", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     return rows;
 }
 
-ADStep3::ADStep3(Vivadara_Plumdash& root)
-    : Screen(root, kSymbol), architect_(root), vinka_(*this, "vinkaMC") {
+ADStep3::ADStep3(Vivadara_Plumdash& root) : Screen(root, kSymbol), architect_(root), vinka_(*this) {
     vinka_.afterSwap = [&root](Clip& figure) { root.dress(figure); };
     vinka_.define(vinkaRoles(), *this);
     icon::direct(*this, clip("cIcon"), [this] { clip("hand1").gotoAndStop(kPointing); });

@@ -1,35 +1,20 @@
 #pragma once
 
 #include "kit/choice_screen.h"
-#include "kit/doors.h"
 #include "professions/architect/architect_root.h"
 
 namespace architect {
 
-class ToolSelection_Architect : public kit::ChoiceScreen {
-public:
+// The tool that she takes to the site and to her desk.
+struct ToolChoice {
+    using Root = Vivadara_Plumdash;
     static constexpr char kSymbol[] = "ToolSelection_Architect";
+    // It parts in front of the tools. The story comes in by the circle instead.
+    static constexpr char kDoor[] = "DoorToolSelection_Architect";
 
-    static Setup setup() { return {.option = "tool", .go = "btnGo"}; }
-    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
-
-    explicit ToolSelection_Architect(Vivadara_Plumdash& root)
-        : ChoiceScreen(root, kSymbol, setup()), architect_(root) {}
-
-    // A door that parts in front of the tools. The story comes in by the circle instead.
-    void openTheDoor() {
-        Clip& door = addClip("DoorToolSelection_Architect");
-        kit::moveDoors(door, [&door] { door.remove(); });
-    }
-
-private:
-    void onChosen(int option) override { architect_.currentTool_Architect = option; }
-    void onGo() override {
-        architect_.createStep3();
-        playSound(kit::kClick);
-    }
-
-    Vivadara_Plumdash& architect_;
+    static kit::ChoiceScreen::Setup setup() { return {.option = "tool", .go = "btnGo"}; }
+    static int& choice(Root& root) { return root.currentTool_Architect; }
+    static void next(Root& root) { root.createStep3(); }
 };
 
 }  // namespace architect

@@ -10,10 +10,7 @@
 namespace artist {
 
 ArtistDressup::ArtistDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::artist) {
-    need(kit::askedBy<Intro1_Artist, Intro2_Artist, ArtistProfession, ToolSelection_Artist,
-                      Step3_Artist>());
-}
+    : ProfessionOf(shell, assets, shell::Profession::artist) {}
 
 void ArtistDressup::startGame() {
     changeScreen<Intro1_Artist>({.music = MUSIC_INGAME1}, *this);

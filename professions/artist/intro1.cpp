@@ -44,7 +44,7 @@ Intro1_Artist::Intro1_Artist(ArtistDressup& root) : IntroScreen(root, kSymbol, 2
     });
     onPress([this](const kit::PointerEvent& event) { onDown(event); });
     onClick([this](const kit::PointerEvent& event) {
-        if (event.name() != "btnHome" || carrier_.carried()) return;
+        if (!event.is("btnHome") || carrier_.carried()) return;
         canPick_ = false;
         goHome(kNormal);
     });
@@ -91,7 +91,10 @@ kit::Roles<Intro1_Artist> Intro1_Artist::roles() {
 std::vector<kit::Need> Intro1_Artist::names() {
     std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
     for (const char* shown : {kNormal, kTense, kDogSleeping}) rows.push_back({shown, "", {2}});
-    std::vector<kit::Child> children = {{"hitMC", {}, 1, true}, {"icon1", {2, 4}}, {"hand1", {2}}};
+    std::vector<kit::Child> children = {
+        {"hitMC", {}, 1, true}, {"icon1", {2, 4}}, {"hand1", {2}}, {"btnHome", {}, 1, true}};
+    // The icon's button is there once it pops up.
+    rows.push_back({"PaintIcon", "hitIcon", {}, 2, true});
     std::vector<engine::Frame> hints;
     for (const std::string_view pastime : kPastimes) {
         children.push_back({std::string(pastime), {}, 1, true});
@@ -117,7 +120,7 @@ void Intro1_Artist::onDown(const kit::PointerEvent& event) {
     if (carrier_.carried() && carrier_.isOver("hitMC")) deliver();
 
     const std::string& name = event.name();
-    if (name == "hitIcon") return artist_.createIntro2();
+    if (event.is("hitIcon")) return artist_.createIntro2();
     const bool pastime = std::find(kPastimes.begin(), kPastimes.end(), name) != kPastimes.end();
     if (pastime && canPick_ && !carrier_.carried()) {
         event.target.visible = event.target.takesInput = false;

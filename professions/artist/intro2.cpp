@@ -10,6 +10,8 @@ using kit::When;
 constexpr char kPainting[] = "VinkaPainting_Artist";
 constexpr char kWaiting[] = "VinkaNormal2_Intro2_Artist";
 constexpr char kWithBrush[] = "VinkaNormalBrush_Artist";
+// Her pose as she leaves for home.
+constexpr char kGoingHome[] = "VinkaNormal_Intro2_Artist";
 constexpr char kTense[] = "VinkaTense_Intro2_Artist";
 constexpr char kCanvasWish[] = "fr_canvas";
 // Where each stroke after the first begins.
@@ -27,7 +29,7 @@ Intro2_Artist::Intro2_Artist(ArtistDressup& root) : IntroScreen(root, kSymbol, 1
 
     onPress([this](const kit::PointerEvent& event) { onDown(event); });
     onClick([this](const kit::PointerEvent& event) {
-        if (event.name() == "btnHome") goHome("VinkaNormal_Intro2_Artist");
+        if (event.is("btnHome")) goHome(kGoingHome);
     });
 }
 
@@ -70,9 +72,10 @@ kit::Roles<Intro2_Artist> Intro2_Artist::dogRoles() {
 std::vector<kit::Need> Intro2_Artist::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(dogRoles(), kit::Where::holder));
-    for (const char* shown : {kWithBrush, kTense}) rows.push_back({shown, "", {2}});
+    for (const char* shown : {kWithBrush, kTense, kGoingHome}) rows.push_back({shown, "", {2}});
     rows.push_back({kPainting, "", {kNextStroke}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"brush", {}, 1, true},
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
+                                             {"brush", {}, 1, true},
                                              {"cPlattie", {}, 1, true},
                                              {"dressupIcon", {2, 6}},
                                              {"hand1", {3}},
@@ -86,7 +89,7 @@ void Intro2_Artist::onDown(const kit::PointerEvent& event) {
         hideBubble();
         vinka_.show(kPainting);
         event.target.takesInput = false;
-    } else if (event.name() == "dressupIcon") {
+    } else if (event.is("dressupIcon")) {
         artist_.createDressupScreen();
         playSound(SOUND_CLICK);
     }

@@ -5,11 +5,7 @@
 namespace artist {
 
 IntroScreen::IntroScreen(ArtistDressup& root, std::string_view symbol, int idleFrames)
-    : Screen(root, symbol),
-      artist_(root),
-      vinka_(*this, "vinkaMC"),
-      dog_(*this, "dogMC"),
-      idle_{idleFrames} {
+    : Screen(root, symbol), artist_(root), vinka_(*this), dog_(*this, "dogMC"), idle_{idleFrames} {
     vinka_.beforeSwap = [this] { idle_.count = 0; };
     onFrame([this] {
         if (idle_.tickOnce()) randomExpression();
@@ -19,7 +15,7 @@ IntroScreen::IntroScreen(ArtistDressup& root, std::string_view symbol, int idleF
 std::vector<kit::Need> IntroScreen::names(const std::string& symbol,
                                           std::vector<engine::Frame> hints) {
     std::vector<kit::Need> rows = kit::childrenOf(
-        symbol, {{"vinkaMC", {}, 1, true}, {"dogMC", {}, 1, true}, {"bubbleV", {2}}});
+        symbol, {kit::CharacterHolder::asked(), {"dogMC", {}, 1, true}, {"bubbleV", {2}}});
     rows.push_back({symbol, kHint, std::move(hints)});
     kit::add(rows, exitDoorNames());
     return rows;

@@ -48,6 +48,10 @@ std::string easelLabel(const std::string& canvas) {
     return "fr_" + canvas;
 }
 
+kit::CameraButton::Setup cameraButton() {
+    return {.shakeSound = SOUND_SHAKING_ARTIST};
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -59,14 +63,14 @@ std::vector<kit::Need> Step3_Artist::names() {
     std::vector<engine::Frame> canvases;
     for (int canvas = 1; canvas <= CanvasPanel::kCanvases; ++canvas)
         canvases.push_back(easelLabel(CanvasPanel::canvasName(canvas)));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"btnCamera", {}},
-                                             {"btnNext", {}, 1, true},
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnNext", {}, 1, true},
                                              {"bubbleV", {2}},
                                              {"canvas", std::move(canvases)},
                                              {"dogMC", {}, 1, true},
                                              {"hand1", {2}},
                                              {"paintingMC", {2}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     rows.push_back({kSymbol, kHint, {std::begin(kHints), std::end(kHints)}});
     std::vector<engine::Frame> paintings;
     for (int painting = 1; painting <= kPaintings; ++painting) paintings.push_back(painting);
@@ -87,10 +91,10 @@ Step3_Artist::Step3_Artist(ArtistDressup& root)
     : Screen(root, kSymbol),
       artist_(root),
       outfit_(root.outfit),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       dog_(*this, "dogMC"),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
-      cameraButton_(*this, {.shakeSound = SOUND_SHAKING_ARTIST}),
+      cameraButton_(*this, cameraButton()),
       props_(*this, toolLabel(root)),
       scenes_(*this),
       panel_(*this, root.showsAutoPan(), [this] { return canPick_ && !props_.carried(); }) {

@@ -5,26 +5,16 @@
 
 namespace artist {
 
-class ToolSelection_Artist : public kit::ChoiceScreen {
-public:
+// The tool that she paints with on the beach. Here frame 1 of the hand is the tour of the tools.
+struct ToolChoice {
+    using Root = ArtistDressup;
     static constexpr char kSymbol[] = "ToolSelection_Artist";
 
-    static Setup setup() { return {.option = "tool", .go = "btnGo"}; }
-    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
-
-    explicit ToolSelection_Artist(ArtistDressup& root)
-        : ChoiceScreen(root, kSymbol, setup()), artist_(root) {}
-
-private:
-    void onChosen(int option) override { artist_.currentTool_Artist = option; }
-    void onGo() override {
-        // Here frame 1 is the tour of the tools, which must not start again under the circle.
-        child("hand1").visible = false;
-        artist_.createStep3();
-        playSound(kit::kClick);
+    static kit::ChoiceScreen::Setup setup() {
+        return {.option = "tool", .go = "btnGo", .hidesHand = true};
     }
-
-    ArtistDressup& artist_;
+    static int& choice(Root& root) { return root.currentTool_Artist; }
+    static void next(Root& root) { root.createStep3(); }
 };
 
 }  // namespace artist

@@ -10,9 +10,7 @@
 namespace chef {
 
 ChefDressup::ChefDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::chef) {
-    need(kit::askedBy<KXChefProffession, Step2_Chef, TrapSelection_Chef, Step3_Chef, Step4_Chef>());
-}
+    : ProfessionOf(shell, assets, shell::Profession::chef) {}
 
 void ChefDressup::startGame() {
     changeScreen<KXChefProffession>({.music = MUSIC_SCREEN_1}, *this);

@@ -63,6 +63,8 @@ std::vector<kit::Need> Step2_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kToolPanel);
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
+    // The icon's button, on the clip that the dropping icon shows once it drops.
+    rows.push_back({"OnwardIcon{picture: clinicHouse}", "Icon", {}, 1, true});
     kit::add(rows, FeverReading::names(kSymbol));
     // Each tool's poses, which it shows by its number.
     for (int tool = 1; tool <= static_cast<int>(std::size(kChains)); ++tool) {
@@ -74,7 +76,7 @@ std::vector<kit::Need> Step2_Doctor::names() {
                                              {"gotoClinic", {kIconDrops, kIconLanded}},
                                              {"hand", {kAtDoll, kAtIcon, kNoHint}},
                                              {"meter", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     return rows;
 }
 
@@ -89,7 +91,7 @@ Step2_Doctor::Step2_Doctor(DoctorDressup& root)
     clip("gotoClinic").at(kIconLanded, [this] { clip("hand").gotoAndStop(kAtIcon); });
     kit::direct(*this, doorRoles(), root);
     onFrame([this] { onEnter(); });
-    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
 kit::Roles<Step2_Doctor> Step2_Doctor::vinkaRoles() {
@@ -159,9 +161,10 @@ void Step2_Doctor::onEnter() {
     }
 }
 
-void Step2_Doctor::onDown(const std::string& name) {
+void Step2_Doctor::onDown(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
     if (name == "dollyHit" && clip("hand").currentLabel() == kAtDoll) return treatDolly();
-    if (name == "Icon") {
+    if (event.is("Icon")) {
         clip("gotoClinic").gotoAndStop(1);
         vinka_.show(kNormal);
         doctor_.createStep3();

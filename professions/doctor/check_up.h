@@ -26,7 +26,7 @@ private:
 
     static kit::Roles<Step2_Doctor> vinkaRoles();
     void onEnter();
-    void onDown(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
 
     void addToolPanel();
     void showTool();
@@ -37,7 +37,7 @@ private:
     void slideMeter(float x, kit::Action done = {});
 
     DoctorDressup& doctor_;
-    kit::CharacterHolder vinka_{*this, "vinkaMC"};
+    kit::CharacterHolder vinka_{*this};
     Clip& dolly_ = clip("dolly");
     kit::Ref<Node> toolPanel_;
     Tool tool_ = Tool::injection;

@@ -35,10 +35,7 @@ private:
 
     void onChosen(int option) override { panel_.chosen(option); }
     bool hasChoice() const override { return !panel_.needsChoice || ChoiceScreen::hasChoice(); }
-    void onGo() override {
-        panel_.done();
-        playSound(kit::kClick);
-    }
+    void onGo() override { panel_.done(); }
 
     Setup panel_;
 };

@@ -16,9 +16,7 @@ struct OutfitState {
 }  // namespace
 
 DoctorDressup::DoctorDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::doctor) {
-    need(kit::askedBy<Step1_Doctor, KXDoctorProffession, Step2_Doctor, Step3_Doctor>());
-}
+    : ProfessionOf(shell, assets, shell::Profession::doctor) {}
 
 kit::Outfit& DoctorDressup::outfit() const {
     return shell().memory<OutfitState>().outfit;

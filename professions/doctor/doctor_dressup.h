@@ -5,11 +5,16 @@
 
 namespace doctor {
 
+class Step1_Doctor;
+class KXDoctorProffession;
+class Step2_Doctor;
 class Step3_Doctor;
 
 // Dolly is hurt in the garden, so Vinka dresses as a doctor, treats her, and opens a clinic.
-class DoctorDressup : public kit::ProfessionRoot {
+class DoctorDressup : public kit::ProfessionOf<DoctorDressup> {
 public:
+    using Screens = kit::Screens<Step1_Doctor, KXDoctorProffession, Step2_Doctor, Step3_Doctor>;
+
     DoctorDressup(shell::Shell& shell, engine::Assets assets);
 
     // What the dress-up last left. It outlives the visit, and its hues colour the next dress-up.

@@ -52,14 +52,6 @@ std::vector<kit::Need> KXDoctorProffession::names() {
     kit::add(rows, RorirStunts::names(kSymbol));
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     rows.push_back({kPullTheCollar, "", {kCollarPulled}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"btnBack", {}, 1, true},
-                                             {"btnCamera", {}},
-                                             {"btnDone", {}, 1, true},
-                                             {"btnN", {}, 1, true},
-                                             {"btnRandom", {}, 1, true},
-                                             {"btnReset", {}, 1, true},
-                                             {"subContainer", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true}}));
     return rows;
 }
 

@@ -41,6 +41,8 @@ std::vector<kit::Need> Step1_Doctor::names() {
     for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
         kit::add(rows, kit::namesOf(roles, kit::Where::timeline));
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
+    // The icon's button, on the clip that the dropping icon shows once it drops.
+    rows.push_back({"OnwardIcon{picture: coatOnHanger}", "Icon", {}, 1, true});
     for (const char* bird : kBirds) rows.push_back({kSymbol, bird, {kFlyAway}});
     kit::add(rows,
              kit::childrenOf(kSymbol, {{"DressUpIcon", {kDropsIn}},
@@ -67,7 +69,7 @@ Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_
     clip("hand").gotoAndStop(kAtVinka);
     playSound(SOUND_NATURE);
     onFrame([this] { onEnter(); });
-    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
 kit::Roles<Step1_Doctor> Step1_Doctor::vinkaRoles() {
@@ -145,10 +147,11 @@ void Step1_Doctor::onEnter() {
     if (idle_.tickOnce()) sob();
 }
 
-void Step1_Doctor::onDown(const std::string& name) {
+void Step1_Doctor::onDown(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
     if (name == "vinkaHit") return startSwinging();
     if (name == "dollHit") return pickDoll();
-    if (name == "Icon") {
+    if (event.is("Icon")) {
         showVinka(Vinka::blank);
         doctor_.createDressupScreen();
     }

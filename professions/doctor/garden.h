@@ -23,7 +23,7 @@ private:
     void showRorir(std::string_view pose) { clip("rorir").gotoAndStop(pose); }
 
     void onEnter();
-    void onDown(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
     void startSwinging();
     void fallOffSwing();
     void pickDollClick();

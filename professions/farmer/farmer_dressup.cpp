@@ -17,10 +17,7 @@ struct Score {
 }  // namespace
 
 FarmerDressup::FarmerDressup(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::farmer) {
-    need(kit::askedBy<Intro1_Farmer, KXFarmerProffession, PetSelection, Intro2_Farmer,
-                      Step3_Farmer>());
-}
+    : ProfessionOf(shell, assets, shell::Profession::farmer) {}
 
 unsigned& FarmerDressup::gameScore() {
     return shell().memory<Score>().points;

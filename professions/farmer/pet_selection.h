@@ -5,24 +5,14 @@
 
 namespace farmer {
 
-class PetSelection : public kit::ChoiceScreen {
-public:
+// The pet that comes along to the uncle's farm.
+struct PetChoice {
+    using Root = FarmerDressup;
     static constexpr char kSymbol[] = "PetSelection";
 
-    static Setup setup() { return {.option = "btn", .go = "btnFarm"}; }
-    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
-
-    explicit PetSelection(FarmerDressup& root)
-        : ChoiceScreen(root, kSymbol, setup()), farmer_(root) {}
-
-private:
-    void onChosen(int option) override { farmer_.currentPet = option; }
-    void onGo() override {
-        farmer_.createIntro2();
-        playSound(kit::kClick);
-    }
-
-    FarmerDressup& farmer_;
+    static kit::ChoiceScreen::Setup setup() { return {.option = "btn", .go = "btnFarm"}; }
+    static int& choice(Root& root) { return root.currentPet; }
+    static void next(Root& root) { root.createIntro2(); }
 };
 
 }  // namespace farmer

@@ -8,10 +8,8 @@
 namespace police {
 
 Police_Plumdash::Police_Plumdash(shell::Shell& shell, engine::Assets assets)
-    : ProfessionRoot(shell, assets, shell::Profession::police),
-      signatureMC(engine::make<engine::Shape>(assets.stage)) {
-    need(kit::askedBy<KXPoliceProffession, ThiefSelection, PoliceOutsideScreen, JailScreen>());
-}
+    : ProfessionOf(shell, assets, shell::Profession::police),
+      signatureMC(engine::make<engine::Shape>(assets.stage)) {}
 
 void Police_Plumdash::startGame() {
     signatureMC->clear();

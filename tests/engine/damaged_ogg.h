@@ -81,8 +81,9 @@ private:
 };
 
 // One kind of damage a row: the sound as damaged, whether nothing of it can be heard, and whether a
-// pack that holds it fails to load for its pages' positions alone, its last page's still telling
-// the length. Those the decoder never sees, and some would overflow its sums.
+// pack that holds it fails to load for its pages' positions or streams alone, its last page's
+// still telling the length. Those the decoder never sees: some would overflow its sums, and a
+// damaged link of a chain it never frees.
 struct DamagedOgg {
     std::string kind;
     std::vector<uint8_t> bytes;
@@ -130,6 +131,29 @@ inline std::vector<DamagedOgg> damagedOggs(const std::vector<uint8_t>& ogg) {
         for (size_t i = 0; i < setup.size(); i += 7) file.at(2, i) ^= 0xa5;
     });
     chainedDamaged.insert(chainedDamaged.end(), second.begin(), second.end());
+    // Before the last page, a second link of another serial whose headers are not Vorbis. Its
+    // positions go on from the first's, so they never go back, and the last page still tells the
+    // length.
+    const auto carriedOn = [&] {
+        size_t headers = 0;  // the pages up to the one on which the setup ends
+        while (whole.pages.at(headers++).end <= setup.back()) {
+        }
+        const auto page = [&](size_t p) { return ogg.begin() + whole.pages.at(p).start; };
+        std::vector<uint8_t> bytes(ogg.begin(), page(last));
+        bytes.insert(bytes.end(), ogg.begin(), page(headers));
+        bytes.insert(bytes.end(), page(last), ogg.end());
+        OggFile file(std::move(bytes));
+        const auto before = static_cast<uint64_t>(whole.granule(last - 1));
+        for (size_t p = last; p < file.pages.size(); ++p) {
+            uint8_t* header = &file.bytes[file.pages[p].start];
+            for (int i = 0; i < 4; ++i) header[14 + i] ^= static_cast<uint8_t>(0x5a + i);
+            for (int i = 0; i < 8 && p + 1 < file.pages.size(); ++i)
+                header[6 + i] = static_cast<uint8_t>(before >> 8 * i);
+        }
+        std::memcpy(&file.bytes[file.pages[last].data + 1], "theora", 6);
+        file.seal();
+        return file.bytes;
+    }();
     std::vector<uint8_t> swapped = ogg;
     const auto& page2 = whole.pages.at(2);
     const auto& page3 = whole.pages.at(3);
@@ -198,7 +222,7 @@ inline std::vector<DamagedOgg> damagedOggs(const std::vector<uint8_t>& ogg) {
         {"last page longer than the file", field(last, 27, {255, 255}), false},
         {"last granule 2^63 - 1", granule(last, most), false},
         {"last granule -1", granule(last, -1), false},
-        {"last granule -2^63", granule(last, -most - 1), false, true},
+        {"granule -2^63 before the last", granule(last - 1, -most - 1), false, true},
         {"first granule 2^63 - 1", granule(0, most), false, true},
         {"granule 2^63 - 1 before the last", granule(last - 1, most), false, true},
         {"granule before the last past the length", granule(last - 1, whole.granule(last) + 1),
@@ -206,9 +230,10 @@ inline std::vector<DamagedOgg> damagedOggs(const std::vector<uint8_t>& ogg) {
         {"granule before the last -1: no packet ends there", granule(last - 1, -1), false},
         {"pages out of order", swapped, false},
         {"a second start of stream", field(3, 5, {2}), false},
-        {"another stream's serial", field(3, 14, {1, 2, 3, 4}), false},
-        {"two sounds chained", chained, false},
-        {"chained to a damaged sound", chainedDamaged, false},
+        {"another stream's serial", field(3, 14, {1, 2, 3, 4}), false, true},
+        {"two sounds chained", chained, false, true},
+        {"chained to a damaged sound", chainedDamaged, false, true},
+        {"chained on, the second link not Vorbis", carriedOn, false, true},
     };
 }
 

@@ -74,9 +74,13 @@ TEST_F(DamagedSounds, AreSilentOrEnd) {
     ASSERT_GT(whole.peak, 0.1f);
     ASSERT_TRUE(whole.loopPlaysOn);
     ASSERT_TRUE(loads(jingle, jingle));
+    const size_t last = OggFile(jingle).pages.size() - 1;
     for (const DamagedOgg& damaged : damagedOggs(jingle)) {
         SCOPED_TRACE(damaged.kind);
         if (damaged.refused) {
+            // By the check of its pages' positions or streams, not by its length.
+            const OggFile pages(damaged.bytes);
+            EXPECT_EQ(pages.granule(pages.pages.size() - 1), OggFile(jingle).granule(last));
             EXPECT_FALSE(loads(damaged.bytes, jingle));
             continue;
         }

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/game.h"
 #include "game_test.h"
 #include "kit/module_root.h"
 
@@ -225,9 +226,10 @@ struct Heard {
     std::map<std::string, std::vector<std::string>> rows;  // its table's, with what they check
 };
 
-// A profession is played as the soak plays it: a while at random, away and back, then to its end.
+// A profession is played as the soak plays it: a while at random, away and back, then to its end,
+// with a way out and back on the way.
 std::string randomPlay(const std::string& entry, bool finishes) {
-    std::string script = "open " + entry + "\nmonkey 3000\n";
+    std::string script = "open " + entry + "\nmonkey 1500\n";
     if (finishes) script += "activate\nopen " + entry + "\nfinish\n";
     return script;
 }
@@ -406,7 +408,7 @@ TEST(Names, CheckedButUnaskedAreFound) {
 constexpr std::pair<uint32_t, uint32_t> kSeeds{1, 20};
 
 struct Table {
-    const char* name;
+    std::string name;
     Run run;
 };
 
@@ -431,15 +433,20 @@ const Table kTables[] = {
     // random play never lets her search with the torch outside the station to its end.
     {"Police",
      {{"police"},
-      {"police/profession.play", "whole_game.play", "police/soak.play"},
+      {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play"},
       3,
       {"Police_Plumdash"},
       kSeeds,
       true,
       {"frame ThiefStoling / #2", "frame VinkaNormal_O_Police / #2"}}},
-    {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds}},
+    // Its door leads on to the police, whose table plays them to the end.
+    {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds, false}},
     {"Farmer",
-     {{"farmer"}, {"farmer/story.play", "farmer/finish.play"}, 3, {"FarmerDressup"}, kSeeds}},
+     {{"farmer"},
+      {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play"},
+      3,
+      {"FarmerDressup"},
+      kSeeds}},
     {"Chef", {{"chef"}, {"chef/story.play", "chef/finish.play"}, 3, {"ChefDressup"}, kSeeds}},
     {"Doctor",
      {{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3, {"DoctorDressup"}, kSeeds}},
@@ -458,6 +465,25 @@ const Table kTables[] = {
       kSeeds}},
 };
 
+// The tables above, and one for each module of the game that none of them plays: random play from
+// its entry, and to its end if it is a profession.
+std::vector<Table> tables() {
+    std::vector<Table> all(std::begin(kTables), std::end(kTables));
+    for (const auto& [entry, create] : app::allModules()) {
+        const auto played = [&](const Table& table) {
+            return std::count(table.run.entries.begin(), table.run.entries.end(), entry) > 0;
+        };
+        if (std::any_of(all.begin(), all.end(), played)) continue;
+        const shell::MovieEntry& movie = shell::entryOf(*shell::movieNamed(entry));
+        all.push_back({std::string(entry),
+                       {.modules = {std::string(movie.pack)},
+                        .entries = {std::string(entry)},
+                        .randomSeeds = kSeeds,
+                        .finishes = movie.state == shell::GameState::game}});
+    }
+    return all;
+}
+
 void PrintTo(const Table& table, std::ostream* out) {
     *out << table.name;
 }
@@ -468,8 +494,8 @@ TEST_P(AreCheckedAtLoad, AllThatPlayAsks) {
     expectAllChecked(GetParam().run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, AreCheckedAtLoad, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, AreCheckedAtLoad, ::testing::ValuesIn(tables()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kit

@@ -4,7 +4,7 @@ import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {gzipSync} from 'node:zlib';
 
-import {awaitPicture, Phone, SITE, test, until} from './phone.js';
+import {awaitPicture, noteFirstDraw, Phone, SITE, test, until} from './phone.js';
 
 const SPLASH = 'screen SplashScreen';
 
@@ -19,10 +19,15 @@ test('the whole game is under 25 MB', () => {
 });
 
 test('starts lean, fits any screen sharply, and outlives its WebGL context', async (t) => {
-  const phone = await Phone.open(t, {ratio: 2});
+  const phone = await Phone.open(t, {ratio: 2, before: noteFirstDraw});
   await phone.awaitTrace(SPLASH);
   await awaitPicture(phone);
-  const fetched = sum(phone.served.map((file) => file.gzipped));
+  const early = await phone.page.evaluate(() => performance.getEntries()
+    .filter((entry) => /navigation|resource/.test(entry.entryType) &&
+                       entry.startTime < window.firstDraw)
+    .map((entry) => new URL(entry.name).pathname.replace('/any/path/', '') || 'index.html'));
+  const fetched = sum(phone.served.filter((file) => early.includes(file.name))
+    .map((file) => file.gzipped));
   assert.ok(fetched <= 1.5e6, `${fetched} bytes before the splash`);
 
   await phone.page.evaluate(async () => {
@@ -195,22 +200,20 @@ const renamed = (name) => (body) => {
   for (let at = body.indexOf(bytes); at >= 0; at = body.indexOf(bytes, at + 1)) body[at] = 0x59;
 };
 
-test('a download that breaks off, a pack of another build and one that lacks a clip fail to load',
-  async (t) => {
-    const otherBuild = menuPack(anotherBuild);
-    const lacking = menuPack(renamed('KXWelcome'));
-    for (const spoil of [
-      (phone) => phone.cutShort.add('packs/menu.pack'),
-      (phone) => phone.replaced.set('packs/menu.pack', otherBuild),
-      (phone) => phone.replaced.set('packs/menu.pack', lacking),
-    ]) {
-      const phone = await Phone.open(t);
-      spoil(phone);
-      await phone.tapUntil('start2', () => phone.errors.includes('Cannot load the specified file.'));
-      await phone.back();
-      await phone.page.getByText('Do you really want to exit?').waitFor();
-    }
-  });
+test('a pack of another build and one that lacks a clip fail to load', async (t) => {
+  const otherBuild = menuPack(anotherBuild);
+  const lacking = menuPack(renamed('KXWelcome'));
+  for (const spoil of [
+    (phone) => phone.replaced.set('packs/menu.pack', otherBuild),
+    (phone) => phone.replaced.set('packs/menu.pack', lacking),
+  ]) {
+    const phone = await Phone.open(t);
+    spoil(phone);
+    await phone.tapUntil('start2', () => phone.errors.includes('Cannot load the specified file.'));
+    await phone.back();
+    await phone.page.getByText('Do you really want to exit?').waitFor();
+  }
+});
 
 // Where each picture's size is and where its tiles are; and where the count of clips is.
 function picturesOf(body) {
@@ -326,11 +329,13 @@ test('an error in a step ends that module as a failed load, and the page draws o
 
 test('a shell pack that does not come is tried again; one that cannot be used is told beside replay',
      async (t) => {
-  const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
+  const UNUSABLE = 'Cannot load the specified file.';
   const rows = {
-    'no shell pack': [UNLOADED, (phone) => phone.missing.add('packs/shell.pack')],
-    'half the shell pack': [UNLOADED, (phone) => phone.cutShort.add('packs/shell.pack')],
-    'a shell pack of another build': ['Cannot load the specified file.', (phone) =>
+    'no shell pack': ['Part of Vinka is missing from this site. Try again later.',
+                      (phone) => phone.missing.add('packs/shell.pack')],
+    'half the shell pack': ['Vinka could not be loaded. Check the connection and try again.',
+                            (phone) => phone.cutShort.add('packs/shell.pack')],
+    'a shell pack of another build': [UNUSABLE, (phone) =>
       phone.replaced.set('packs/shell.pack', spoiledPack('shell', anotherBuild))],
   };
   for (const [kind, [message, spoil]] of Object.entries(rows)) {
@@ -340,10 +345,10 @@ test('a shell pack that does not come is tried again; one that cannot be used is
       await phone.page.reload();
       await phone.page.getByText(message).waitFor();
       await phone.shot(`cannot-start-${kind.replaceAll(' ', '-')}`);
-      const unfetched = message === UNLOADED;
+      const unfetched = message !== UNUSABLE;
       assert.equal(await phone.page.locator('#again').isVisible(), !unfetched);
       if (!unfetched) return;
-      assert.ok(!await phone.page.getByText('Cannot load the specified file.').isVisible());
+      assert.ok(!await phone.page.getByText(UNUSABLE).isVisible());
       phone.missing.clear();
       phone.cutShort.clear();
       await phone.page.tap('#retry');

@@ -16,25 +16,26 @@ const PHONE = {width: 412, height: 915, ratio: 2.625};
 const TABLET = {width: 768, height: 1024, ratio: 2};
 const SIDEWAYS = {width: 915, height: 412, ratio: 2.625};
 
-// The first program that is loaded throws as its run is made, as one that traps as it starts does,
-// or else the first time that `method` of its run is called.
-function trapAtStart(method) {
+// Holds each program that is loaded weakly, in `programs`. With `trap`, the first one throws as
+// its run is made ('Run'), as one that traps as it starts does, or else the first time that the
+// run's method of that name is called.
+function watchPrograms(trap) {
   let load;
-  let trapped = false;
-  const trap = () => { throw new WebAssembly.RuntimeError('unreachable'); };
+  window.programs = [];
+  const throwing = () => { throw new WebAssembly.RuntimeError('unreachable'); };
   Object.defineProperty(window, 'loadVinka', {
     configurable: true,
     set: (value) => { load = value; },
     get: () => load && (async (options) => {
       const program = await load(options);
-      if (trapped) return program;
-      trapped = true;
+      window.programs.push(new WeakRef(program));
+      if (!trap || window.programs.length > 1) return program;
       const {Run} = program;
       program.Run = function (...args) {
-        if (!method) trap();
+        if (trap === 'Run') throwing();
         const run = new Run(...args);
         window.broken = [new WeakRef(run), new WeakRef(document.getElementById('stage'))];
-        run[method] = trap;
+        run[trap] = throwing;
         return run;
       };
       return program;
@@ -42,7 +43,7 @@ function trapAtStart(method) {
   });
 }
 
-const trapAs = (method, then = '') => `(${trapAtStart})(${JSON.stringify(method)}); ${then}`;
+const watching = (trap, then = '') => `(${watchPrograms})(${JSON.stringify(trap)}); ${then}`;
 const hide = (hidden) => {
   Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
   document.dispatchEvent(new Event('visibilitychange'));
@@ -66,11 +67,11 @@ test('a program that stops short ends the game, and play again starts a fresh on
     'an error of the glue': {screen: TABLET, spoil: () => {
       window.vinka.run.present = () => { throw new TypeError('no such pointer'); };
     }},
-    'a trap as it starts': {before: `(${trapAtStart})()`},
+    'a trap as it starts': {trap: 'Run'},
     // Thrown once the run listens to the page.
-    'a trap as it starts hidden': {before: trapAs('setActive', `(${hide})(true)`),
+    'a trap as it starts hidden': {trap: 'setActive', then: `(${hide})(true)`,
                                    mend: (page) => page.evaluate(hide, false)},
-    'a trap as it starts held sideways': {screen: SIDEWAYS, before: trapAs('setActive'),
+    'a trap as it starts held sideways': {screen: SIDEWAYS, trap: 'setActive',
       mend: (page) => page.setViewportSize({width: PHONE.width, height: PHONE.height})},
     'a WebGL context that is never given back': {message: 'The browser stopped drawing Vinka.',
                                                  screen: TABLET, spoil: () => {
@@ -78,10 +79,10 @@ test('a program that stops short ends the game, and play again starts a fresh on
         .loseContext();
     }},
   };
-  for (const [kind, {message = BROKEN, screen = PHONE, before, spoil, argument, mend}] of
+  for (const [kind, {message = BROKEN, screen = PHONE, trap, then, spoil, argument, mend}] of
        Object.entries(rows)) {
     await t.test(kind, async (t) => {
-      const phone = await Phone.open(t, {...screen, before});
+      const phone = await Phone.open(t, {...screen, before: watching(trap, then)});
       const {page} = phone;
       if (spoil) {
         await phone.tapUntil('start2', 'screen KXWelcome');
@@ -104,12 +105,13 @@ test('a program that stops short ends the game, and play again starts a fresh on
       await phone.back();
       await phone.awaitTrace('screen ExitPopup_Welcome');
       assert.equal(phone.errors.length, errors, 'the new game calls the broken one');
-      if (!await page.evaluate(() => window.broken)) return; // it never had a run
-      // Nothing keeps the broken program or its canvas.
+      // Nothing keeps the broken program, its run or its canvas.
       const browser = await page.context().newCDPSession(page);
       await browser.send('HeapProfiler.collectGarbage');
-      assert.deepEqual(await page.evaluate(() => window.broken.map((kept) => Boolean(kept.deref()))),
-                       [false, false]);
+      const kept = await page.evaluate(() => [window.programs, window.broken ?? []].map(
+        (held) => held.map((each) => Boolean(each.deref()))));
+      assert.deepEqual(kept[0], [false, true], 'the broken program is kept');
+      assert.ok(!kept[1].includes(true), 'its run or its canvas is kept');
     });
   }
 });

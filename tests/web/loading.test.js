@@ -1,10 +1,32 @@
 import assert from 'node:assert/strict';
+import {readdirSync, readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {Phone, test, until} from './phone.js';
+import {parse} from 'acorn';
+
+import {awaitPicture, noteFirstDraw, Phone, SITE, test, until} from './phone.js';
 
 const SLOW_3G = {latency: 2000, downloadThroughput: 50_000, uploadThroughput: 50_000};
+const FAST_3G = {latency: 562, downloadThroughput: 180_000, uploadThroughput: 84_375};
 const PHONE = {width: 412, height: 915, ratio: 2.625};
+const TABLET = {width: 768, height: 1024, ratio: 2};
+const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
+const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
+
+test('the page\'s scripts are sent without their lines of comment, and read as they did', () => {
+  const page = new URL('../../hosts/web/page/', import.meta.url);
+  const scripts = readdirSync(page).filter((name) => name.endsWith('.js'));
+  assert.ok(scripts.length >= 4);
+  for (const name of scripts) {
+    const source = readFileSync(new URL(name, page), 'utf8');
+    const sent = readFileSync(join(SITE, name), 'utf8');
+    assert.ok(sent.length < source.length && !/^\s*\/\//m.test(sent), name);
+    const read = (text) => JSON.stringify(parse(text, {ecmaVersion: 'latest', sourceType: 'module'}),
+      (key, value) => (['start', 'end', 'raw'].includes(key) ? undefined : value));
+    assert.ok(read(sent) === read(source), name);
+  }
+});
 
 // How much of the bar is filled as it is seen, or null while it is not there.
 const filled = (phone) => phone.page.evaluate(() => {
@@ -85,16 +107,134 @@ test('without the sizes that the build wrote, the bar grows by what the server s
   }
 });
 
-test('the bar goes when a download breaks off', async (t) => {
-  for (const [name, tap] of [['vinka.wasm'], ['packs/shell.pack'], ['packs/menu.pack', 'start2']]) {
-    await t.test(name, async (t) => {
-      const phone = await Phone.open(t);
-      phone.cutShort.add(name);
-      if (!tap) await phone.page.reload();
-      const cut = () => phone.served.some((file) => file.name === name);
-      if (tap) await phone.tapUntil(tap, cut);
-      await until('the download to break off', cut);
-      await until('the bar to go', async () => await filled(phone) === null, 10_000);
+test('the bar goes when the program\'s download breaks off', async (t) => {
+  const phone = await Phone.open(t);
+  phone.cutShort.add('vinka.wasm');
+  await phone.page.reload();
+  await until('the download to break off', () => phone.served.some((f) => f.name === 'vinka.wasm'));
+  await until('the bar to go', async () => await filled(phone) === null, 10_000);
+});
+
+const card = (phone) => phone.page.locator('#trouble').isVisible();
+const told = (phone) => phone.page.locator('#trouble p').textContent();
+
+// On to the map, and past its tutorial, under which no place answers before the map is dragged.
+async function toTheMap(phone) {
+  await phone.tapUntil('start2', 'screen KXWelcome');
+  await phone.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
+  await until('the tutorial', () => phone.stored('gamedata117'));
+  await phone.drag({x: 240, y: 200}, {x: 240, y: 680});
+}
+
+// Until the module's loading screen is up, which stays while its pack is awaited.
+const tapToLoad = (phone, place) => phone.tapUntil(place, async () => Boolean(await phone.find('mc')));
+
+async function offlineAtTheChef(phone) {
+  await toTheMap(phone);
+  await phone.network({offline: true});
+  await tapToLoad(phone, 'chef');
+}
+
+test('a pack that the network drops is tried again until it comes, and opens with nothing tapped',
+     async (t) => {
+  const rows = {
+    'a profession, on a phone': [PHONE, FAST_3G, 'module ChefDressup', offlineAtTheChef,
+                                 (phone) => phone.network(FAST_3G)],
+    'a profession, on a tablet': [TABLET, FAST_3G, 'module ChefDressup', offlineAtTheChef,
+                                  (phone) => phone.network(FAST_3G)],
+    // The menu's pack is fetched during the splash, and fails quietly until start is tapped.
+    'the menu, whose download breaks off': [PHONE, undefined, 'screen KXWelcome', async (phone) => {
+      phone.cutShort.add('packs/menu.pack');
+      await tapToLoad(phone, 'start2');
+    }, (phone) => phone.cutShort.clear()],
+  };
+  for (const [kind, [screen, network, opened, drop, mend]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, {...screen, network});
+      await phone.awaitTrace('screen SplashScreen');
+      await drop(phone);
+      const pack = new RegExp(`packs/${opened.endsWith('KXWelcome') ? 'menu' : 'chef'}.pack`);
+      const asked = [];
+      phone.page.on('request', (request) => pack.test(request.url()) && asked.push(Date.now()));
+      // The bar stays for all the 5 s, and the card says why after a few.
+      for (const end = Date.now() + 5000; Date.now() < end; await sleep(250)) {
+        assert.ok(await card(phone) || await filled(phone) !== null, 'neither bar nor card');
+      }
+      await until('the card', () => card(phone), 1000);
+      assert.equal(await told(phone), OFFLINE);
+      await phone.shot(`dropped-${kind.replaceAll(/\W+/g, '-')}`);
+      assert.ok(asked.length >= 2, `asked ${asked.length} times`);
+
+      // A hidden page asks for nothing, and asks again as soon as it is seen.
+      const hide = (hidden) => phone.page.evaluate((value) => {
+        Object.defineProperty(document, 'hidden', {value, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await hide(true);
+      await sleep(500);
+      const hidden = asked.length;
+      await sleep(9000);
+      assert.equal(asked.length, hidden, 'tried while hidden');
+      await hide(false);
+      await until('a try once seen', () => asked.length > hidden, 1000);
+
+      await mend(phone);
+      await phone.awaitTrace(opened);
+      await until('the card to go', async () => !await card(phone), 1000);
+      await awaitPicture(phone);
+      await until('the bar to go', async () => await filled(phone) === null, 1000);
     });
   }
+});
+
+test('a pack that the site lacks is told as a broken site, and tried again', async (t) => {
+  const rows = {
+    'the menu': ['packs/menu.pack', 'screen KXWelcome', (phone) => phone.tapUntil('start2',
+      () => card(phone))],
+    'a profession': ['packs/chef.pack', 'module ChefDressup', async (phone) => {
+      await toTheMap(phone);
+      await phone.tapUntil('chef', () => card(phone));
+    }],
+  };
+  for (const [kind, [name, opened, ask]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, PHONE);
+      phone.missing.add(name);
+      await ask(phone);
+      await until('the card', () => card(phone), 5000);
+      assert.equal(await told(phone), INCOMPLETE);
+      assert.ok(await phone.page.locator('#retry').isVisible());
+      await phone.shot(`lacking-${kind.replaceAll(' ', '-')}`);
+      assert.ok(!phone.traced(opened));
+      phone.missing.clear();
+      await phone.page.tap('#retry');
+      await phone.awaitTrace(opened);
+      assert.ok(!await card(phone));
+      await awaitPicture(phone);
+    });
+  }
+});
+
+test('the menu is fetched while the start screens show, and the map while the menu does',
+     async (t) => {
+  const phone = await Phone.open(t, {...PHONE, network: FAST_3G, before: noteFirstDraw});
+  await until('the start button', () => phone.find('start2'));
+  // Only after the first picture, so that it waits for nothing more.
+  const asked = await phone.page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((entry) => entry.startTime < window.firstDraw).map((entry) => entry.name));
+  assert.ok(asked.some((name) => name.endsWith('packs/shell.pack')));
+  assert.ok(!asked.some((name) => name.endsWith('packs/menu.pack')), String(asked));
+  const come = (pack) => phone.page.evaluate((pack) => performance.getEntriesByType('resource')
+    .some((entry) => entry.name.endsWith(`packs/${pack}.pack`) && entry.responseEnd > 0), pack);
+  await until('the menu\'s pack', () => come('menu'));
+
+  await phone.tapUntil('start2', async () => !await phone.find('start2'));
+  await phone.awaitTrace('screen KXWelcome');
+  assert.equal(await filled(phone), null);
+  await until('the map\'s pack', () => come('selection'));
+  await phone.shot('menu-with-the-map-fetched');
+  await phone.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
+  const packs = phone.served.map((file) => file.name).filter((name) => name.endsWith('.pack'));
+  assert.deepEqual(packs, ['packs/shell.pack', 'packs/menu.pack', 'packs/selection.pack']);
+  assert.deepEqual(phone.errors, []);
 });

@@ -87,6 +87,19 @@ export function awaitPicture(phone) {
   return until('a picture', async () => new Set(await phone.pixels()).size > 50);
 }
 
+// Notes in the page when the program first draws, in the page's own clock: its first picture.
+export function noteFirstDraw() {
+  for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = context.prototype[name];
+      context.prototype[name] = function (...args) {
+        window.firstDraw ??= performance.now();
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
 export class Phone {
   trace = [];
   errors = []; // of the console, and requests to other origins
@@ -147,12 +160,16 @@ export class Phone {
     await page.addInitScript(() => addEventListener('vinka-trace', (e) => noteTrace(e.detail)));
     if (before) await page.addInitScript(before);
     phone.#touches = await page.context().newCDPSession(page);
-    if (network) {
-      await phone.#touches.send('Network.enable');
-      await phone.#touches.send('Network.emulateNetworkConditions', {offline: false, ...network});
-    }
+    if (network) await phone.network(network);
     await page.goto(address ?? origin + FOLDER, {waitUntil: hold.length ? 'commit' : 'load'});
     return phone;
+  }
+
+  // The conditions that the browser's network keeps to from now on; `{offline: true}` drops it.
+  async network(conditions) {
+    await this.#touches.send('Network.enable');
+    await this.#touches.send('Network.emulateNetworkConditions',
+      {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1, ...conditions});
   }
 
   release(name) {

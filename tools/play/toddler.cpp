@@ -54,7 +54,9 @@ void Toddler::scribble() {
 
 void Toddler::grab() {
     if (const auto point = somethingToTouch()) player_.press(*point);
-    player_.slide(pointIn(kStage), frames(0, 3));
+    // Apart, as the order of a call's arguments is the compiler's.
+    const Point to = pointIn(kStage);
+    player_.slide(to, frames(0, 3));
 }
 
 void Toddler::rest(int leastFrames, int mostFrames) {

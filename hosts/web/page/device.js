@@ -1,22 +1,28 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {fetchCounted} from './progress.js';
+import {expect, fetchCounted, Missing} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
-const SHELL = 'shell.pack';
+const PAUSES = [500, 1000, 2000, 4000, 8000]; // milliseconds between tries, the last kept to
+const PATIENCE = 3000; // milliseconds that a dropped download is waited for before it is told
+const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
+const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 
 const element = (id) => document.getElementById(id);
 
 export class Device {
   exited = false;
   failure = null;
-  unfetched = false; // the shell's pack did not come
   #settle;
   #wantsWakeLock = false;
   #wakeLock = null;
+  #downloads = new Map(); // name: Download
+  #ahead = []; // names that the game will soon fetch
 
-  // `settle(request, result)` answers a numbered request.
-  constructor(settle) {
+  // `settle(request, result)` answers a numbered request; `tell(reason, retry)` shows the page's
+  // card, and returns what takes it back.
+  constructor(settle, tell) {
     this.#settle = settle;
+    this.tell = tell;
   }
 
   // Calls a method for the program, which cannot catch what JavaScript throws.
@@ -28,15 +34,32 @@ export class Device {
     }
   }
 
-  // Without the shell's pack there is no game to tell of it: the page tells that it did not come.
   async fetch(request, name) {
-    const bytes = await fetchCounted(`packs/${name}`).catch(() => null);
-    if (this.exited) return;
-    if (!bytes && name === SHELL) {
-      this.unfetched = true;
-      return this.exit();
-    }
-    this.#settle(request, bytes);
+    this.#ahead = this.#ahead.filter((ahead) => ahead !== name);
+    const download = this.#download(name);
+    download.want();
+    const bytes = await download.bytes;
+    this.forget(download);
+    if (!this.exited) this.#settle(request, bytes);
+  }
+
+  prefetch(name) {
+    this.#ahead.push(name);
+  }
+
+  // What the game will soon fetch is downloaded once the picture that it has drawn meanwhile is
+  // shown, so that the picture waits for nothing.
+  presented() {
+    while (this.#ahead.length) this.#download(this.#ahead.shift());
+  }
+
+  #download(name) {
+    if (!this.#downloads.has(name)) this.#downloads.set(name, new Download(name, this));
+    return this.#downloads.get(name);
+  }
+
+  forget(download) {
+    if (this.#downloads.get(download.name) === download) this.#downloads.delete(download.name);
   }
 
   // Null if there are more than `limit` bytes, which are then not decoded.
@@ -107,11 +130,13 @@ export class Device {
     if (this.exited) this.#wakeLock?.release();
   }
 
-  // Whatever the run had of the page is let go, and a question that it asked goes with it.
+  // Whatever the run had of the page is let go, its downloads end, and a question that it asked
+  // goes with it.
   exit() {
     this.exited = true;
     this.#wantsWakeLock = false;
     this.#wakeLock?.release();
+    for (const download of this.#downloads.values()) download.wake();
     this.#closeQuestion();
   }
 
@@ -127,5 +152,104 @@ export class Device {
 
   report(error) {
     console.error(error);
+  }
+}
+
+// A pack that the run asks for, or soon will. A network that drops it is tried again, with growing
+// pauses, for as long as the page is seen. Once the game waits for it, the bar shows it, and the
+// card says why it does not come: at once if the site lacks it, after a while if the network fails.
+class Download {
+  #device;
+  #wanted = false;
+  #done = false;
+  #failedSince = null; // until it comes
+  #flowing = false;
+  #tries = 0;
+  #patience = null;
+  #wake = () => {};
+  #takeBack = () => {};
+
+  constructor(name, device) {
+    this.name = name;
+    this.#device = device;
+    this.bytes = this.#fetch();
+  }
+
+  want() {
+    if (this.#wanted) return;
+    this.#wanted = true;
+    if (!this.#done) expect(`packs/${this.name}`);
+    if (this.#failedSince === null || this.#flowing) return;
+    this.#tellLater();
+    this.#tries = 0; // the child waits now
+    this.wake();
+  }
+
+  wake() {
+    this.#wake();
+  }
+
+  async #fetch() {
+    let bytes = null;
+    while (!bytes && !this.#device.exited) {
+      try {
+        bytes = await fetchCounted(`packs/${this.name}`, () => this.#replied());
+        this.#done = true;
+      } catch (error) {
+        this.#flowing = false;
+        if (this.#device.exited) break;
+        if (!(error instanceof Missing)) {
+          this.#failedSince ??= Date.now();
+          if (this.#wanted) this.#tellLater();
+          await this.#pause(PAUSES[Math.min(this.#tries++, PAUSES.length - 1)]);
+        } else if (this.#wanted) {
+          this.#tell(INCOMPLETE);
+          await this.#pause(Infinity);
+        } else {
+          break; // the game's own request tells it
+        }
+      }
+    }
+    this.#replied();
+    if (!bytes) this.#device.forget(this); // the game's next request starts afresh
+    return bytes;
+  }
+
+  // The card goes while the bytes come, and comes back at once if they break off again.
+  #replied() {
+    this.#flowing = true;
+    clearTimeout(this.#patience);
+    this.#patience = null;
+    this.#takeBack();
+    this.#takeBack = () => {};
+  }
+
+  #tellLater() {
+    const left = PATIENCE - (Date.now() - this.#failedSince);
+    this.#patience ??= setTimeout(() => this.#tell(OFFLINE), left);
+  }
+
+  #tell(reason) {
+    this.#takeBack();
+    this.#takeBack = this.#device.tell(reason, () => this.wake());
+  }
+
+  // Ends after `milliseconds` in view, or as soon as the network is back, the page is seen again
+  // or the card's button is tapped. A hidden page tries nothing.
+  #pause(milliseconds) {
+    return new Promise((resolve) => {
+      const listening = new AbortController();
+      let timer;
+      const end = this.#wake = () => {
+        listening.abort();
+        clearTimeout(timer);
+        resolve();
+      };
+      if (!document.hidden && milliseconds !== Infinity) timer = setTimeout(end, milliseconds);
+      window.addEventListener('online', end, {signal: listening.signal});
+      document.addEventListener('visibilitychange',
+                                () => (document.hidden ? clearTimeout(timer) : end()),
+                                {signal: listening.signal});
+    });
   }
 }

@@ -1,5 +1,5 @@
 import {Device} from './device.js';
-import {expect, fetchCounted} from './progress.js';
+import {expect, fetchCounted, stopWaiting} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
@@ -21,7 +21,7 @@ let pressedAgain = false;
 // One run of the game, from launch to exit.
 class Game {
   #listening = new AbortController();
-  #device = new Device((request, result) => this.run.settle(request, result));
+  #device = new Device((request, result) => this.run.settle(request, result), giveUp);
   #speaker;
   #program;
   #newestFinger = null;
@@ -141,6 +141,7 @@ class Game {
       canvas.style.cursor = CURSORS[this.run.cursor()];
       fitCanvas();
       this.run.present(canvas.width, canvas.height);
+      this.#device.presented();
     }
   }
 
@@ -153,8 +154,7 @@ class Game {
     }
     this.run.delete();
     const program = this.#program;
-    if (this.#device.unfetched) giveUp(UNLOADED, () => launch(program));
-    else offerAgain(this.#device.failure, () => launch(program));
+    offerAgain(this.#device.failure, () => launch(program));
   }
 
   #letGo() {
@@ -174,17 +174,21 @@ function fitCanvas() {
   }
 }
 
-// Shows why the page cannot go on, and a button for `retry` if trying again may help.
+// Shows why the page cannot go on, and a button for `retry` if trying again may help. Returns
+// what hides it again, unless it has been shown for something else since.
 function giveUp(reason, retry) {
   const trouble = document.getElementById('trouble');
   const button = document.getElementById('retry');
   trouble.querySelector('p').textContent = reason;
   button.hidden = !retry;
-  button.onclick = () => {
+  const onclick = button.onclick = () => {
     trouble.hidden = true;
     retry();
   };
   trouble.hidden = false;
+  return () => {
+    if (button.onclick === onclick) trouble.hidden = true;
+  };
 }
 
 // The replay button comes up under the finger that pressed Yes, and the click that the browser
@@ -222,7 +226,8 @@ function forget() {
 // The bar that the page shows from the start waits for the shell's pack too.
 async function loadProgram() {
   expect('vinka.js', 'vinka.wasm', 'packs/shell.pack');
-  const [source, wasmBinary] = await Promise.all(['vinka.js', 'vinka.wasm'].map(fetchCounted));
+  const [source, wasmBinary] =
+    await Promise.all(['vinka.js', 'vinka.wasm'].map((name) => fetchCounted(name)));
   const script = document.createElement('script');
   script.textContent = new TextDecoder().decode(source); // runs as it is added
   document.head.append(script);
@@ -238,7 +243,10 @@ async function start() {
     return giveUp('Vinka needs a newer browser: Chrome 95, Firefox 100, Safari 15.2 or later.');
   }
   const program = await loadProgram().catch(() => null);
-  if (!program) return giveUp(UNLOADED, start);
+  if (!program) {
+    stopWaiting();
+    return giveUp(UNLOADED, start);
+  }
   if (!document.getElementById('trouble').hidden) return; // a page file that failed is told
   try {
     if (!program.openCanvas('#stage')) {

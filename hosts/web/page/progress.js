@@ -4,7 +4,8 @@
 // the length that the server gives, and takes a file that it compresses to be twice that; a file of
 // no length counts once it is in.
 const bar = document.getElementById('progress');
-const waiting = new Map(); // name: {come, bytes, weight}; come is Infinity once all are in
+const waiting = new Set(); // names that the bar is for
+const files = new Map(); // name: {come, bytes, weight}; come is Infinity once all are in
 let sizes = {}; // name: {bytes, gzip}
 let shown = 0;
 
@@ -16,32 +17,41 @@ fetch('sizes.json', {cache: 'no-cache'})
   })
   .catch(() => {});
 
+// A file that the server answers with an error: the site lacks it, and waiting will not bring it.
+export class Missing extends Error {}
+
 // Each file weighs what it costs to send, so that the bar grows as steadily as the network goes;
-// one of no length weighs as the others do. The bar never shrinks as the sizes become known.
+// one of no length weighs as the others do. The bar never shrinks, not even for a download that
+// starts again.
 function draw() {
-  const files = [...waiting].map(([name, file]) => {
+  const counted = [...waiting].map((name) => {
+    const file = files.get(name) ?? {come: 0};
     const size = sizes[name] ? {bytes: sizes[name].bytes, weight: sizes[name].gzip} : file;
     return {come: file.come, bytes: size.bytes || Infinity, weight: size.weight};
   });
-  const weighed = files.filter((file) => file.weight);
+  const weighed = counted.filter((file) => file.weight);
   const usual = weighed.reduce((sum, file) => sum + file.weight, 0) / weighed.length || 1;
   let whole = 0;
   let come = 0;
-  for (const file of files) {
+  for (const file of counted) {
     const weight = file.weight || usual;
     whole += weight;
     come += (file.come === Infinity ? 1 : Math.min(file.come / file.bytes, 1)) * weight;
   }
   shown = Math.max(shown, whole ? come / whole : 0);
   bar.style.setProperty('--done', shown);
+  if (counted.length && counted.every((file) => file.come === Infinity)) stopWaiting();
 }
 
-function end() {
+// The bar goes, whether or not the files came: what failed is the page's or the game's to tell.
+export function stopWaiting() {
+  for (const name of waiting) if (files.get(name)?.come === Infinity) files.delete(name);
   waiting.clear();
   bar.hidden = true;
 }
 
-// Files that are yet to be asked for count from now on.
+// The bar shows these files until they are in, with what has come of them already; files that are
+// yet to be asked for count from now on.
 export function expect(...names) {
   if (bar.hidden) {
     shown = 0;
@@ -49,7 +59,7 @@ export function expect(...names) {
     bar.classList.add('later'); // a load that is quick shows no bar
     bar.hidden = false;
   }
-  for (const name of names) if (!waiting.has(name)) waiting.set(name, {come: 0});
+  for (const name of names) waiting.add(name);
   draw();
 }
 
@@ -59,35 +69,36 @@ function sizeOf(reply) {
   return {weight: length, bytes: reply.headers.has('Content-Encoding') ? 2 * length : length};
 }
 
-// The bytes of a file, fetched afresh and counted onto the bar.
-export async function fetchCounted(name) {
-  expect(name);
+// The bytes of a file, fetched afresh and counted, onto the bar if it waits for them; `replied` is
+// called as they begin to come. Throws `Missing` for an answer that is not the file, and the
+// network's error if the download breaks off.
+export async function fetchCounted(name, replied = () => {}) {
+  const file = {come: 0};
+  files.set(name, file);
   try {
     const reply = await fetch(name, {cache: 'no-cache'});
-    if (!reply.ok) throw new Error(`${name}: ${reply.status}`);
-    const file = waiting.get(name);
-    Object.assign(file ?? {}, sizeOf(reply));
+    if (!reply.ok) throw new Missing(`${name}: ${reply.status}`);
+    replied();
+    Object.assign(file, sizeOf(reply));
     const reader = reply.body.getReader();
     const parts = [];
-    let length = 0;
     for (let part; !(part = await reader.read()).done;) {
       parts.push(part.value);
-      length += part.value.length;
-      if (file) file.come = length;
-      draw();
+      file.come += part.value.length;
+      if (waiting.has(name)) draw();
     }
-    const bytes = new Uint8Array(length);
+    const bytes = new Uint8Array(file.come);
     let at = 0;
     for (const part of parts) {
       bytes.set(part, at);
       at += part.length;
     }
-    if (file) file.come = Infinity;
-    draw();
-    if ([...waiting.values()].every((each) => each.come === Infinity)) end();
+    file.come = Infinity;
+    if (waiting.has(name)) draw();
+    else files.delete(name);
     return bytes;
   } catch (error) {
-    end(); // what failed is the page's or the game's to tell
+    file.come = 0;
     throw error;
   }
 }

@@ -19,6 +19,10 @@ constexpr std::string_view kCarriedProps[] = {"camera", kPhone, "pen", "eraser",
 constexpr char kTrip[] = "trip";
 constexpr char kTraveller[] = "trip.baby";
 
+kit::CameraButton::Setup cameraButton() {
+    return {.appearSound = SOUND_CAMERAAPPEAR, .shakePasses = 1};
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -28,11 +32,11 @@ std::vector<kit::Need> ADStep4::names() {
     for (const char* typing : {kLappy, kLappy2})
         kit::add(rows, kit::childrenOf(typing, {{kTrip}, {kTraveller}}));
     kit::add(rows, Hints::names(kSymbol));
-    std::vector<kit::Child> children{{"btnCamera", {}},
-                                     {"btnNext", {}, 1, true},
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
+    std::vector<kit::Child> children{{"btnNext", {}, 1, true},
                                      {"hitMC", {}, 1, true},
                                      {"tableMC", {}, 1, true},
-                                     {"vinkaMC", {}, 1, true}};
+                                     kit::CharacterHolder::asked()};
     for (const std::string_view prop : kUsedProps)
         children.push_back({std::string(prop), {}, 1, true});
     for (const std::string_view prop : kCarriedProps) {
@@ -48,10 +52,10 @@ std::vector<kit::Need> ADStep4::names() {
 ADStep4::ADStep4(Vivadara_Plumdash& root)
     : Screen(root, kSymbol),
       architect_(root),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       carrier_(*this),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
-      cameraButton_(*this, {.appearSound = SOUND_CAMERAAPPEAR, .shakePasses = 1}),
+      cameraButton_(*this, cameraButton()),
       phone_(*this, kPhone),
       hints_(*this) {
     vinka_.beforeSwap = [this] { idle_.wait.count = 0; };

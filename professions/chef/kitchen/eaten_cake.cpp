@@ -34,11 +34,13 @@ std::vector<kit::Need> Step2_Chef::names() {
     // The tool that she drops is whichever she took in the dress-up.
     const std::vector<std::string> tools =
         kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
+    // The icon's button is there once it pops up.
+    rows.push_back({"TrapIconPops", "icon1", {}, 2, true});
     kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {kIconPopping, kIconUp}},
                                              {"hand1", {}},
                                              {kFallen, {tools.begin(), tools.end()}},
                                              {"vinkaEntry", {kEntering, kEntered}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     for (const char* mouse : kMice)
         rows.push_back({kSymbol, mouse, {kMiceGone, kMiceLaugh, kMiceRun}});
     // The figure that walks in, dressed as she is but for the hues.
@@ -49,7 +51,7 @@ std::vector<kit::Need> Step2_Chef::names() {
 Step2_Chef::Step2_Chef(ChefDressup& root)
     : Screen(root, kSymbol),
       chef_(root),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       fidgets_(*this, vinka_, [this] { vinkaNormal(); }) {
     vinka_.beforeSwap = [this] { fidgets_.postpone(); };
     vinka_.afterSwap = [&root](Clip& figure) { root.outfit.dress(figure); };
@@ -63,7 +65,7 @@ Step2_Chef::Step2_Chef(ChefDressup& root)
         if (entrance_.tickOnce()) clip("vinkaEntry").gotoAndPlay(kEntering);
     });
     onPress([&root](const kit::PointerEvent& event) {
-        if (event.name() == "icon1") root.createTrapSelection();
+        if (event.is("icon1")) root.createTrapSelection();
     });
 }
 

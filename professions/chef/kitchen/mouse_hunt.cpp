@@ -39,7 +39,7 @@ std::vector<kit::Need> Step3_Chef::names() {
                                              {kBubble, {kBubbleOpening, kBubbleOpen}},
                                              {"hand", {}},
                                              {"hitTrap", {}, 1, true},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     std::vector<engine::Frame> coats;
     for (const Mouse& mouse : kMice) {
         coats.push_back(mouse.coat);
@@ -67,7 +67,7 @@ std::vector<kit::Need> Step3_Chef::names() {
 Step3_Chef::Step3_Chef(ChefDressup& root)
     : Screen(root, kSymbol),
       chef_(root),
-      vinka_(*this, "vinkaMC"),
+      vinka_(*this),
       fidgets_(*this, vinka_, vinka_.to(kIdlePose)),
       carrier_(*this),
       trap_(clip("trap" + std::to_string(root.memory().selectedTrap))) {

@@ -6,26 +6,18 @@
 
 namespace chef {
 
-// The trap of an earlier visit still counts as a choice.
-class TrapSelection_Chef : public kit::ChoiceScreen {
-public:
+// The trap that catches the mice. The trap of an earlier visit still counts as a choice, and the
+// mice's screen silences the click of going on.
+struct TrapChoice {
+    using Root = ChefDressup;
     static constexpr char kSymbol[] = "TrapSelection_Chef";
+    static constexpr bool kEarlierCounts = true;
 
-    static Setup setup() { return {.option = "trap", .go = "btnKitchen"}; }
-    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
-
-    explicit TrapSelection_Chef(ChefDressup& root)
-        : ChoiceScreen(root, kSymbol, setup()), chef_(root) {}
-
-private:
-    void onChosen(int option) override {
-        chef_.memory().selectedTrap = option;
-        playSound(SOUND_GLOW);
+    static kit::ChoiceScreen::Setup setup() {
+        return {.option = "trap", .go = "btnKitchen", .chosenSound = SOUND_GLOW, .goSound = {}};
     }
-    bool hasChoice() const override { return chef_.memory().selectedTrap != 0; }
-    void onGo() override { chef_.createStep3(); }
-
-    ChefDressup& chef_;
+    static int& choice(Root& root) { return root.memory().selectedTrap; }
+    static void next(Root& root) { root.createStep3(); }
 };
 
 }  // namespace chef

@@ -23,6 +23,13 @@ constexpr Drop kDrops[] = {
     {"DSpoon", "zidizHit", &Service::giveSpoon},
 };
 
+kit::CameraButton::Setup cameraButton() {
+    return {.shakeSound = SOUND_CAMERA_SHAKE,
+            .appearSound = SOUND_CAMERA_APPEAR,
+            .awayFrames = 200,
+            .shakePasses = 1};
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -35,9 +42,8 @@ std::vector<kit::Need> Step4_Chef::names() {
         dishes.push_back(Service::dish(n));
     }
     // The copy of a dish shows whichever was picked up.
-    kit::add(rows,
-             kit::childrenOf(kSymbol,
-                             {{kCarriedDish, std::move(dishes)}, {"btnCamera", {}}, {"hand", {}}}));
+    kit::add(rows, kit::childrenOf(kSymbol, {{kCarriedDish, std::move(dishes)}, {"hand", {}}}));
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
     // What is carried, and where it is put down.
     for (const Drop& row : kDrops) {
         rows.push_back({kSymbol, std::string(row.copy), {}, 1, true});
@@ -51,10 +57,7 @@ Step4_Chef::Step4_Chef(ChefDressup& root)
       carrier_(*this),
       service_(*this, root.outfit, carrier_),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .shootsDuringFlash = true}),
-      cameraButton_(*this, {.shakeSound = SOUND_CAMERA_SHAKE,
-                            .appearSound = SOUND_CAMERA_APPEAR,
-                            .awayFrames = 200,
-                            .shakePasses = 1}) {
+      cameraButton_(*this, cameraButton()) {
     service_.vinka.define(vinkaRoles(), *this);
     onFrame([this] {
         if (endGame_) return;

@@ -33,6 +33,10 @@ std::vector<std::string> allDeskWishes() {
     return wishes;
 }
 
+kit::CameraButton::Setup cameraButton() {
+    return {.appearSound = SOUND_CAMERA_APPEAR, .awayFrames = 200};
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -45,6 +49,7 @@ std::vector<kit::Need> Step3_Doctor::names() {
     kit::add(rows, FeverReading::names(kSymbol));
     kit::add(rows, WishBubble::names(kSymbol, kDeskBubble, allDeskWishes()));
     kit::add(rows, WishBubble::names(kSymbol, kPatientBubble, kPatientWishes));
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
     std::vector<engine::Frame> hints;
     for (const Hint shown : {Hint::heart, Hint::pet, Hint::giveToVinka, Hint::desk, Hint::liftVinka,
                              Hint::treatPet, Hint::besidePatient})
@@ -53,7 +58,6 @@ std::vector<kit::Need> Step3_Doctor::names() {
              kit::childrenOf(
                  kSymbol, {{"DvinkaMask", {}, 1, true},
                            {"DwaterGlass", {}, 1, true},
-                           {"btnCamera", {}},
                            {"hand", hints},
                            {"heartBeat", {kBeat}},
                            {"meter", {}, 1, true},
@@ -78,7 +82,7 @@ Step3_Doctor::Step3_Doctor(DoctorDressup& root)
       deskWish_(clip(kDeskBubble), 60, kDeskWishes, kLaterDeskWishes),
       patientWish_(clip(kPatientBubble), 100, kPatientWishes),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}, .sound = SOUND_CAMERA_EFFECT}),
-      cameraButton_(*this, {.appearSound = SOUND_CAMERA_APPEAR, .awayFrames = 200}) {
+      cameraButton_(*this, cameraButton()) {
     defineClips();
     root.dress(child("vinkaDoctorDragMc"));
     placeVinka(Place::desk);

@@ -14,6 +14,10 @@ constexpr char kScarecrowHint[] = "fr_scareMC";
 // The bubble's hints: the tools, the apple, the carrots and the scarecrow.
 constexpr int kHints = 8;
 
+kit::CameraButton::Setup cameraButton() {
+    return {.shakeSound = SOUND_SHAKING_FARMER, .appearSound = SOUND_CAMERA_APPEAR};
+}
+
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
@@ -22,11 +26,11 @@ std::vector<kit::Need> Step3_Farmer::names() {
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     kit::add(rows, kit::childrenOf(kSymbol, {{"Dtree", {}, 1, true},
                                              {"appleHit", {}, 1, true},
-                                             {"btnCamera", {}},
                                              {"btnNext", {}, 1, true},
                                              {"bubbleV", {2}},
                                              {"hand", {}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
     kit::Need& hints = rows.emplace_back(kit::Need{kSymbol, kHint, {kScarecrowHint}});
     for (const int hint : hintFrames()) hints.frames.push_back(hint);
     kit::add(rows, Plot::names());
@@ -44,11 +48,10 @@ std::vector<int> Step3_Farmer::hintFrames() {
 
 Step3_Farmer::Step3_Farmer(FarmerDressup& root)
     : Screen(root, kSymbol),
-      vinka(*this, "vinkaMC"),
+      vinka(*this),
       farmer_(root),
       camera_(root, *this, {.hidden = {"btnCamera", "btnNext"}}),
-      cameraButton_(*this,
-                    {.shakeSound = SOUND_SHAKING_FARMER, .appearSound = SOUND_CAMERA_APPEAR}),
+      cameraButton_(*this, cameraButton()),
       plot_(*this),
       animals_(*this) {
     vinka.define(vinkaRoles(), *this);

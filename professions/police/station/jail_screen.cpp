@@ -5,17 +5,31 @@
 #include "professions/police/dressup/dress_up.h"
 
 namespace police {
+namespace {
+
+// The doors that shut over the station on the way back to the dress-up.
+constexpr char kBackToDressUp[] = "DoorJail";
+
+kit::CameraButton::Setup cameraButton() {
+    return {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532};
+}
+
+}  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> JailScreen::names() {
     std::vector<kit::Need> rows = Desk::names(kSymbol);
     kit::add(rows, Cells::names(kSymbol));
-    kit::add(rows, kit::childrenOf(
-                       kSymbol, {{"btnCamera", {}}, {"btnNext", {}, 1, true}, {"groundMC", {}}}));
+    kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
+                                             {"btnNext", {}, 1, true},
+                                             {"groundMC", {}},
+                                             {"hitDressColection", {}, 1, true}}));
     // What she holds in her right hand is put away as the jail opens.
     const std::vector<std::string> held =
         kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);
     rows.push_back({kSymbol, "rhsMC", {held.begin(), held.end()}});
+    kit::add(rows, kit::doorNames(kBackToDressUp));
     return rows;
 }
 
@@ -25,11 +39,11 @@ JailScreen::JailScreen(Police_Plumdash& root)
       cells_(*this, root.selectedThief),
       desk_(*this, root.outfit),
       camera_(root, *this, {.hidden = {"btnHome", "btnCamera", "btnMap", "hitDressColection"}}),
-      cameraButton_(*this, {.shakeSound = SOUND_SHAKING_POLICE, .shownX = 432, .awayX = 532}) {
+      cameraButton_(*this, cameraButton()) {
     clip("groundMC").gotoAndStop(root.outfit[Slot::ground].label);
     clip("rhsMC").gotoAndStop(root.outfit[Slot::rhs].label);
     onPress([this](const PointerEvent& event) { onDown(event.name()); });
-    onClick([this](const PointerEvent& event) { onClk(event.name()); });
+    onClick([this](const PointerEvent& event) { onClk(event); });
     onFrame([this] { onEnter(); });
 }
 
@@ -48,12 +62,12 @@ void JailScreen::onDown(const std::string& name) {
     }
 }
 
-void JailScreen::onClk(std::string_view name) {
+void JailScreen::onClk(const PointerEvent& event) {
     if (endGame_ || cells_.isCarrying() || camera_.isFlashing()) return;
-    if (name == "btnCamera") takePicture();
-    if (name == "hitDressColection") backToDressUp();
-    if (name == "btnHome") leaveFor(Movie::menu);
-    if (name == "btnNext") finish();
+    if (event.is("btnCamera")) takePicture();
+    if (event.is("hitDressColection")) backToDressUp();
+    if (event.is("btnHome")) leaveFor(Movie::menu);
+    if (event.is("btnNext")) finish();
 }
 
 void JailScreen::onEnter() {
@@ -68,7 +82,7 @@ void JailScreen::takePicture() {
 }
 
 void JailScreen::backToDressUp() {
-    kit::moveDoors(addClip("DoorJail"), [this] { police_.startGame(); });
+    kit::moveDoors(addClip(kBackToDressUp), [this] { police_.startGame(); });
     playSound(SOUND_DOORCLOSE_POLICE);
     playSound(SOUND_CLICK);
 }

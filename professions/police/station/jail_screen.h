@@ -20,7 +20,7 @@ public:
 
 private:
     void onDown(const std::string& name);
-    void onClk(std::string_view name);
+    void onClk(const PointerEvent& event);
     void onEnter();
 
     void takePicture();

@@ -53,17 +53,20 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     rows.push_back(std::move(accomplice));
     kit::add(rows, kit::pieceNames(Slot::lhs, caught));
     kit::add(rows, kit::pieceNames(Slot::ground, {kNothing}));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"bubbleV", {kBubbleOpens}},
+    // The station icon's button, which a tap is compared with, is there once it has come up.
+    rows.push_back({"StationIcon", "iconP", {}, 2, true});
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
+                                             {"bubbleV", {kBubbleOpens}},
                                              {"groundMC", {}},
                                              {"hand1", {}},
                                              {"pIcon", {}},
                                              {"thief", {}},
-                                             {"vinkaMC", {}, 1, true}}));
+                                             kit::CharacterHolder::asked()}));
     return rows;
 }
 
 PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
-    : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this, "vinkaMC") {
+    : Screen(root, kSymbol), police_(root), outfit_(root.outfit), vinka_(*this) {
     // The thing on the ground stays in the street when she moves.
     clip("groundMC").gotoAndStop(std::exchange(outfit_[Slot::ground].label, kNothing));
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };
@@ -72,7 +75,7 @@ PoliceOutsideScreen::PoliceOutsideScreen(Police_Plumdash& root)
     vinka_.define(vinkaRoles(), *this);
     vinka_.show("VinkaLookAtThief_Police");
     direct(*this, iconRoles(), *this);
-    onClick([this](const PointerEvent& event) { onClk(event.name()); });
+    onClick([this](const PointerEvent& event) { onClk(event); });
     onFrame([this] { onEnter(); });
 }
 
@@ -147,11 +150,11 @@ void PoliceOutsideScreen::onEnter() {
     if (idle_.tickOnce()) addRandomExpression();
 }
 
-void PoliceOutsideScreen::onClk(std::string_view name) {
-    if (name == "iconP") {
+void PoliceOutsideScreen::onClk(const PointerEvent& event) {
+    if (event.is("iconP")) {
         clip("hand1").gotoAndStop(1);
         police_.createJailScreen();
-    } else if (name == "btnHome") {
+    } else if (event.is("btnHome")) {
         leaveFor(Movie::menu);
     }
 }

@@ -25,7 +25,7 @@ private:
     static kit::Roles<PoliceOutsideScreen> vinkaRoles();
 
     void onEnter();
-    void onClk(std::string_view name);
+    void onClk(const PointerEvent& event);
     void arrive();
     void frightenThieves();
     void grabThief();

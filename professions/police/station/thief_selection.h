@@ -6,23 +6,14 @@
 namespace police {
 
 // Six thieves in a line-up; the child picks the one to chase.
-class ThiefSelection : public ChoiceScreen {
-public:
+struct ThiefChoice {
+    using Root = Police_Plumdash;
     static constexpr char kSymbol[] = "ThiefSelection";
+    static constexpr char kDoor[] = "DoorToolSelection_Police";
 
-    static Setup setup() { return {.option = "btn", .go = "btnJail"}; }
-    static std::vector<kit::Need> names() { return ChoiceScreen::names(kSymbol, setup()); }
-
-    explicit ThiefSelection(Police_Plumdash& root);
-
-    // An opening that the game does not use: the door takes all taps until it is out of the way.
-    void openTheDoor();
-
-private:
-    void onChosen(int thief) override { police_.selectedThief = thief; }
-    void onGo() override;
-
-    Police_Plumdash& police_;
+    static ChoiceScreen::Setup setup() { return {.option = "btn", .go = "btnJail"}; }
+    static int& choice(Root& root) { return root.selectedThief; }
+    static void next(Root& root) { root.createPoliceOutsideScreen(); }
 };
 
 }  // namespace police

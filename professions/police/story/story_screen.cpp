@@ -8,7 +8,6 @@ using namespace kit;
 
 namespace {
 
-constexpr char kVinka[] = "vinkaMC";
 constexpr char kThief[] = "thiefMC";
 // Her poses as she comes in, and as she waits for the child.
 constexpr char kComingIn[] = "VinkaNormalP2";
@@ -26,13 +25,13 @@ constexpr Prop kPointer{"hand1", 2};   // points at it
 }  // namespace
 
 KXPoliceStory::KXPoliceStory(ModuleRoot& root)
-    : Screen(root, kSymbol), vinka_(*this, kVinka), thief_(*this, kThief) {
+    : Screen(root, kSymbol), vinka_(*this), thief_(*this, kThief) {
     thief_.define(thiefRoles(), *this);
     vinka_.define(vinkaRoles(), *this);
     direct(*this, doorRoles(), *this);
     thief_.show("ThiefCollectingDiamond");
     playSound(SOUND_DOOROPEN_POLICESTORY);
-    onClick([this](const PointerEvent& event) { onClk(event.name()); });
+    onClick([this](const PointerEvent& event) { onClk(event); });
     onFrame([this] {
         if (idle_.tickOnce()) addRandomExpression();
     });
@@ -84,14 +83,17 @@ std::vector<Need> KXPoliceStory::names() {
     kit::add(rows, kit::childrenOf(kSymbol, {{kLoot.name, {kLoot.frame}},
                                              {kDoorIcon.name, {kDoorIcon.frame}},
                                              {kPointer.name, {kPointer.frame}},
+                                             {"btnHome", {}, 1, true},
                                              {kThief, {}, 1, true},
-                                             {kVinka, {}, 1, true}}));
+                                             CharacterHolder::asked()}));
+    // The door's button, which a tap is compared with, is there once the door has come up.
+    rows.push_back({"DoorIcon", "doorMC", {}, 2, true});
     return rows;
 }
 
-void KXPoliceStory::onClk(std::string_view name) {
-    if (name == "doorMC") leaveFor(Movie::police);
-    if (name == "btnHome") leaveFor(Movie::menu);
+void KXPoliceStory::onClk(const PointerEvent& event) {
+    if (event.is("doorMC")) leaveFor(Movie::police);
+    if (event.is("btnHome")) leaveFor(Movie::menu);
 }
 
 void KXPoliceStory::vinkaEntry() {

@@ -18,7 +18,7 @@ private:
     static kit::Roles<KXPoliceStory> thiefRoles();
     static kit::Roles<KXPoliceStory> vinkaRoles();
     static kit::Roles<KXPoliceStory> doorRoles();
-    void onClk(std::string_view name);
+    void onClk(const kit::PointerEvent& event);
 
     // The story, in its order.
     void vinkaEntry();
