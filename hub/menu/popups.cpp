@@ -75,7 +75,7 @@ std::vector<Need> RateUs_Plumdash::names() {
 RateUs_Plumdash::RateUs_Plumdash(Welcome_Plumdash& root) : Screen(root, kSymbol) {
     closeWith(*this, [&root] { root.removeRateUs(); });
     onClick([this](const PointerEvent& event) {
-        if (event.name() != "BtnYes" && event.name() != "BtnNo") return;
+        if (!event.is("BtnYes") && !event.is("BtnNo")) return;
         playSound(SOUND_CLICK);
         shell().links().open(links::settings().ratePage);
         shell().links().getGameLink(links::kProductKey);

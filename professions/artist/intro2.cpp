@@ -85,7 +85,7 @@ std::vector<kit::Need> Intro2_Artist::names() {
 }
 
 void Intro2_Artist::onDown(const kit::PointerEvent& event) {
-    if (event.name() == "canvas" && clip("bubbleV").currentLabel() == "end") {
+    if (event.is("canvas") && clip("bubbleV").currentLabel() == "end") {
         hideBubble();
         vinka_.show(kPainting);
         event.target.takesInput = false;

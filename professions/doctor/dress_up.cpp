@@ -142,7 +142,7 @@ void KXDoctorProffession::callVinkaRorirExpressions() {
 
 void KXDoctorProffession::onClk(const kit::PointerEvent& event) {
     // The camera works even while the other controls are shut.
-    if (!endGame && event.name() == "btnCamera") return takePicture();
+    if (!endGame && event.is("btnCamera")) return takePicture();
     DressUpScreen::onClk(event);
     doctor_.outfit() = outfit;
 }

@@ -68,7 +68,7 @@ VivadaraProfession::VivadaraProfession(Vivadara_Plumdash& root)
     kit::direct(*this, spareRoles(), *this);
     vinka.show(kNormal);
     onFrame([this] { onEnter(); });
-    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
 void VivadaraProfession::onEnter() {
@@ -81,13 +81,14 @@ void VivadaraProfession::onEnter() {
     if (const auto expression = idle_.tick()) vinka.show(pose(*expression));
 }
 
-void VivadaraProfession::onDown(std::string_view name) {
+void VivadaraProfession::onDown(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
     if (endGame) return;
     if (toys_.give()) {
         scenes_.suspend();
         idle_.wait.on = false;
     }
-    if (name == kLamp) switchLamp();
+    if (event.is(kLamp)) switchLamp();
     if (canPick) toys_.pickUp(name);
 }
 
@@ -106,7 +107,7 @@ void VivadaraProfession::addNormalVinka() {
 }
 
 void VivadaraProfession::onClk(const kit::PointerEvent& event) {
-    if (toys_.isCarrying() && (event.name() == "btnCamera" || event.within("mc2"))) return;
+    if (toys_.isCarrying() && (event.is("btnCamera") || event.within("mc2"))) return;
     DressUpScreen::onClk(event);
 }
 

@@ -191,12 +191,12 @@ void Step3_Farmer::onDown(const kit::PointerEvent& event) {
     if (carrier.carried()) return;
 
     const std::string& name = event.name();
-    if (name == "tree") return takeApple();
-    if (name == "btnInfo") return addInfoScreen();
-    if (name == "btnCamera") return takePicture();
-    if (name == "btnNext") return finish();
+    if (event.is("tree")) return takeApple();
+    if (event.is("btnInfo")) return addInfoScreen();
+    if (event.is("btnCamera")) return takePicture();
+    if (event.is("btnNext")) return finish();
     plot_.takeTool(name);
-    animals_.onPress(name);
+    animals_.onPress(event);
 }
 
 void Step3_Farmer::takeApple() {
