@@ -89,7 +89,8 @@ void DressUpScreen::onClk(const PointerEvent& event) {
         playSound(kClick);
         return strip.turn(event.name() == "btnN" ? 1 : -1);
     }
-    if (const auto item = Item::named(event.name()); item && event.within("mc2") && strip.takesPicks()) {
+    if (const auto item = Item::named(event.name());
+        item && event.within("mc2") && strip.takesPicks()) {
         untried_.erase(item->slot);
         onItem(*item);
     }

@@ -69,7 +69,9 @@ ParentScreen::ParentScreen(Welcome_Plumdash& root)
 }
 
 std::vector<Need> RateUs_Plumdash::names() {
-    return childrenOf(kSymbol, {{kClose, {}, 1, true}});
+    // Its answers, which a tap is compared with.
+    return childrenOf(kSymbol,
+                      {{kClose, {}, 1, true}, {"BtnNo", {}, 1, true}, {"BtnYes", {}, 1, true}});
 }
 
 RateUs_Plumdash::RateUs_Plumdash(Welcome_Plumdash& root) : Screen(root, kSymbol) {

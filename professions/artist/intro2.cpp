@@ -76,6 +76,7 @@ std::vector<kit::Need> Intro2_Artist::names() {
     rows.push_back({kPainting, "", {kNextStroke}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
                                              {"brush", {}, 1, true},
+                                             {"canvas", {}, 1, true},
                                              {"cPlattie", {}, 1, true},
                                              {"dressupIcon", {2, 6}},
                                              {"hand1", {3}},

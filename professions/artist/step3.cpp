@@ -181,7 +181,7 @@ void Step3_Artist::onDown(const kit::PointerEvent& event) {
 
     if (event.is("canvas")) return tapCanvas();
     if (event.is("crab")) return scenes_.pokeCrab();
-    props_.pickUp(event.name());
+    props_.pickUp(event);
 }
 
 void Step3_Artist::tapCanvas() {

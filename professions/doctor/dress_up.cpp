@@ -52,6 +52,7 @@ std::vector<kit::Need> KXDoctorProffession::names() {
     kit::add(rows, RorirStunts::names(kSymbol));
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     rows.push_back({kPullTheCollar, "", {kCollarPulled}});
+    rows.push_back({kSymbol, "btnHome", {}, 1, true});
     return rows;
 }
 

@@ -50,6 +50,8 @@ std::vector<kit::Need> VivadaraProfession::names() {
     kit::add(rows, kit::namesOf(spareRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
     rows.push_back({kSymbol, kLamp, {kLampOff, kLampOn}});
+    kit::add(rows,
+             kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true}, {"btnSelection", {}, 1, true}}));
     kit::add(rows, dressup::Toys::names(kSymbol));
     kit::add(rows, dressup::RoomScenes::names(kSymbol));
     return rows;
@@ -82,14 +84,13 @@ void VivadaraProfession::onEnter() {
 }
 
 void VivadaraProfession::onDown(const kit::PointerEvent& event) {
-    const std::string& name = event.name();
     if (endGame) return;
     if (toys_.give()) {
         scenes_.suspend();
         idle_.wait.on = false;
     }
     if (event.is(kLamp)) switchLamp();
-    if (canPick) toys_.pickUp(name);
+    if (canPick) toys_.pickUp(event);
 }
 
 void VivadaraProfession::switchLamp() {

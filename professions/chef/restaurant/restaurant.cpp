@@ -42,7 +42,13 @@ std::vector<kit::Need> Step4_Chef::names() {
         dishes.push_back(Service::dish(n));
     }
     // The copy of a dish shows whichever was picked up.
-    kit::add(rows, kit::childrenOf(kSymbol, {{kCarriedDish, std::move(dishes)}, {"hand", {}}}));
+    kit::add(rows, kit::childrenOf(kSymbol, {{kCarriedDish, std::move(dishes)},
+                                             {"btnNext", {}, 1, true},
+                                             {"glass1", {}, 1, true},
+                                             {"glass2", {}, 1, true},
+                                             {"hand", {}},
+                                             {"napkin", {}, 1, true},
+                                             {"tableSpoon", {}, 1, true}}));
     kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
     // What is carried, and where it is put down.
     for (const Drop& row : kDrops) {

@@ -58,6 +58,7 @@ std::vector<kit::Need> Step3_Doctor::names() {
              kit::childrenOf(
                  kSymbol, {{"DvinkaMask", {}, 1, true},
                            {"DwaterGlass", {}, 1, true},
+                           {"btnNext", {}, 1, true},
                            {"hand", hints},
                            {"heartBeat", {kBeat}},
                            {"meter", {}, 1, true},
@@ -144,7 +145,8 @@ void Step3_Doctor::onDown(const kit::PointerEvent& event) {
     if (event.is("btnCamera")) return takePicture();
     if (event.is("writingPad") || event.is("phone")) return useDesk(name);
     if (event.is("waterGlass") || event.is("vinkaMask")) return pickUpProp(name);
-    if (event.is("medicine") || event.is("injection") || event.is("stetoscope") || event.is("thermometer"))
+    if (event.is("medicine") || event.is("injection") || event.is("stetoscope") ||
+        event.is("thermometer"))
         return pickUpTool(name);
 
     if (carrier_.carried()) return;

@@ -31,7 +31,11 @@ std::vector<kit::Need> InfoScreen_Farmer::names() {
     for (kit::Need& demo : rows) {
         if (demo.clip == kCanDemo) demo.frames.push_back(kPouredOut);
     }
-    kit::add(rows, kit::childrenOf(kSymbol, {{"btnPlay", {kPlay, kStop}}, {"hand1", {}, 1, true}}));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnNextInfo", {}, 1, true},
+                                             {"btnPlay", {kPlay, kStop}},
+                                             {"btnPrevInfo", {}, 1, true},
+                                             {"hand1", {}, 1, true},
+                                             {"hitMC", {}, 1, true}}));
     kit::Need pages{kSymbol};
     for (int page = 1; page <= std::ssize(kPages); ++page) {
         if (page > 1) pages.frames.push_back(page);

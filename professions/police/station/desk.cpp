@@ -82,7 +82,9 @@ std::vector<kit::Need> Desk::names(const std::string& screen) {
                                     {"bellMC", {}, 1, true},
                                     {"bubbleV", {kBubbleOpens}},
                                     {"glass", {kTaken}},
+                                    {"hitBell", {}, 1, true},
                                     {"hitGlass", {}, 1, true},
+                                    {"hitPhone", {}, 1, true},
                                     {"phone", {frameOf(Phone::ringing), frameOf(Phone::lifted)}}}));
     return rows;
 }

@@ -30,6 +30,8 @@ std::vector<kit::Need> JailScreen::names() {
         kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);
     rows.push_back({kSymbol, "rhsMC", {held.begin(), held.end()}});
     kit::add(rows, kit::doorNames(kBackToDressUp));
+    // The desk's handcuffs, which a press is compared with.
+    rows.push_back({"StationDesk", "handcuffs", {}, 1, true});
     return rows;
 }
 
