@@ -33,6 +33,11 @@ std::vector<Need> SettingsPanel::names(const std::string& screen) {
     // The menu's controls that it holds, which a tap is compared with.
     for (const char* control : {"btnContactUs", "btnCredits", "btnMoreGames", "btnParents"})
         rows.push_back({kPanel, control, {}, 1, true});
+    // The switches' sides, on which a press keeps it out.
+    kit::add(rows, {{"KXSoundSymbol", "s1", {}, 1, true},
+                    {"KXSoundSymbol", "s2", {}, 2, true},
+                    {"KXSoundSymbol1", "s3", {}, 1, true},
+                    {"KXSoundSymbol1", "s4", {}, 2, true}});
     return rows;
 }
 

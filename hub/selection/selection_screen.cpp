@@ -143,7 +143,9 @@ void KXSelectionScreen::handleClick(const PointerEvent& event) {
     const std::string& name = event.name();
     lastClicked_ = name;
     if (event.is(kHome)) return leaveFor(Movie::menu);
-    const Place* place = placeNamed(name);
+    const auto tapped = std::find_if(kPlaces.begin(), kPlaces.end(),
+                                     [&](const Place& place) { return event.is(place.name()); });
+    const Place* place = tapped == kPlaces.end() ? nullptr : &*tapped;
     if (!place || !canPick_ || !canClk_ || !takeClk_) return;
     if (std::exchange(touchCnt_, 0) <= kMovesInTap) choose(*place);
 }
