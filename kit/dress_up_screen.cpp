@@ -79,18 +79,18 @@ void DressUpScreen::wearStartOutfit() {
 
 void DressUpScreen::onClk(const PointerEvent& event) {
     if (endGame || !canPick) return;
-    const std::string& name = event.name();
-    if (name == "btnRandom") return onRandom();
-    if (name == "btnReset") return onReset();
-    if (name == "btnCamera") return takePicture();
-    if (name == "btnDone") return finish();
-    if (name == "btnHome") return leaveFor(Movie::menu);
-    if (name == "btnSelection") return leaveFor(Movie::selection);
-    if (name == "btnN" || name == "btnBack") {
+    if (event.is("btnRandom")) return onRandom();
+    if (event.is("btnReset")) return onReset();
+    if (event.is("btnCamera")) return takePicture();
+    if (event.is("btnDone")) return finish();
+    if (event.is("btnHome")) return leaveFor(Movie::menu);
+    if (event.is("btnSelection")) return leaveFor(Movie::selection);
+    if (event.is("btnN") || event.is("btnBack")) {
         playSound(kClick);
-        return strip.turn(name == "btnN" ? 1 : -1);
+        return strip.turn(event.name() == "btnN" ? 1 : -1);
     }
-    if (const auto item = Item::named(name); item && event.within("mc2") && strip.takesPicks()) {
+    if (const auto item = Item::named(event.name());
+        item && event.within("mc2") && strip.takesPicks()) {
         untried_.erase(item->slot);
         onItem(*item);
     }

@@ -69,13 +69,15 @@ ParentScreen::ParentScreen(Welcome_Plumdash& root)
 }
 
 std::vector<Need> RateUs_Plumdash::names() {
-    return childrenOf(kSymbol, {{kClose, {}, 1, true}});
+    // Its answers, which a tap is compared with.
+    return childrenOf(kSymbol,
+                      {{kClose, {}, 1, true}, {"BtnNo", {}, 1, true}, {"BtnYes", {}, 1, true}});
 }
 
 RateUs_Plumdash::RateUs_Plumdash(Welcome_Plumdash& root) : Screen(root, kSymbol) {
     closeWith(*this, [&root] { root.removeRateUs(); });
     onClick([this](const PointerEvent& event) {
-        if (event.name() != "BtnYes" && event.name() != "BtnNo") return;
+        if (!event.is("BtnYes") && !event.is("BtnNo")) return;
         playSound(SOUND_CLICK);
         shell().links().open(links::settings().ratePage);
         shell().links().getGameLink(links::kProductKey);

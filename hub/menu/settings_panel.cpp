@@ -30,11 +30,19 @@ constexpr std::array kKeepItOut{"btnMoreGames", "btnCredits", "btnParents", "btn
 std::vector<Need> SettingsPanel::names(const std::string& screen) {
     std::vector<Need> rows{{screen, kMask, {}, 1, true}, {kPanel}};
     for (const auto& [name, off] : kSwitches) rows.push_back({kPanel, name, {kOff}});
+    // The menu's controls that it holds, which a tap is compared with.
+    for (const char* control : {"btnContactUs", "btnCredits", "btnMoreGames", "btnParents"})
+        rows.push_back({kPanel, control, {}, 1, true});
+    // The switches' sides, on which a press keeps it out.
+    kit::add(rows, {{"KXSoundSymbol", "s1", {}, 1, true},
+                    {"KXSoundSymbol", "s2", {}, 2, true},
+                    {"KXSoundSymbol1", "s3", {}, 1, true},
+                    {"KXSoundSymbol1", "s4", {}, 2, true}});
     return rows;
 }
 
 SettingsPanel::SettingsPanel(Screen& screen) : screen_(screen) {
-    screen.onPress([this](const PointerEvent& event) { handleDown(event.name()); });
+    screen.onPress([this](const PointerEvent& event) { handleDown(event); });
 }
 
 void SettingsPanel::slideOut() {
@@ -60,8 +68,9 @@ void SettingsPanel::wireSwitch(const char* name, bool shell::Shell::*switchedOff
     });
 }
 
-void SettingsPanel::handleDown(const std::string& name) {
-    if (isOut_ && !std::count(kKeepItOut.begin(), kKeepItOut.end(), name)) slideBack();
+void SettingsPanel::handleDown(const PointerEvent& event) {
+    const auto keeps = [&](const char* name) { return event.is(name); };
+    if (isOut_ && std::none_of(kKeepItOut.begin(), kKeepItOut.end(), keeps)) slideBack();
 }
 
 void SettingsPanel::slideBack() {

@@ -14,7 +14,7 @@ public:
     static std::vector<kit::Need> names(const std::string& screen);
 
 private:
-    void handleDown(const std::string& name);
+    void handleDown(const kit::PointerEvent& event);
     void slideBack();
     void wireSwitch(const char* name, bool shell::Shell::*off);
 

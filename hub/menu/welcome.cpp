@@ -14,36 +14,36 @@ std::vector<Need> KXWelcome::names() {
 
 KXWelcome::KXWelcome(Welcome_Plumdash& root)
     : Screen(root, kSymbol), menu_(root), intro_(*this, root.welcomeCreation()) {
-    onClick([this](const PointerEvent& event) { handleClick(event.name()); });
+    onClick([this](const PointerEvent& event) { handleClick(event); });
 }
 
-void KXWelcome::handleClick(const std::string& name) {
-    if (name == "btnSkip") {
+void KXWelcome::handleClick(const PointerEvent& event) {
+    if (event.is("btnSkip")) {
         playSound(SOUND_CLICK);
         intro_.showWelcomeDirect();
-    } else if (intro_.canPick() && useControl(name)) {
+    } else if (intro_.canPick() && useControl(event)) {
         // Last, since most controls silence the effects.
         playSound(SOUND_CLICK);
     }
 }
 
-bool KXWelcome::useControl(const std::string& name) {
-    if (name == "btnPlay") {
+bool KXWelcome::useControl(const PointerEvent& event) {
+    if (event.is("btnPlay")) {
         menu_.handOver(Movie::selection);
-    } else if (name == "btnGallery") {
+    } else if (event.is("btnGallery")) {
         menu_.handOver(Movie::gallery);
-    } else if (name == "btnSetting") {
+    } else if (event.is("btnSetting")) {
         settings_.slideOut();
-    } else if (name == "btnCredits") {
+    } else if (event.is("btnCredits")) {
         menu_.createCreditScreen();
-    } else if (name == "btnParents") {
+    } else if (event.is("btnParents")) {
         menu_.createParentScreen();
-    } else if (name == "btnRateUs") {
+    } else if (event.is("btnRateUs")) {
         menu_.createRateUs();
-    } else if (name == "btnMoreGames") {
+    } else if (event.is("btnMoreGames")) {
         shell().links().openAPKMoreGames();
     } else {
-        return name == "btnContactUs";  // which only clicks
+        return event.is("btnContactUs");  // which only clicks
     }
     return true;
 }

@@ -16,9 +16,9 @@ public:
     static std::vector<kit::Need> names();
 
 private:
-    void handleClick(const std::string& name);
+    void handleClick(const kit::PointerEvent& event);
     // False if the name is no control's.
-    bool useControl(const std::string& name);
+    bool useControl(const kit::PointerEvent& event);
 
     Welcome_Plumdash& menu_;
     Intro intro_;

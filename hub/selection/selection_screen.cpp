@@ -57,7 +57,7 @@ KXSelectionScreen::KXSelectionScreen(ModuleRoot& root)
     scroller_.onMoved = [this] { mapMoved(); };
     scroller_.onReleased = [this] { mapReleased(); };
     scroller_.onRest = [this] { canClk_ = true; };
-    onClick([this](const PointerEvent& event) { handleClick(event.name()); });
+    onClick([this](const PointerEvent& event) { handleClick(event); });
     onFrame([this] { handleEnter(); });
 }
 
@@ -139,10 +139,13 @@ void KXSelectionScreen::mapReleased() {
     if (secondTap || !placeNamed(target->name)) touchCnt_ = 0;
 }
 
-void KXSelectionScreen::handleClick(const std::string& name) {
+void KXSelectionScreen::handleClick(const PointerEvent& event) {
+    const std::string& name = event.name();
     lastClicked_ = name;
-    if (name == kHome) return leaveFor(Movie::menu);
-    const Place* place = placeNamed(name);
+    if (event.is(kHome)) return leaveFor(Movie::menu);
+    const auto tapped = std::find_if(kPlaces.begin(), kPlaces.end(),
+                                     [&](const Place& place) { return event.is(place.name()); });
+    const Place* place = tapped == kPlaces.end() ? nullptr : &*tapped;
     if (!place || !canPick_ || !canClk_ || !takeClk_) return;
     if (std::exchange(touchCnt_, 0) <= kMovesInTap) choose(*place);
 }

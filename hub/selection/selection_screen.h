@@ -26,7 +26,7 @@ private:
 
     void mapMoved();
     void mapReleased();
-    void handleClick(const std::string& name);
+    void handleClick(const kit::PointerEvent& event);
     void choose(const Place& place);
 
     Guide guide_{*this};

@@ -49,8 +49,10 @@ void BeachProps::layOut() {
     putBack({Prop::plattee});
 }
 
-void BeachProps::pickUp(std::string_view name) {
-    const auto found = std::find(kNames.begin(), kNames.end(), name);
+void BeachProps::pickUp(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
+    const auto found = std::find_if(kNames.begin(), kNames.end(),
+                                    [&](std::string_view prop) { return event.is(prop); });
     if (found == kNames.end() || carried()) return;
     lifted_ = static_cast<Prop>(found - kNames.begin());
     screen_.child(name).visible = false;

@@ -18,7 +18,7 @@ public:
     // After a painting: the palette is there, and all three can be taken.
     void layOut();
     // Lifts the prop of that name, if there is one and nothing is carried.
-    void pickUp(std::string_view name);
+    void pickUp(const kit::PointerEvent& event);
     void letGo() { carrier_.putDown(); }
     std::optional<Prop> carried() const;
     // Shows these on the sand again, but for the one that is carried.

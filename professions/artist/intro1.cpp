@@ -121,7 +121,8 @@ void Intro1_Artist::onDown(const kit::PointerEvent& event) {
 
     const std::string& name = event.name();
     if (event.is("hitIcon")) return artist_.createIntro2();
-    const bool pastime = std::find(kPastimes.begin(), kPastimes.end(), name) != kPastimes.end();
+    const bool pastime = std::any_of(kPastimes.begin(), kPastimes.end(),
+                                     [&](std::string_view one) { return event.is(one); });
     if (pastime && canPick_ && !carrier_.carried()) {
         event.target.visible = event.target.takesInput = false;
         carrier_.lift(child(carriedCopy(name)));

@@ -76,6 +76,7 @@ std::vector<kit::Need> Intro2_Artist::names() {
     rows.push_back({kPainting, "", {kNextStroke}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
                                              {"brush", {}, 1, true},
+                                             {"canvas", {}, 1, true},
                                              {"cPlattie", {}, 1, true},
                                              {"dressupIcon", {2, 6}},
                                              {"hand1", {3}},
@@ -85,7 +86,7 @@ std::vector<kit::Need> Intro2_Artist::names() {
 }
 
 void Intro2_Artist::onDown(const kit::PointerEvent& event) {
-    if (event.name() == "canvas" && clip("bubbleV").currentLabel() == "end") {
+    if (event.is("canvas") && clip("bubbleV").currentLabel() == "end") {
         hideBubble();
         vinka_.show(kPainting);
         event.target.takesInput = false;

@@ -179,9 +179,9 @@ void Step3_Artist::onDown(const kit::PointerEvent& event) {
         give(*prop);
     if (!canPick_) return;
 
-    if (event.name() == "canvas") return tapCanvas();
-    if (event.name() == "crab") return scenes_.pokeCrab();
-    props_.pickUp(event.name());
+    if (event.is("canvas")) return tapCanvas();
+    if (event.is("crab")) return scenes_.pokeCrab();
+    props_.pickUp(event);
 }
 
 void Step3_Artist::tapCanvas() {
@@ -220,10 +220,10 @@ void Step3_Artist::give(Prop prop) {
 void Step3_Artist::onClk(const kit::PointerEvent& event) {
     if (!canPick_ || endGame_ || props_.carried()) return;
     const std::string& name = event.name();
-    if (name == "btnHome") return goHome();
-    if (name == "btnNext") return finish();
-    if (name == "btnCamera") return takePicture();
-    if (name == "btnClose") return panel_.close([this] { canvasTap_ = CanvasTap::opensPanel; });
+    if (event.is("btnHome")) return goHome();
+    if (event.is("btnNext")) return finish();
+    if (event.is("btnCamera")) return takePicture();
+    if (event.is("btnClose")) return panel_.close([this] { canvasTap_ = CanvasTap::opensPanel; });
     if (panel_.picks(event)) chooseCanvas(name);
 }
 

@@ -162,8 +162,7 @@ void Step2_Doctor::onEnter() {
 }
 
 void Step2_Doctor::onDown(const kit::PointerEvent& event) {
-    const std::string& name = event.name();
-    if (name == "dollyHit" && clip("hand").currentLabel() == kAtDoll) return treatDolly();
+    if (event.is("dollyHit") && clip("hand").currentLabel() == kAtDoll) return treatDolly();
     if (event.is("Icon")) {
         clip("gotoClinic").gotoAndStop(1);
         vinka_.show(kNormal);

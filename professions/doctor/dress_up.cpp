@@ -52,6 +52,7 @@ std::vector<kit::Need> KXDoctorProffession::names() {
     kit::add(rows, RorirStunts::names(kSymbol));
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     rows.push_back({kPullTheCollar, "", {kCollarPulled}});
+    rows.push_back({kSymbol, "btnHome", {}, 1, true});
     return rows;
 }
 
@@ -142,7 +143,7 @@ void KXDoctorProffession::callVinkaRorirExpressions() {
 
 void KXDoctorProffession::onClk(const kit::PointerEvent& event) {
     // The camera works even while the other controls are shut.
-    if (!endGame && event.name() == "btnCamera") return takePicture();
+    if (!endGame && event.is("btnCamera")) return takePicture();
     DressUpScreen::onClk(event);
     doctor_.outfit() = outfit;
 }

@@ -148,9 +148,8 @@ void Step1_Doctor::onEnter() {
 }
 
 void Step1_Doctor::onDown(const kit::PointerEvent& event) {
-    const std::string& name = event.name();
-    if (name == "vinkaHit") return startSwinging();
-    if (name == "dollHit") return pickDoll();
+    if (event.is("vinkaHit")) return startSwinging();
+    if (event.is("dollHit")) return pickDoll();
     if (event.is("Icon")) {
         showVinka(Vinka::blank);
         doctor_.createDressupScreen();

@@ -66,7 +66,7 @@ ADStep4::ADStep4(Vivadara_Plumdash& root)
     vinka_.show(kNormal);
 
     onFrame([this] { onEnter(); });
-    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
     child("btnCamera").onClick([this](auto&) { takePicture(); });
     child("btnNext").onClick([this](auto&) { onNext(); });
 }
@@ -87,14 +87,15 @@ bool ADStep4::canPick() const {
            !vinka_.shows(kEraserScene);
 }
 
-void ADStep4::onDown(std::string_view name) {
+void ADStep4::onDown(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
     if (carrier_.carried() && carrier_.isOver("hitMC")) return drop();
     if (!canPick() || !vinka_.shows(kNormal)) return;
 
-    if (name == "hitMC") return stepBack();
-    if (name == "coffee" || name == "lappy" || name == "map") return use(name);
-    if (name == "camera" || name == "mobile") return pickUp(name);
-    if (name == "pen" || name == "eraser" || name == "ruler") {
+    if (event.is("hitMC")) return stepBack();
+    if (event.is("coffee") || event.is("lappy") || event.is("map")) return use(name);
+    if (event.is("camera") || event.is("mobile")) return pickUp(name);
+    if (event.is("pen") || event.is("eraser") || event.is("ruler")) {
         ring_.restart();
         pickUp(name);
     }

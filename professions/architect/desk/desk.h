@@ -28,7 +28,7 @@ private:
     static kit::Roles<ADStep4> drawingRoles();
 
     void onEnter();
-    void onDown(std::string_view name);
+    void onDown(const kit::PointerEvent& event);
     void use(std::string_view prop);
     void pickUp(std::string_view prop);
     void drop();

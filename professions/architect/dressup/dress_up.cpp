@@ -50,6 +50,8 @@ std::vector<kit::Need> VivadaraProfession::names() {
     kit::add(rows, kit::namesOf(spareRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
     rows.push_back({kSymbol, kLamp, {kLampOff, kLampOn}});
+    kit::add(rows,
+             kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true}, {"btnSelection", {}, 1, true}}));
     kit::add(rows, dressup::Toys::names(kSymbol));
     kit::add(rows, dressup::RoomScenes::names(kSymbol));
     return rows;
@@ -68,7 +70,7 @@ VivadaraProfession::VivadaraProfession(Vivadara_Plumdash& root)
     kit::direct(*this, spareRoles(), *this);
     vinka.show(kNormal);
     onFrame([this] { onEnter(); });
-    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
 void VivadaraProfession::onEnter() {
@@ -81,14 +83,14 @@ void VivadaraProfession::onEnter() {
     if (const auto expression = idle_.tick()) vinka.show(pose(*expression));
 }
 
-void VivadaraProfession::onDown(std::string_view name) {
+void VivadaraProfession::onDown(const kit::PointerEvent& event) {
     if (endGame) return;
     if (toys_.give()) {
         scenes_.suspend();
         idle_.wait.on = false;
     }
-    if (name == kLamp) switchLamp();
-    if (canPick) toys_.pickUp(name);
+    if (event.is(kLamp)) switchLamp();
+    if (canPick) toys_.pickUp(event);
 }
 
 void VivadaraProfession::switchLamp() {
@@ -106,7 +108,7 @@ void VivadaraProfession::addNormalVinka() {
 }
 
 void VivadaraProfession::onClk(const kit::PointerEvent& event) {
-    if (toys_.isCarrying() && (event.name() == "btnCamera" || event.within("mc2"))) return;
+    if (toys_.isCarrying() && (event.is("btnCamera") || event.within("mc2"))) return;
     DressUpScreen::onClk(event);
 }
 

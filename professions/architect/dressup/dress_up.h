@@ -22,7 +22,7 @@ private:
     void react(kit::Slot slot);
 
     void onEnter();
-    void onDown(std::string_view name);
+    void onDown(const kit::PointerEvent& event);
     void switchLamp();
     void addNormalVinka();
 

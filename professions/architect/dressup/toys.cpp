@@ -69,9 +69,10 @@ Toys::Toys(kit::DressUpScreen& screen, const kit::Action& landed)
                 {.cues = {{kHums, SOUND_PLANE}}, .ending = kLands, .then = landed});
 }
 
-void Toys::pickUp(std::string_view name) {
+void Toys::pickUp(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
     for (const Toy& toy : kToys) {
-        if (toy.name != name || isCarrying()) continue;
+        if (!event.is(toy.name) || isCarrying()) continue;
         if (name == kJar) {
             kit::Clip& jar = screen_.clip(name);
             jar.gotoAndStop(std::min(jar.currentFrame() + 1, kJarFrames));

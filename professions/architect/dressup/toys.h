@@ -19,7 +19,7 @@ public:
 
     bool isCarrying() const { return carrier_.carried(); }
     // Does nothing unless that is a toy's name and the hand is free.
-    void pickUp(std::string_view name);
+    void pickUp(const kit::PointerEvent& event);
     // True if the press has given Vinka the carried toy.
     bool give();
     // Keeps the carried toy above a strip that has just been built.

@@ -75,7 +75,7 @@ Step3_Chef::Step3_Chef(ChefDressup& root)
     defineVinka();
     releaseMice();
     vinka_.show("VinkaChefSurprised_Chef");
-    onPress([this](const kit::PointerEvent& event) { onDown(std::string(event.name())); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
 void Step3_Chef::defineVinka() {
@@ -133,10 +133,11 @@ void Step3_Chef::vinkaHint(std::string_view label) {
     clip(kBubble).clip(kHint).gotoAndStop(label);
 }
 
-void Step3_Chef::onDown(const std::string& name) {
-    if (name == "btnNext" && canClick_) return chef_.createStep4();
+void Step3_Chef::onDown(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
+    if (event.is("btnNext") && canClick_) return chef_.createStep4();
     for (const Mouse& row : kMice) {
-        if (name != row.name || carrier_.carried()) continue;
+        if (!event.is(row.name) || carrier_.carried()) continue;
         child(name).remove();
         clip("DMouse").gotoAndStop(row.coat);
         carrier_.lift(child("DMouse"));

@@ -20,7 +20,7 @@ private:
     static kit::Roles<Step3_Chef> vinkaRoles();
     void releaseMice();
     void vinkaHint(std::string_view label);
-    void onDown(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
     void dropMouse();
     void afterClapping();
     void vinkalastDialogDone();

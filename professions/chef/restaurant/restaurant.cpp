@@ -42,7 +42,13 @@ std::vector<kit::Need> Step4_Chef::names() {
         dishes.push_back(Service::dish(n));
     }
     // The copy of a dish shows whichever was picked up.
-    kit::add(rows, kit::childrenOf(kSymbol, {{kCarriedDish, std::move(dishes)}, {"hand", {}}}));
+    kit::add(rows, kit::childrenOf(kSymbol, {{kCarriedDish, std::move(dishes)},
+                                             {"btnNext", {}, 1, true},
+                                             {"glass1", {}, 1, true},
+                                             {"glass2", {}, 1, true},
+                                             {"hand", {}},
+                                             {"napkin", {}, 1, true},
+                                             {"tableSpoon", {}, 1, true}}));
     kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
     // What is carried, and where it is put down.
     for (const Drop& row : kDrops) {
@@ -64,7 +70,7 @@ Step4_Chef::Step4_Chef(ChefDressup& root)
         cameraButton_.tick();
         service_.tick();
     });
-    onPress([this](const kit::PointerEvent& event) { onDown(std::string(event.name())); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
 kit::Roles<Step4_Chef> Step4_Chef::vinkaRoles() {
@@ -78,29 +84,30 @@ kit::Roles<Step4_Chef> Step4_Chef::vinkaRoles() {
              kit::loop(7, kit::kForever, &Step4_Chef::loopCntrV_)}};
 }
 
-void Step4_Chef::onDown(const std::string& name) {
+void Step4_Chef::onDown(const kit::PointerEvent& event) {
     if (endGame_) return;
-    if (!carrier_.carried()) use(name);
+    if (!carrier_.carried()) use(event);
     drop();
 }
 
-void Step4_Chef::use(const std::string& name) {
-    if (name == "btnCamera") return takePicture();
-    if (name == "btnNext") return endService();
+void Step4_Chef::use(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
+    if (event.is("btnCamera")) return takePicture();
+    if (event.is("btnNext")) return endService();
 
     if (name.starts_with("foodItem")) {
         pickUpDish(name);
-    } else if (name == "glass1" || name == "glass2") {
+    } else if (event.is("glass1") || event.is("glass2")) {
         carrier_.lift(child("DWater"));
-    } else if (name == "napkin") {
+    } else if (event.is("napkin")) {
         carrier_.lift(child("DNapkin"));
-    } else if (name == "tableSpoon") {
+    } else if (event.is("tableSpoon")) {
         if (!service_.plateIsEmpty()) carrier_.lift(child("DSpoon"));
-    } else if (name == "phone") {
+    } else if (event.is("phone")) {
         service_.answerPhone();
-    } else if (name == "swipMachine") {
+    } else if (event.is("swipMachine")) {
         service_.swipeCard();
-    } else if (name == "notepad") {
+    } else if (event.is("notepad")) {
         service_.takeOrder();
     } else {
         return;

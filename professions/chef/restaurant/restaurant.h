@@ -17,8 +17,8 @@ public:
 
 private:
     static kit::Roles<Step4_Chef> vinkaRoles();
-    void onDown(const std::string& name);
-    void use(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
+    void use(const kit::PointerEvent& event);
     void pickUpDish(const std::string& name);
     void drop();
     void takePicture();

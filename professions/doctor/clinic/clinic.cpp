@@ -58,6 +58,7 @@ std::vector<kit::Need> Step3_Doctor::names() {
              kit::childrenOf(
                  kSymbol, {{"DvinkaMask", {}, 1, true},
                            {"DwaterGlass", {}, 1, true},
+                           {"btnNext", {}, 1, true},
                            {"hand", hints},
                            {"heartBeat", {kBeat}},
                            {"meter", {}, 1, true},
@@ -94,7 +95,7 @@ Step3_Doctor::Step3_Doctor(DoctorDressup& root)
 
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) {
-        if (!event.within("patientPanel")) onDown(event.name());
+        if (!event.within("patientPanel")) onDown(event);
     });
 }
 
@@ -137,20 +138,22 @@ void Step3_Doctor::wishAtDesk(const std::string& wish) {
     deskWish_.show(canGo ? wish + patient_.name() : wish);
 }
 
-void Step3_Doctor::onDown(const std::string& name) {
+void Step3_Doctor::onDown(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
     // A press that puts something down lands on that thing, not on what lies under it.
     if (endGame_ || putDown()) return;
-    if (name == "btnCamera") return takePicture();
-    if (name == "writingPad" || name == "phone") return useDesk(name);
-    if (name == "waterGlass" || name == "vinkaMask") return pickUpProp(name);
-    if (name == "medicine" || name == "injection" || name == "stetoscope" || name == "thermometer")
+    if (event.is("btnCamera")) return takePicture();
+    if (event.is("writingPad") || event.is("phone")) return useDesk(name);
+    if (event.is("waterGlass") || event.is("vinkaMask")) return pickUpProp(name);
+    if (event.is("medicine") || event.is("injection") || event.is("stetoscope") ||
+        event.is("thermometer"))
         return pickUpTool(name);
 
     if (carrier_.carried()) return;
-    if (name == "btnNext") return finish();
-    if (name == "vinkaMC") return tapVinka();
-    if (name == "petHit" && listening_) return listen();
-    if (name == "petHit" && patient_.shows("normal")) callPatient();
+    if (event.is("btnNext")) return finish();
+    if (event.is("vinkaMC")) return tapVinka();
+    if (event.is("petHit") && listening_) return listen();
+    if (event.is("petHit") && patient_.shows("normal")) callPatient();
 }
 
 void Step3_Doctor::callPatient() {

@@ -52,7 +52,7 @@ private:
 
     // clinic.cpp: time and presses
     void onEnter();
-    void onDown(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
     void hint(Hint hint) { clip("hand").gotoAndStop(static_cast<int>(hint)); }
     void guideHand();
     void wishAtDesk(const std::string& wish);

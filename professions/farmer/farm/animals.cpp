@@ -127,11 +127,12 @@ kit::Roles<Animals> Animals::roles() {
     // clang-format on
 }
 
-void Animals::onPress(std::string_view name) {
-    if (name == "rhsMC") tipTheCart();
+void Animals::onPress(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
+    if (event.is("rhsMC")) tipTheCart();
     if (name.starts_with("carrot")) offerACarrot();
-    if (name == "scareMC") shakeTheScarecrow();
-    if (name == "crow2" && flushTheCrow()) farm_.playSound(SOUND_CROW);
+    if (event.is("scareMC")) shakeTheScarecrow();
+    if (event.is("crow2") && flushTheCrow()) farm_.playSound(SOUND_CROW);
 }
 
 void Animals::sendAway() {

@@ -14,7 +14,7 @@ class Animals {
 public:
     explicit Animals(Step3_Farmer& farm);
 
-    void onPress(std::string_view name);
+    void onPress(const kit::PointerEvent& event);
 
     void randomCrow();
     void rabbitDigs() { rabbit_.gotoAndStop(1); }

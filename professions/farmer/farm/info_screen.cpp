@@ -31,7 +31,11 @@ std::vector<kit::Need> InfoScreen_Farmer::names() {
     for (kit::Need& demo : rows) {
         if (demo.clip == kCanDemo) demo.frames.push_back(kPouredOut);
     }
-    kit::add(rows, kit::childrenOf(kSymbol, {{"btnPlay", {kPlay, kStop}}, {"hand1", {}, 1, true}}));
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnNextInfo", {}, 1, true},
+                                             {"btnPlay", {kPlay, kStop}},
+                                             {"btnPrevInfo", {}, 1, true},
+                                             {"hand1", {}, 1, true},
+                                             {"hitMC", {}, 1, true}}));
     kit::Need pages{kSymbol};
     for (int page = 1; page <= std::ssize(kPages); ++page) {
         if (page > 1) pages.frames.push_back(page);
@@ -48,7 +52,7 @@ InfoScreen_Farmer::InfoScreen_Farmer(kit::ModuleRoot& root, int& waterPlantCnt)
     for (int page = 1; page <= std::ssize(kPages); ++page)
         at(page, [this, page] { playSound(kPages[page - 1].title); });
     kit::direct(*this, demoRoles(), *this);
-    onPress([this](const kit::PointerEvent& event) { onDown(event.name()); });
+    onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
 
 kit::Roles<InfoScreen_Farmer> InfoScreen_Farmer::demoRoles() {
@@ -69,11 +73,11 @@ kit::Roles<InfoScreen_Farmer> InfoScreen_Farmer::demoRoles() {
     // clang-format on
 }
 
-void InfoScreen_Farmer::onDown(const std::string& pressed) {
-    if (pressed == "btnPlay") return toggleExplanation();
-    if (pressed == "btnNextInfo") return turnPage(1);
-    if (pressed == "btnPrevInfo") return turnPage(-1);
-    if (pressed == "hitMC" && clip("objMC").currentFrame() == 1) {
+void InfoScreen_Farmer::onDown(const kit::PointerEvent& event) {
+    if (event.is("btnPlay")) return toggleExplanation();
+    if (event.is("btnNextInfo")) return turnPage(1);
+    if (event.is("btnPrevInfo")) return turnPage(-1);
+    if (event.is("hitMC") && clip("objMC").currentFrame() == 1) {
         child("hand1").visible = false;
         clip("objMC").gotoAndPlay(2);
     }

@@ -16,7 +16,7 @@ public:
 
 private:
     static kit::Roles<InfoScreen_Farmer> demoRoles();
-    void onDown(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
     void toggleExplanation();
     void turnPage(int step);
 

@@ -104,9 +104,10 @@ kit::Roles<Plot> Plot::roles() {
     // clang-format on
 }
 
-void Plot::takeTool(std::string_view name) {
+void Plot::takeTool(const kit::PointerEvent& event) {
+    const std::string& name = event.name();
     for (const Tool& tool : kTools) {
-        if (tool.name != name) continue;
+        if (!event.is(tool.name)) continue;
         farm_.child(name).visible = false;
         farm_.carrier.lift(farm_.child("D" + std::string(name)));
         farm_.clip("hand").gotoAndStop(kHandAtPlot);

@@ -15,7 +15,7 @@ public:
     explicit Plot(Step3_Farmer& farm);
 
     // Does nothing unless that is the name of a tool.
-    void takeTool(std::string_view name);
+    void takeTool(const kit::PointerEvent& event);
     // Puts the carried tool to work.
     void useTool();
     // Shows the shovel, the seed box and the can again, unless they are carried or at work.

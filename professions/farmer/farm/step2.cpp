@@ -87,12 +87,12 @@ void Step2_Farmer::onDown(const kit::PointerEvent& event) {
         return handOver();
 
     const std::string& pressed = event.name();
-    if (pressed == "showel" || pressed == "seed" || pressed == "waterCan") {
+    if (event.is("showel") || event.is("seed") || event.is("waterCan")) {
         clip("hand").gotoAndStop(kCarryProp);
         if (carrier_.carried() || nextAction_ == Step::none) return;
         event.target.visible = false;
         carrier_.lift(child("D" + pressed));
-    } else if (pressed == "hit1" && nextAction_ == Step::plant && handFrame() == kTakePlant) {
+    } else if (event.is("hit1") && nextAction_ == Step::plant && handFrame() == kTakePlant) {
         carrier_.lift(child("Dplant"));
         child("vinkaHit").takesInput = true;
         clip("hand").gotoAndStop(kCarryPlant);

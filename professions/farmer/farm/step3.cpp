@@ -26,9 +26,11 @@ std::vector<kit::Need> Step3_Farmer::names() {
     kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     kit::add(rows, kit::childrenOf(kSymbol, {{"Dtree", {}, 1, true},
                                              {"appleHit", {}, 1, true},
+                                             {"btnInfo", {}, 1, true},
                                              {"btnNext", {}, 1, true},
                                              {"bubbleV", {2}},
                                              {"hand", {}},
+                                             {"tree", {}, 1, true},
                                              kit::CharacterHolder::asked()}));
     kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
     kit::Need& hints = rows.emplace_back(kit::Need{kSymbol, kHint, {kScarecrowHint}});
@@ -190,13 +192,12 @@ void Step3_Farmer::onDown(const kit::PointerEvent& event) {
     }
     if (carrier.carried()) return;
 
-    const std::string& name = event.name();
-    if (name == "tree") return takeApple();
-    if (name == "btnInfo") return addInfoScreen();
-    if (name == "btnCamera") return takePicture();
-    if (name == "btnNext") return finish();
-    plot_.takeTool(name);
-    animals_.onPress(name);
+    if (event.is("tree")) return takeApple();
+    if (event.is("btnInfo")) return addInfoScreen();
+    if (event.is("btnCamera")) return takePicture();
+    if (event.is("btnNext")) return finish();
+    plot_.takeTool(event);
+    animals_.onPress(event);
 }
 
 void Step3_Farmer::takeApple() {

@@ -82,19 +82,22 @@ std::vector<kit::Need> Desk::names(const std::string& screen) {
                                     {"bellMC", {}, 1, true},
                                     {"bubbleV", {kBubbleOpens}},
                                     {"glass", {kTaken}},
+                                    {"hitBell", {}, 1, true},
                                     {"hitGlass", {}, 1, true},
+                                    {"hitPhone", {}, 1, true},
                                     {"phone", {frameOf(Phone::ringing), frameOf(Phone::lifted)}}}));
     return rows;
 }
 
-void Desk::onDown(std::string_view name) {
-    if (name == "hitPhone") {
+void Desk::onDown(const PointerEvent& event) {
+    const std::string& name = event.name();
+    if (event.is("hitPhone")) {
         startAction(name, screen_.randomRange(1, 2) == 1 ? kTalking : kTalking2);
-    } else if (name == "hitGlass") {
+    } else if (event.is("hitGlass")) {
         startAction(name, kDrinking);
-    } else if (name == "hitBell") {
+    } else if (event.is("hitBell")) {
         startAction(name, kBelling);
-    } else if (name == "babyHit") {
+    } else if (event.is("babyHit")) {
         startAction(name, kWriting);
         screen_.playSound(SOUND_WRITING_POLICE);
     }

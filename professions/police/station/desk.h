@@ -13,7 +13,7 @@ public:
     Desk(Screen& screen, const Outfit& outfit);
 
     // Starts the action of that tap area, if it is one.
-    void onDown(std::string_view name);
+    void onDown(const kit::PointerEvent& event);
     // Closes the bubble if it suggests just that.
     void hintFollowed(std::string_view hint);
     void tick(bool thiefIsWaiting);

@@ -30,6 +30,8 @@ std::vector<kit::Need> JailScreen::names() {
         kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);
     rows.push_back({kSymbol, "rhsMC", {held.begin(), held.end()}});
     kit::add(rows, kit::doorNames(kBackToDressUp));
+    // The desk's handcuffs, which a press is compared with.
+    rows.push_back({"StationDesk", "handcuffs", {}, 1, true});
     return rows;
 }
 
@@ -42,23 +44,24 @@ JailScreen::JailScreen(Police_Plumdash& root)
       cameraButton_(*this, cameraButton()) {
     clip("groundMC").gotoAndStop(root.outfit[Slot::ground].label);
     clip("rhsMC").gotoAndStop(root.outfit[Slot::rhs].label);
-    onPress([this](const PointerEvent& event) { onDown(event.name()); });
+    onPress([this](const PointerEvent& event) { onDown(event); });
     onClick([this](const PointerEvent& event) { onClk(event); });
     onFrame([this] { onEnter(); });
 }
 
-void JailScreen::onDown(const std::string& name) {
+void JailScreen::onDown(const PointerEvent& event) {
+    const std::string& name = event.name();
     if (endGame_) return;
     if (cells_.isCarrying()) {
         cells_.drop();
     } else if (name.starts_with("thief")) {
         desk_.hintFollowed("fr_thief");
-        name == "thiefMC" ? cells_.liftDeskThief() : cells_.liftFromCell(name.back() - '0');
-    } else if (name == "handcuffs") {
+        event.is("thiefMC") ? cells_.liftDeskThief() : cells_.liftFromCell(name.back() - '0');
+    } else if (event.is("handcuffs")) {
         desk_.hintFollowed("fr_handcuffs");
         cells_.liftHandcuffs();
     } else {
-        desk_.onDown(name);
+        desk_.onDown(event);
     }
 }
 

@@ -19,7 +19,7 @@ public:
     void closeTheDoor();
 
 private:
-    void onDown(const std::string& name);
+    void onDown(const kit::PointerEvent& event);
     void onClk(const PointerEvent& event);
     void onEnter();
 
