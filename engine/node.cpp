@@ -125,12 +125,18 @@ Clip* Node::findClip(std::string_view path) const {
 }
 
 void Node::tellFound(const Node* found, bool clip) {
-    // Told as the clip that built it asks it by its name on the frame it is on: that is the name
-    // that a pack can lack. What code made is no name of the pack's.
+    // Told as the clip that built it asks it on the frame it is on, by the path of its layer
+    // through the named groups of that clip: that is what a pack can lack. What code made is no
+    // name of the pack's.
     if (!found || !found->animator_) return;
     const Clip& builder = *found->animator_;
+    std::string path = found->layer_->name;
+    for (const Node* group = found->parent_; group && group != &builder; group = group->parent_) {
+        if (group->animator_ == &builder && !group->layer_->name.empty())
+            path = group->layer_->name + "." + path;
+    }
     tellAsked({clip ? Asked::Kind::childClip : Asked::Kind::child, nullptr, &builder.timeline(),
-               found->name, builder.currentFrame()});
+               path, builder.currentFrame()});
 }
 
 Node& Node::child(std::string_view path) const {

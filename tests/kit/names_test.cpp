@@ -54,6 +54,39 @@ std::string frameKey(const Timeline& of, const std::string& frame) {
     return "frame " + of.name + " / " + frame;
 }
 
+// Where a layer reached from a clip stands: the timeline that holds it, and its path there through
+// named groups, as the hook tells the clip of that timeline asking it.
+using Place = std::pair<const Timeline*, std::string>;
+std::optional<Place> placeOf(const engine::Pack& pack, const Timeline& from,
+                             const engine::Layer& wanted) {
+    std::set<const Timeline*> seen{&from};
+    // Its path in those layers, with no timeline while it is on theirs.
+    std::function<std::optional<Place>(const std::vector<engine::Layer>&)> in =
+        [&](const std::vector<engine::Layer>& layers) -> std::optional<Place> {
+        for (const engine::Layer& layer : layers) {
+            if (&layer == &wanted) return Place{nullptr, layer.name};
+            if (auto place = in(layer.layers)) {
+                if (!place->first && !layer.name.empty())
+                    place->second = layer.name + "." + place->second;
+                return place;
+            }
+            for (const engine::Showing& showing : layer.showings) {
+                if (showing.kind != engine::Showing::Kind::clip) continue;
+                const Timeline* shown = &pack.clips[showing.index];
+                if (!seen.insert(shown).second) continue;
+                if (auto place = in(shown->layers)) {
+                    if (!place->first) place->first = shown;
+                    return place;
+                }
+            }
+        }
+        return {};
+    };
+    auto place = in(from.layers);
+    if (place && !place->first) place->first = &from;
+    return place;
+}
+
 // How a table row is printed: as it is written in code, with its frames as they were resolved.
 std::string rowText(const Need& need, const std::vector<std::string>& frames) {
     if (need.picture) return "{.clip = \"" + need.clip + "\", .picture = true}";
@@ -109,18 +142,13 @@ struct Checked {
             const Timeline* shown = &clip;
             if (need.child.empty() && need.frames.empty()) keys.push_back(clipKey(need.clip));
             if (!need.child.empty()) {
-                // Code that asks a path, "bubbleV.hint", is heard asking the last child of the clip
-                // that shows it.
-                const Timeline* outer = &clip;
-                for (size_t dot = 0; (dot = need.child.find('.', dot)) != need.child.npos; ++dot) {
-                    // A group on the way leaves its children to the clip that it is in.
-                    try {
-                        outer = &assets.timeline(clip, need.child.substr(0, dot), need.on);
-                    } catch (const std::logic_error&) {
-                        assets.layer(clip, need.child.substr(0, dot), need.on);
-                    }
-                }
-                const std::string last = need.child.substr(need.child.rfind('.') + 1);
+                // Code that asks a path, "bubbleV.hint", is heard asking the clip that shows the
+                // child for it by its path through that clip's groups: two layers of one name in
+                // two groups are two keys.
+                const auto place =
+                    placeOf(assets.pack, clip, assets.layer(clip, need.child, need.on));
+                if (!place) throw std::logic_error("no place of " + need.clip + " " + need.child);
+                const auto& [outer, last] = *place;
                 children.insert({outer, last});
                 keys.push_back(childKey(*outer, last));
                 if (need.anyChild) {
@@ -400,6 +428,21 @@ TEST(Names, CheckedButUnaskedAreFound) {
                            "{\"Knocking\", \"\", {3}}"));
     EXPECT_EQ(spareOf(extra, {"child KXChefProffession / cuckooClock", "frame Knocking / #3"}),
               plain);
+}
+
+TEST(Names, ChildrenAreKeyedByTheirPath) {
+    // The palm's coconut is a `coco` inside its group `coco`: the one that falls is asked, and
+    // the group is another key, which nothing asks.
+    const auto heard =
+        hear({.modules = {"artist"},
+              .scripts = {"artist/beach.play"},
+              .dropped = [](const Need& need) { return need.child == "tree.coco.coco"; },
+              .extra = {{"Step3_Artist", "tree.coco", {}, 1, true}}});
+    const Heard& artist = heard.at("artist");
+    EXPECT_TRUE(std::any_of(artist.lacked.begin(), artist.lacked.end(),
+                            [](const auto& row) { return std::get<1>(row.first) == "coco.coco"; }));
+    EXPECT_THAT(unused(artist, {}),
+                ::testing::Contains("{\"Step3_Artist\", \"tree.coco\", {}, 1, true}"));
 }
 
 // A table's runs: the shell's own are checked as it starts, and asked from the splash to the back

@@ -92,6 +92,8 @@ std::vector<kit::Need> ThiefGags::names() {
     std::vector<kit::Need> rows = kit::namesOf(thiefRoles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(passerRoles(), kit::Where::timeline));
     for (const Runner& runner : kRunners) {
+        // `clipOf` asks each runner by its path: the two are `thief2` in two groups.
+        rows.push_back({KXPoliceProffession::kSymbol, runner.path});
         kit::Need& disguises =
             rows.emplace_back(kit::Need{KXPoliceProffession::kSymbol, disguiseOf(runner)});
         for (int disguise = 1; disguise <= kDisguises; ++disguise)
