@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "shell/shell.h"
 
 namespace kit {
@@ -48,6 +50,18 @@ std::vector<Need> askedBy() {
     return rows;
 }
 
+// The screens that a root adds or changes to, each written once.
+template <class... All>
+struct Screens {
+    template <class Screen>
+    static constexpr bool holds = (std::is_same_v<Screen, All> || ...);
+
+    // What they ask by name.
+    static std::vector<Need> names() { return askedBy<All...>(); }
+};
+
+class Screen;
+
 // What the roots of all modules do alike: the sound controller with the child's mute switches, the
 // store code, and the way out. A root adds its screens as its children.
 class ModuleRoot : public shell::ModuleContract {
@@ -90,6 +104,25 @@ private:
     engine::Assets assets_;
     shell::SoundController soundController_;
     std::vector<Need> needs_;
+};
+
+// The root of a module that adds its screens as its children, and lists them as `Self::Screens`:
+// it checks what they ask as it is made, and adds no other, so that a screen left out of the list
+// does not build.
+template <class Self>
+class ModuleOf : public ModuleRoot {
+protected:
+    ModuleOf(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
+        need(Self::Screens::names());
+    }
+
+    using ModuleRoot::add;
+    template <class Child, class... Args>
+    Child& add(Args&&... args) {
+        static_assert(!std::is_base_of_v<Screen, Child> || Self::Screens::template holds<Child>,
+                      "not among the root's Screens");
+        return ModuleRoot::add<Child>(std::forward<Args>(args)...);
+    }
 };
 
 }  // namespace kit

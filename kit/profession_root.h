@@ -1,7 +1,5 @@
 #pragma once
 
-#include <type_traits>
-
 #include "kit/screen.h"
 
 namespace kit {
@@ -16,24 +14,14 @@ struct Change {
     Stop stop = Stop::everything;
 };
 
-// The root of a profession. It shows one screen at a time.
+template <class Self>
+class ProfessionOf;
+
+// The root of a profession. It shows one screen at a time. It is made as a `ProfessionOf`, which
+// alone changes screens, to those that its root lists.
 class ProfessionRoot : public ModuleRoot {
 public:
-    ProfessionRoot(shell::Shell& shell, engine::Assets assets, shell::Profession profession);
-
     shell::Profession profession() const { return profession_; }
-
-    // Ends the current screen and builds the next, which runs at once but takes input only when its
-    // transition is over. The first screen needs none. A root changes by `ProfessionOf`'s, to the
-    // screens that it lists.
-    template <class Next, class... Args>
-    Next& changeScreen(const Change& change, Args&&... args) {
-        auto outgoing = clearScreen(change);
-        auto incoming = engine::make<Next>(std::forward<Args>(args)...);
-        Next& next = *incoming;
-        bringIn(std::move(incoming), std::move(outgoing));
-        return next;
-    }
 
     // Whether no strip had panned by itself yet, in this run, when the visit began.
     bool showsAutoPan() const { return showsAutoPan_; }
@@ -48,6 +36,22 @@ public:
     void onBackPressed_Game() override;
 
 private:
+    template <class Self>
+    friend class ProfessionOf;
+
+    ProfessionRoot(shell::Shell& shell, engine::Assets assets, shell::Profession profession);
+
+    // Ends the current screen and builds the next, which runs at once but takes input only when its
+    // transition is over. The first screen needs none.
+    template <class Next, class... Args>
+    Next& changeScreen(const Change& change, Args&&... args) {
+        auto outgoing = clearScreen(change);
+        auto incoming = engine::make<Next>(std::forward<Args>(args)...);
+        Next& next = *incoming;
+        bringIn(std::move(incoming), std::move(outgoing));
+        return next;
+    }
+
     // Gives the picture that the transition starts from, if there is to be one.
     engine::Owned<Node> clearScreen(const Change& change);
     void bringIn(engine::Owned<Screen> incoming, engine::Owned<Node> outgoing);
@@ -56,16 +60,6 @@ private:
     bool showsAutoPan_ = shell().showAutoScroll;
     Ref<Screen> screen_;
     Ref<Clip> savedToGallery_;
-};
-
-// The screens that a profession's root changes to, each written once.
-template <class... All>
-struct Screens {
-    template <class Screen>
-    static constexpr bool holds = (std::is_same_v<Screen, All> || ...);
-
-    // What they ask by name.
-    static std::vector<Need> names() { return askedBy<All...>(); }
 };
 
 // The root of a profession that lists its screens as `Self::Screens`: it checks what they ask as

@@ -4,9 +4,7 @@
 
 namespace gallery {
 
-Gallery::Gallery(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
-    need(kit::askedBy<KXGallery>());
-}
+Gallery::Gallery(shell::Shell& shell, engine::Assets assets) : ModuleOf(shell, assets) {}
 
 using namespace kit;
 

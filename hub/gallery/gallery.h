@@ -4,9 +4,13 @@
 
 namespace gallery {
 
+class KXGallery;
+
 // The module that shows the photos taken since the start.
-class Gallery : public kit::ModuleRoot {
+class Gallery : public kit::ModuleOf<Gallery> {
 public:
+    using Screens = kit::Screens<KXGallery>;
+
     Gallery(shell::Shell& shell, engine::Assets assets);
 
     void onBackPressed_Game() override { soundController().stopAllSoundEffects(); }

@@ -7,10 +7,7 @@
 namespace menu {
 
 Welcome_Plumdash::Welcome_Plumdash(shell::Shell& shell, engine::Assets assets)
-    : ModuleRoot(shell, assets) {
-    need(kit::askedBy<KXWelcome, KXCreditScreen, ParentScreen, RateUs_Plumdash,
-                      ExitPopup_Welcome>());
-}
+    : ModuleOf(shell, assets) {}
 
 void Welcome_Plumdash::enter(State state) {
     state_ = state;

@@ -4,9 +4,18 @@
 
 namespace menu {
 
+class KXWelcome;
+class KXCreditScreen;
+class ParentScreen;
+class RateUs_Plumdash;
+class ExitPopup_Welcome;
+
 // The menu module: its screen, the two pages that take its place and the two questions over it.
-class Welcome_Plumdash : public kit::ModuleRoot {
+class Welcome_Plumdash : public kit::ModuleOf<Welcome_Plumdash> {
 public:
+    using Screens =
+        kit::Screens<KXWelcome, KXCreditScreen, ParentScreen, RateUs_Plumdash, ExitPopup_Welcome>;
+
     Welcome_Plumdash(shell::Shell& shell, engine::Assets assets);
 
     // Whether the intro has yet to run to its end in this run of the application.

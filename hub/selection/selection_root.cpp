@@ -5,9 +5,7 @@
 namespace selection {
 
 Selection_Plumdash::Selection_Plumdash(shell::Shell& shell, engine::Assets assets)
-    : ModuleRoot(shell, assets) {
-    need(kit::askedBy<KXSelectionScreen>());
-}
+    : ModuleOf(shell, assets) {}
 
 namespace {
 

@@ -4,9 +4,13 @@
 
 namespace selection {
 
+class KXSelectionScreen;
+
 // The module of the profession map.
-class Selection_Plumdash : public kit::ModuleRoot {
+class Selection_Plumdash : public kit::ModuleOf<Selection_Plumdash> {
 public:
+    using Screens = kit::Screens<KXSelectionScreen>;
+
     Selection_Plumdash(shell::Shell& shell, engine::Assets assets);
 
     void clearGraphics() override;

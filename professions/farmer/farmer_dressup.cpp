@@ -1,6 +1,7 @@
 #include "professions/farmer/farmer_dressup.h"
 
 #include "professions/farmer/dressup/dress_up.h"
+#include "professions/farmer/farm/step2.h"
 #include "professions/farmer/farm/step3.h"
 #include "professions/farmer/intro/intro1.h"
 #include "professions/farmer/intro/intro2.h"

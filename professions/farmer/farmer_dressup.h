@@ -11,13 +11,15 @@ class KXFarmerProffession;
 struct PetChoice;
 using PetSelection = kit::LineUp<PetChoice>;
 class Intro2_Farmer;
+class Step2_Farmer;
 class Step3_Farmer;
 
 // Vinka visits her uncle, falls in the mud, changes, chooses a pet and grows a plant.
 class FarmerDressup : public kit::ProfessionOf<FarmerDressup> {
 public:
-    using Screens =
-        kit::Screens<Intro1_Farmer, KXFarmerProffession, PetSelection, Intro2_Farmer, Step3_Farmer>;
+    // The planting, which play never opens, is among them so that it can be reached at all.
+    using Screens = kit::Screens<Intro1_Farmer, KXFarmerProffession, PetSelection, Intro2_Farmer,
+                                 Step2_Farmer, Step3_Farmer>;
 
     FarmerDressup(shell::Shell& shell, engine::Assets assets);
 

@@ -80,15 +80,17 @@ private:
     }
 };
 
-// One kind of damage a row: the sound as damaged, whether nothing of it can be heard, and whether a
-// pack that holds it fails to load for its pages' positions or streams alone, its last page's
-// still telling the length. Those the decoder never sees: some would overflow its sums, and a
-// damaged link of a chain it never frees.
+// One kind of damage a row: the sound as damaged, whether nothing of it can be heard, whether a
+// pack that holds it fails to load by a check that the decoder's own would not make, and whether
+// its last page tells another length, which is then a check that refuses it. Those refused the
+// decoder never sees: some would overflow its sums, and a damaged link of a chain it never frees.
+// The rest are refused, if at all, by the check of their pages' positions or streams alone.
 struct DamagedOgg {
     std::string kind;
     std::vector<uint8_t> bytes;
     bool silent = true;
     bool refused = false;
+    bool otherLength = false;
 };
 
 // The kinds of damage done to a sound whose packets are the usual three headers and then audio.
@@ -220,8 +222,9 @@ inline std::vector<DamagedOgg> damagedOggs(const std::vector<uint8_t>& ogg) {
          }),
          false},
         {"last page longer than the file", field(last, 27, {255, 255}), false},
-        {"last granule 2^63 - 1", granule(last, most), false},
-        {"last granule -1", granule(last, -1), false},
+        {"last granule 2^63 - 1", granule(last, most), false, false, true},
+        {"last granule -1", granule(last, -1), false, false, true},
+        {"last granule -2^63", granule(last, -most - 1), false, true, true},
         {"granule -2^63 before the last", granule(last - 1, -most - 1), false, true},
         {"first granule 2^63 - 1", granule(0, most), false, true},
         {"granule 2^63 - 1 before the last", granule(last - 1, most), false, true},

@@ -77,13 +77,14 @@ TEST_F(DamagedSounds, AreSilentOrEnd) {
     const size_t last = OggFile(jingle).pages.size() - 1;
     for (const DamagedOgg& damaged : damagedOggs(jingle)) {
         SCOPED_TRACE(damaged.kind);
-        if (damaged.refused) {
-            // By the check of its pages' positions or streams, not by its length.
+        if (damaged.refused || damaged.otherLength) {
+            // By that check: the length is another only where that is the kind.
             const OggFile pages(damaged.bytes);
-            EXPECT_EQ(pages.granule(pages.pages.size() - 1), OggFile(jingle).granule(last));
+            const int64_t length = pages.granule(pages.pages.size() - 1);
+            EXPECT_EQ(length != OggFile(jingle).granule(last), damaged.otherLength);
             EXPECT_FALSE(loads(damaged.bytes, jingle));
-            continue;
         }
+        if (damaged.refused) continue;
         const Heard heard = heardOfDamaged(damaged.bytes);
         if (damaged.silent) {
             EXPECT_EQ(heard.peak, 0);

@@ -131,8 +131,7 @@ TEST_F(Farmer, ThePanelCoversTheFarmPoursAudiblyAndClosesOnBack) {
 }
 
 TEST_F(Farmer, ThePlantingScreenLeadsFromTheShovelToTheFarm) {
-    // Not among the root's screens.
-    auto& planting = root().ProfessionRoot::changeScreen<Step2_Farmer>({}, root());
+    auto& planting = root().changeScreen<Step2_Farmer>({}, root());
     run("wait 60\nexpect no touchable seed\ntap showel\ntap 318 580\nexpect plant label=dig");
     planting.digDone();
     run("tap seed\ntap 318 580\nexpect plant label=seed");

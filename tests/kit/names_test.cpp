@@ -441,12 +441,15 @@ const Table kTables[] = {
       {"frame ThiefStoling / #2", "frame VinkaNormal_O_Police / #2"}}},
     // Its door leads on to the police, whose table plays them to the end.
     {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds, false}},
+    // Play never opens the planting, which the root lists so that a test can.
     {"Farmer",
      {{"farmer"},
       {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play"},
       3,
       {"FarmerDressup"},
-      kSeeds}},
+      kSeeds,
+      true,
+      {"clip Step2_Farmer"}}},
     {"Chef", {{"chef"}, {"chef/story.play", "chef/finish.play"}, 3, {"ChefDressup"}, kSeeds}},
     {"Doctor",
      {{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3, {"DoctorDressup"}, kSeeds}},

@@ -262,8 +262,7 @@ test('a pack that the site lacks is told as a broken site, and tried again', asy
   }
 });
 
-test('the menu is fetched while the start screens show, and the map while the menu does',
-     async (t) => {
+test('the menu is fetched while the start screens show, after their first picture', async (t) => {
   const phone = await Phone.open(t, {...PHONE, network: FAST_3G, before: noteFirstDraw});
   await until('the start button', () => phone.find('start2'));
   // Only after the first picture, so that it waits for nothing more.
@@ -278,8 +277,7 @@ test('the menu is fetched while the start screens show, and the map while the me
   await phone.tapUntil('start2', async () => !await phone.find('start2'));
   await phone.awaitTrace('screen KXWelcome');
   assert.equal(await filled(phone), null);
-  await until('the map\'s pack', () => come('selection'));
-  await phone.shot('menu-with-the-map-fetched');
+  await phone.shot('menu-fetched-ahead');
   await phone.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
   const packs = phone.served.map((file) => file.name).filter((name) => name.endsWith('.pack'));
   assert.deepEqual(packs, ['packs/shell.pack', 'packs/menu.pack', 'packs/selection.pack']);

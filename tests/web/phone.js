@@ -1,9 +1,10 @@
 // Serves the built site and holds it in Chromium as a child would hold a phone.
+import {AsyncLocalStorage} from 'node:async_hooks';
 import {execSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {basename, extname, join} from 'node:path';
-import {test as nodeTest} from 'node:test';
+import {after, test as nodeTest} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
@@ -15,7 +16,9 @@ export const SITE = process.env.VINKA_SITE ?? join(BUILD, 'web');
 const SHOTS = process.env.VINKA_SHOTS ?? join(BUILD, 'checked/shots');
 const FOLDER = '/any/path/';
 const PATIENCE = Number(process.env.VINKA_PATIENCE ?? 120_000);
-const LIMIT = Number(process.env.VINKA_LIMIT ?? 900_000);
+const LIMIT = Number(process.env.VINKA_LIMIT ?? 600_000);
+// The suite is ended at this time from its start without a word, so a test that hangs fails ahead.
+const END = performance.timeOrigin + Number(process.env.VINKA_SUITE_LIMIT ?? Infinity);
 const TYPES = {
   '.html': 'text/html',
   '.css': 'text/css',
@@ -27,18 +30,35 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
-let step; // what the running test last waited for, and where
+// What each running test last waited for, and where. Each has its own, as the body of a test that
+// hung goes on waiting while the next one runs.
+const steps = new AsyncLocalStorage();
+let hangs = 0;
 
-// A test that fails after `limit` milliseconds with the step that it was at, so that a hang under
-// load ends while the rest can still run, and says where.
+// The body of a test that hung may wait on forever, which would keep the suite from ending.
+after(() => {
+  if (!hangs) return;
+  setTimeout(() => {
+    console.error(`# ended, as ${hangs} test(s) that hung still wait`);
+    process.exit(1);
+  }, 1000).unref();
+});
+
+// A test that fails after `limit` milliseconds, or sooner if the suite would be ended first, with
+// the step that it was at, so that a hang under load ends while the rest can still run, and says
+// where.
 export function test(name, body, {limit = LIMIT} = {}) {
   return nodeTest(name, async (t) => {
-    step = 'at its start';
+    const at = {step: 'at its start'};
+    const time = Math.max(0, Math.min(limit, END - Date.now()));
     let timer;
-    const hung = new Promise((resolve, reject) => timer = setTimeout(
-      () => reject(new Error(`hung for ${limit / 1000} s, ${step}`)), limit));
+    const hung = new Promise((resolve, reject) => timer = setTimeout(() => {
+      ++hangs;
+      reject(new Error(`hung for ${Math.round(time / 1000)} s${time < limit
+        ? ', till the suite\'s time was nearly up' : ''}, ${at.step}`));
+    }, time));
     try {
-      return await Promise.race([body(t), hung]);
+      return await Promise.race([steps.run(at, () => body(t)), hung]);
     } finally {
       clearTimeout(timer);
     }
@@ -49,12 +69,13 @@ export function test(name, body, {limit = LIMIT} = {}) {
 export async function until(what, check, patience = PATIENCE) {
   const caller = new Error().stack.split('\n').find((line) => /\.test\.js:/.test(line));
   const line = caller && ` (${basename(caller).replace(/:\d+\)?$/, '')})`;
-  const waiting = step = `waiting for ${what}${line || ''}`;
+  const at = steps.getStore() ?? {};
+  const waiting = at.step = `waiting for ${what}${line || ''}`;
   const late = sleep(patience, false, {ref: false});
   for (const deadline = Date.now() + patience; Date.now() < deadline; await sleep(100)) {
     const result = await Promise.race([check(), late]);
     if (result) {
-      step = `after ${waiting}`;
+      at.step = `after ${waiting}`;
       return result;
     }
   }

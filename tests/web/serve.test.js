@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync}
-  from 'node:fs';
+import {appendFileSync, chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, truncateSync,
+  utimesSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {createServer, get} from 'node:http';
 import {connect} from 'node:net';
@@ -28,31 +28,44 @@ function ask(port, name, headers = {}) {
 }
 
 // The port of a `tools/serve` of that folder, and what it has written to its log so far. Root may
-// read any file, so a server that must not is run as nobody there.
+// read any file, so a server that must not is run there without the powers that let it, though as
+// root still, who owns the clone and the fixture whatever their modes.
 async function serve(t, folder = SITE, {unprivileged = false} = {}) {
   const free = createServer();
   await new Promise((resolve) => free.listen(0, '127.0.0.1', resolve));
   const {port} = free.address();
   await new Promise((resolve) => free.close(resolve));
-  const nobody = unprivileged && process.getuid() === 0
-    ? ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'] : [];
-  const [command, ...args] = [...nobody, SERVE, folder, String(port)];
+  const bound = unprivileged && process.getuid() === 0
+    ? ['setpriv', '--inh-caps=-all', '--bounding-set=-dac_override,-dac_read_search'] : [];
+  const [command, ...args] = [...bound, SERVE, folder, String(port)];
   const server = spawn(command, args, {stdio: ['ignore', 'ignore', 'pipe']});
-  let log = '';
+  let [log, ended] = ['', null];
   server.stderr.on('data', (part) => log += part);
+  server.on('error', (error) => ended ??= String(error));
+  server.on('close', (code, signal) => ended ??= `status ${code ?? signal}`);
   t.after(() => server.kill());
-  await until('the server', () => ask(port, '').then(() => true, () => false));
+  try {
+    await until('the server', () => {
+      if (ended) throw new Error(`the server ended with ${ended}`);
+      return ask(port, '').then(() => true, () => false);
+    });
+  } catch (error) {
+    error.message += `; it wrote:\n${log}`;
+    throw error;
+  }
   return {port, log: () => log};
 }
 
 // Sends the requests one after another on one connection, and gives the answers, each read as far
-// as its Content-Length says. An answer that does not come in a few seconds, or after the
-// connection has closed, is null.
+// as its Content-Length says, and whether the connection had closed by then. An answer that does
+// not come in a few seconds, or after the connection has closed, is null. A request's `midway`
+// runs once its head is in, while the rest waits unread.
 async function converse(port, requests) {
   const socket = connect(port, '127.0.0.1');
   socket.on('error', () => {});
-  let [data, closed, wake] = [Buffer.alloc(0), false, () => {}];
-  socket.on('data', (part) => (data = Buffer.concat([data, part]), wake()));
+  let [parts, size, closed, wake] = [[], 0, false, () => {}];
+  const data = () => (parts = [Buffer.concat(parts)])[0];
+  socket.on('data', (part) => (parts.push(part), size += part.length, wake()));
   socket.on('close', () => (closed = true, wake()));
   const arrived = async (enough, deadline) => {
     while (!enough() && !closed && Date.now() < deadline) {
@@ -62,17 +75,22 @@ async function converse(port, requests) {
     return enough();
   };
   const answers = [];
-  for (const {method = 'GET', path, headers = {}} of requests) {
+  for (const {method = 'GET', path, headers = {}, midway} of requests) {
     const lines = [`${method} ${path} HTTP/1.1`, 'Host: 127.0.0.1',
       ...Object.entries(headers).map(([name, value]) => `${name}: ${value}`)];
     if (!closed) socket.write(`${lines.join('\r\n')}\r\n\r\n`);
     const deadline = Date.now() + 10_000;
-    if (!await arrived(() => data.includes('\r\n\r\n'), deadline)) {
+    if (!await arrived(() => data().includes('\r\n\r\n'), deadline)) {
       answers.push(null);
       continue;
     }
-    const end = data.indexOf('\r\n\r\n');
-    const [first, ...fields] = data.subarray(0, end).toString('latin1').split('\r\n');
+    if (midway) {
+      socket.pause();
+      await midway();
+      socket.resume();
+    }
+    const end = data().indexOf('\r\n\r\n');
+    const [first, ...fields] = data().subarray(0, end).toString('latin1').split('\r\n');
     const [version, status] = first.split(' ');
     const head = Object.fromEntries(fields.map((field) => {
       const colon = field.indexOf(':');
@@ -80,10 +98,11 @@ async function converse(port, requests) {
     }));
     const length = method === 'HEAD' || status === '304' ? 0 : Number(head['content-length']);
     const whole = end + 4 + (Number.isNaN(length) ? Infinity : length);
-    await arrived(() => data.length >= whole, deadline);
+    await arrived(() => size >= whole, deadline);
     answers.push({method, version, status: Number(status), headers: head,
-      body: data.subarray(end + 4, whole)});
-    data = data.subarray(whole);
+      body: data().subarray(end + 4, whole), closed});
+    parts = [data().subarray(whole)];
+    size = parts[0].length;
   }
   socket.destroy();
   return answers;
@@ -163,11 +182,10 @@ test('the compressed form of a file is made again whenever the file is not the o
   });
 
 // A site of a pack with its gzip sibling, a pack whose sibling is of another time, one that cannot
-// be read, a pipe and a folder without a page, served by nobody.
+// be read, a pipe, a folder without a page and one with a page.
 async function fixture(t) {
   const site = mkdtempSync(join(tmpdir(), 'serve-'));
   t.after(() => rmSync(site, {recursive: true, force: true}));
-  chmodSync(site, 0o755);
   const time = Math.floor(Date.now() / 1000) - 3600;
   const put = (name, bytes, at = time) => (writeFileSync(join(site, name), bytes),
     utimesSync(join(site, name), at, at));
@@ -181,6 +199,8 @@ async function fixture(t) {
   execFileSync('mkfifo', [join(site, 'pipe')]);
   mkdirSync(join(site, 'sub'));
   put('sub/c.pack', pack('third '));
+  mkdirSync(join(site, 'page'));
+  put('page/index.html', '<!doctype html>');
   const {port, log} = await serve(t, site, {unprivileged: true});
   return {site, port, log, time, put, pack};
 }
@@ -210,6 +230,8 @@ test('make serve answers 304 only for the form of the file that the browser hold
   const rows = {
     'a file replaced by one with an older time':
       [held, () => put('a.pack', pack('new '), time - 60), 200],
+    'a file replaced by one of its size with an older time, asked by its tag':
+      [{'If-None-Match': plain.headers.etag}, () => put('a.pack', pack('tsrif '), time - 60), 200],
     'a time later than the file\'s': [{'If-Modified-Since': later}, null, 200],
     'the tag of the file held, among others': [{'If-None-Match': `"other", ${plain.headers.etag}`},
       null, 304],
@@ -234,26 +256,69 @@ test('make serve answers 304 only for the form of the file that the browser hold
 });
 
 test('make serve answers every request with a status, and keeps the connection', async (t) => {
-  const {port, log} = await fixture(t);
+  const {port, log, pack} = await fixture(t);
+  const [{headers: {etag}}] = await converse(port, [{path: '/a.pack'}]);
+  const length = String(pack('first ').length);
+  // The path, the headers of the request, the status, and headers of the answer. HEAD answers as
+  // GET does, without the body.
   const rows = {
-    'a NUL byte in the path': ['/a%00.pack', 400],
-    'a file that cannot be read': ['/locked.pack', 403],
-    'a pipe, which is no file': ['/pipe', 404],
-    'a folder without a page': ['/sub/', 404],
-    'the same without its slash': ['/sub', 404],
-    'a file that is not there': ['/gone.pack', 404],
+    'a file': ['/a.pack', {}, 200, {'content-length': length, etag}],
+    'a file that the browser holds': ['/a.pack', {'If-None-Match': etag}, 304,
+      {'content-length': length, etag}],
+    'a folder with a page, without its slash': ['/page', {}, 301,
+      {'content-length': '0', location: '/page/'}],
+    'a NUL byte in the path': ['/a%00.pack', {}, 400],
+    'a file that cannot be read': ['/locked.pack', {}, 403],
+    'a pipe, which is no file': ['/pipe', {}, 404],
+    'a folder without a page': ['/sub/', {}, 404],
+    'the same without its slash': ['/sub', {}, 404],
+    'a file that is not there': ['/gone.pack', {}, 404],
   };
-  for (const [kind, [path, status]] of Object.entries(rows)) {
+  for (const [kind, [path, headers, status, fields = {}]] of Object.entries(rows)) {
     await t.test(kind, async () => {
       for (const method of ['GET', 'HEAD']) {
-        const answers = await converse(port, [{method, path}, {path: '/a.pack'}]);
+        const answers = await converse(port, [{method, path, headers}, {path: '/a.pack'}]);
         assert.equal(answers[0]?.status, status, `${kind}, ${method}`);
         assertFramed(answers, `${kind}, ${method}`);
+        for (const [name, value] of Object.entries(fields)) {
+          assert.equal(answers[0].headers[name], value, `${kind}, ${method}: ${name}`);
+        }
       }
     });
   }
   assert.equal(log().match(/^\w+(Error|Exception)\b.*/m)?.[0], undefined, 'a traceback');
 });
+
+test('make serve sends a file that changes as it is sent for just the length that it gave',
+  async (t) => {
+    const {site, port, log} = await fixture(t);
+    // Far more than the connection holds unread, so that the change comes before the server has
+    // read that far.
+    const [size, name] = [64 << 20, join(site, 'big.pack')];
+    const file = Buffer.alloc(size, 'big ');
+    // What becomes of the file once the head is sent, and the length of the body then.
+    const rows = {
+      'a file cut short': [() => truncateSync(name, size / 2), size / 2],
+      'a file that grows': [() => appendFileSync(name, 'more '.repeat(size / 10)), size],
+    };
+    for (const [kind, [change, length]] of Object.entries(rows)) {
+      await t.test(kind, async () => {
+        writeFileSync(name, file);
+        const answers = await converse(port, [{path: '/big.pack', midway: change},
+          {path: '/a.pack'}]);
+        assert.equal(answers[0]?.headers['content-length'], String(size), kind);
+        assert.equal(answers[0].body.length, length, kind);
+        assert.ok(answers[0].body.equals(file.subarray(0, length)), kind);
+        if (length < size) {
+          assert.ok(answers[0].closed, `${kind}: the connection ends`);
+          assert.equal(answers[1], null, kind);
+        } else {
+          assertFramed(answers, kind);
+        }
+      });
+    }
+    assert.equal(log().match(/^\w+(Error|Exception)\b.*/m)?.[0], undefined, 'a traceback');
+  });
 
 test('make serve sends gzip only where the browser takes it, and only the sibling of the file',
   async (t) => {

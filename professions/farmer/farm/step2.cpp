@@ -20,7 +20,7 @@ constexpr int kHandAway = 1, kCarryProp = 2, kTakePlant = 6, kCarryPlant = 7;
 
 }  // namespace
 
-Step2_Farmer::Step2_Farmer(FarmerDressup& root) : Screen(root, "Step2_Farmer"), farmer_(root) {
+Step2_Farmer::Step2_Farmer(FarmerDressup& root) : Screen(root, kSymbol), farmer_(root) {
     vinka_.afterSwap = [this](Clip& figure) { outfit_.dress(figure); };
     vinka_.define({
         {"VinkaLaugh3_Farmer",

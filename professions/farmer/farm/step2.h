@@ -11,6 +11,8 @@ namespace farmer {
 // calls its steps.
 class Step2_Farmer : public kit::Screen {
 public:
+    static constexpr char kSymbol[] = "Step2_Farmer";
+
     explicit Step2_Farmer(FarmerDressup& root);
 
     void setDressup();

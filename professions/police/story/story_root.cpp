@@ -5,9 +5,7 @@
 
 namespace police_story {
 
-PoliceStory::PoliceStory(shell::Shell& shell, engine::Assets assets) : ModuleRoot(shell, assets) {
-    need(kit::askedBy<KXPoliceStory>());
-}
+PoliceStory::PoliceStory(shell::Shell& shell, engine::Assets assets) : ModuleOf(shell, assets) {}
 
 void PoliceStory::startGame() {
     add<KXPoliceStory>(*this);

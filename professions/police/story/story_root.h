@@ -4,9 +4,13 @@
 
 namespace police_story {
 
+class KXPoliceStory;
+
 // The cut-scene that opens the police profession, as a module of its own.
-class PoliceStory : public kit::ModuleRoot {
+class PoliceStory : public kit::ModuleOf<PoliceStory> {
 public:
+    using Screens = kit::Screens<KXPoliceStory>;
+
     PoliceStory(shell::Shell& shell, engine::Assets assets);
 
 private:
