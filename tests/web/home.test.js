@@ -61,7 +61,9 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   for (const [width, height] of screens) {
     await page.setViewportSize({width, height});
     if (width < height) await awaitPicture(phone); // sideways, nothing is drawn
-    assert.equal(await turn.isVisible(), width > height, `${width}x${height}`);
+    // The page hears of the turn as the browser tells it, a moment later.
+    await until(`the turn picture at ${width}x${height}`,
+                async () => await turn.isVisible() === width > height, 1000);
     await phone.shot(`screen-${width}x${height}`);
   }
 

@@ -138,27 +138,34 @@ async function offlineAtTheChef(phone) {
   await tapToLoad(phone, 'chef');
 }
 
+// Back on that network, which the browser tells the page: it tries at once, not after the pause,
+// which has grown to several seconds by now.
+async function backOnline(phone, asked, network) {
+  const tries = asked.length;
+  await phone.network(network);
+  await until('a try once online', () => asked.length > tries, 2000);
+}
+
 test('a pack that the network drops is tried again until it comes, and opens with nothing tapped',
      async (t) => {
   const rows = {
-    'a profession, on a phone': [PHONE, FAST_3G, 'module ChefDressup', offlineAtTheChef,
-                                 (phone) => phone.network(FAST_3G)],
-    'a profession, on a tablet': [TABLET, FAST_3G, 'module ChefDressup', offlineAtTheChef,
-                                  (phone) => phone.network(FAST_3G)],
+    'a profession, on a phone': [{...PHONE, network: FAST_3G}, 'module ChefDressup',
+                                 offlineAtTheChef, (...on) => backOnline(...on, FAST_3G)],
+    'a profession, on a tablet': [{...TABLET, network: FAST_3G}, 'module ChefDressup',
+                                  offlineAtTheChef, (...on) => backOnline(...on, FAST_3G)],
     // The menu's pack is fetched during the splash, and fails quietly until start is tapped.
-    'the menu, whose download breaks off': [PHONE, undefined, 'screen KXWelcome', async (phone) => {
-      phone.cutShort.add('packs/menu.pack');
-      await tapToLoad(phone, 'start2');
-    }, (phone) => phone.cutShort.clear()],
+    'the menu, whose download breaks off': [
+      {...PHONE, cutShort: ['packs/menu.pack']}, 'screen KXWelcome',
+      (phone) => tapToLoad(phone, 'start2'), (phone) => phone.cutShort.clear()],
   };
-  for (const [kind, [screen, network, opened, drop, mend]] of Object.entries(rows)) {
+  for (const [kind, [options, opened, drop, mend]] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
-      const phone = await Phone.open(t, {...screen, network});
-      await phone.awaitTrace('screen SplashScreen');
-      await drop(phone);
+      const phone = await Phone.open(t, options);
       const pack = new RegExp(`packs/${opened.endsWith('KXWelcome') ? 'menu' : 'chef'}.pack`);
       const asked = [];
       phone.page.on('request', (request) => pack.test(request.url()) && asked.push(Date.now()));
+      await phone.awaitTrace('screen SplashScreen');
+      await drop(phone);
       // The bar stays for all the 5 s, under the card that says why after a few.
       for (const end = Date.now() + 5000; Date.now() < end; await sleep(250)) {
         assert.ok((await shown(phone)).bar, 'no bar');
@@ -167,7 +174,12 @@ test('a pack that the network drops is tried again until it comes, and opens wit
       assert.deepEqual(await shown(phone), {card: true, bar: true});
       assert.equal(await told(phone), OFFLINE);
       await phone.shot(`dropped-${kind.replaceAll(/\W+/g, '-')}`);
-      assert.ok(asked.length >= 2, `asked ${asked.length} times`);
+      // The pauses grow from the last that was shorter than the one before: once the game waits
+      // for the pack, they start afresh.
+      const pauses = asked.slice(1).map((time, i) => time - asked[i]);
+      const since = pauses.findLastIndex((pause, i) => i && pause < pauses[i - 1] - 250);
+      const growing = pauses.slice(Math.max(since, 0));
+      assert.ok(growing.length >= 2 && growing.at(-1) > 1.5 * growing[0], `pauses ${pauses}`);
 
       // A hidden page asks for nothing, and asks again as soon as it is seen.
       const hide = (hidden) => phone.page.evaluate((value) => {
@@ -182,7 +194,7 @@ test('a pack that the network drops is tried again until it comes, and opens wit
       await hide(false);
       await until('a try once seen', () => asked.length > hidden, 1000);
 
-      await mend(phone);
+      await mend(phone, asked);
       await phone.awaitTrace(opened);
       await until('the card to go', async () => !await card(phone), 1000);
       await awaitPicture(phone);
