@@ -83,6 +83,22 @@ test('a program that stops short ends the game, and play again starts a fresh on
                                    mend: (page) => page.evaluate(hide, false)},
     'a trap as it starts held sideways': {screen: SIDEWAYS, trap: 'setActive',
       mend: (page) => page.setViewportSize({width: PHONE.width, height: PHONE.height})},
+    // The question that the page asked for it goes with it, and the new game's answers its own.
+    ...Object.fromEntries(Object.entries({phone: PHONE, tablet: TABLET}).map(([name, screen]) => [
+      `a trap while a question is asked, on a ${name}`, {screen, argument: FAR_OFF,
+        to: async (phone) => {
+          await phone.awaitTrace(SPLASH);
+          await phone.back();
+          await phone.page.locator('#question').waitFor();
+          await phone.shot(`question-${name}`);
+        },
+        spoil: (ptr) => { window.vinka.run.$$.ptr = ptr; },
+        after: async (phone) => {
+          await phone.back();
+          await phone.page.locator('#question').waitFor();
+          await phone.page.getByText('NO!').tap();
+          await phone.page.locator('#question').waitFor({state: 'hidden'});
+        }}])),
     'a WebGL context that is never given back': {message: 'The browser stopped drawing Vinka.',
                                                  screen: TABLET, spoil: () => {
       document.getElementById('stage').getContext('webgl').getExtension('WEBGL_lose_context')
@@ -91,7 +107,7 @@ test('a program that stops short ends the game, and play again starts a fresh on
   };
   const toTheMenu = (phone) => phone.tapUntil('start2', 'screen KXWelcome');
   for (const [kind, {message = BROKEN, screen = PHONE, trap, then, to = toTheMenu, spoil, argument,
-                     mend}] of Object.entries(rows)) {
+                     mend, after}] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
       const phone = await Phone.open(t, {...screen, before: watching(trap, then)});
       const {page} = phone;
@@ -102,8 +118,10 @@ test('a program that stops short ends the game, and play again starts a fresh on
         });
         await page.evaluate(spoil, argument);
       }
+      const question = page.locator('#question');
       await page.getByText(message).waitFor();
-      await phone.shot(`stopped-${kind.replaceAll(' ', '-')}`);
+      await phone.shot(`stopped-${kind.replaceAll(/\W+/g, '-')}`);
+      assert.ok(!await question.isVisible(), 'the question outlived its run');
       const errors = phone.errors.length;
       await mend?.(page, phone);
       await sleep(1000);
@@ -112,6 +130,8 @@ test('a program that stops short ends the game, and play again starts a fresh on
       await phone.tap({x: 240, y: 400});
       await phone.awaitTrace(SPLASH);
       await awaitPicture(phone);
+      assert.ok(!await question.isVisible(), 'the question came back over the new game');
+      await after?.(phone);
       await toTheMenu(phone);
       await until('the bar to go', () => page.evaluate(() => document.getElementById('progress')
         .hidden), 2000);
@@ -125,36 +145,6 @@ test('a program that stops short ends the game, and play again starts a fresh on
         (held) => held.map((each) => Boolean(each.deref()))));
       assert.deepEqual(kept[0], [false, true], 'the broken program is kept');
       assert.ok(!kept[1].includes(true), 'its run or its canvas is kept');
-    });
-  }
-});
-
-test('a question that the program asked goes with it when it breaks', async (t) => {
-  for (const [name, screen] of Object.entries({phone: PHONE, tablet: TABLET})) {
-    await t.test(name, async (t) => {
-      const phone = await Phone.open(t, screen);
-      const {page} = phone;
-      const question = page.locator('#question');
-      await phone.awaitTrace(SPLASH);
-      await phone.back();
-      await question.waitFor();
-      await phone.shot(`question-${name}`);
-      await page.evaluate((ptr) => { window.vinka.run.$$.ptr = ptr; }, FAR_OFF);
-      await page.getByText(BROKEN).waitFor();
-      await phone.shot(`broken-while-asking-${name}`);
-      assert.ok(!await question.isVisible(), 'the question outlived its run');
-      const errors = phone.errors.length;
-
-      await phone.tap({x: 240, y: 400});
-      await phone.awaitTrace(SPLASH);
-      await awaitPicture(phone);
-      assert.ok(!await question.isVisible(), 'the question came back over the new game');
-      await phone.back();
-      await question.waitFor();
-      await page.getByText('NO!').tap();
-      await question.waitFor({state: 'hidden'});
-      await phone.tapUntil('start2', 'screen KXWelcome');
-      assert.equal(phone.errors.length, errors, 'the new game calls the broken one');
     });
   }
 });
