@@ -34,9 +34,9 @@ class Game {
   // nothing of this run left behind.
   constructor(program) {
     this.#program = program;
-    this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
     this.#speaker = new Speaker(program.sampleRate);
     try {
+      this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
       this.#listenToPointers();
       this.#listenToBack();
       this.#listenToContext();
