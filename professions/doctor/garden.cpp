@@ -17,9 +17,8 @@ constexpr char kFlyAway[] = "flyAway";
 // The labels of `vinka` and `rorir`.
 struct Vinka {
     static constexpr char blank[] = "blank", swing[] = "swing", swingStepDown[] = "swingStepDown",
-                          normalGround[] = "normalGround",
-                          pickDoll[] = "pickDoll", sayDialogue[] = "sayDialogue",
-                          sobbing[] = "sobbing", knock[] = "knock",
+                          normalGround[] = "normalGround", pickDoll[] = "pickDoll",
+                          sayDialogue[] = "sayDialogue", sobbing[] = "sobbing", knock[] = "knock",
                           normalWithDoll[] = "normalWithDoll";
 };
 struct Rorir {
@@ -56,8 +55,7 @@ std::vector<kit::Need> Step1_Doctor::names() {
 }
 
 Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_(root) {
-    for (const auto& roles : {vinkaRoles(), animalRoles()})
-        kit::direct(*this, roles, *this);
+    for (const auto& roles : {vinkaRoles(), animalRoles()}) kit::direct(*this, roles, *this);
     clip("hand").gotoAndStop(kAtVinka);
     playSound(SOUND_NATURE);
     onFrame([this] { onEnter(); });

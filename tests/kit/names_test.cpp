@@ -349,11 +349,15 @@ std::map<std::string, Rows> unchecked(const Run& run) {
     return rows;
 }
 
-// Whether that key is of that family: "frame Patient / *", "clip Pet*Thermometer".
-bool isOf(const std::string& family, const std::string& key) {
+// Whether that key is of that family, whose `*` stand for any text: "frame Patient / *".
+bool isOf(std::string_view family, std::string_view key) {
     const size_t star = family.find('*');
-    return key.size() >= family.size() - 1 && key.starts_with(family.substr(0, star)) &&
-           key.ends_with(family.substr(star + 1));
+    if (star == family.npos) return family == key;
+    if (!key.starts_with(family.substr(0, star))) return false;
+    for (size_t from = star; from <= key.size(); ++from) {
+        if (isOf(family.substr(star + 1), key.substr(from))) return true;
+    }
+    return false;
 }
 
 // The rows of a module's table that check what nothing asked in those runs, but for what no run
@@ -561,7 +565,8 @@ const Table kTables[] = {
        // Only a child who waits in the mud, long after the icon has come, has her fret and knock.
        "frame VinkaArrives / normal", "frame VinkaArrives / knock", "frame VinkaArrives / change",
        "frame MuddyVinkaAsks / #3", "frame MuddyVinkaAsks / #38", "frame MuddyVinkaKnocks / #4",
-       "frame MuddyVinkaKnocks / #10", "frame MuddyVinkaKnocks / #12", "frame MuddyVinkaStands / #9",
+       "frame MuddyVinkaKnocks / #10", "frame MuddyVinkaKnocks / #12",
+       "frame MuddyVinkaStands / #9",
        // The duck leaves only when she shoos it from beside her.
        "frame DuckRunsOff / #26",
        // Her look at the butterfly and its flight on come only to a child who waits for it.

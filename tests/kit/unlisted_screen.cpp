@@ -40,9 +40,13 @@ public:
 
 private:
 #if defined(CHANGES_TO)
-    void startGame() override { changeScreen<Unlisted>({}, *this, Unlisted::kSymbol); }
+    void startGame() override {
+        changeScreen<Unlisted>({}, *this, Unlisted::kSymbol);
+    }
 #else
-    void startGame() override { changeScreen<Listed>({}, *this, Listed::kSymbol); }
+    void startGame() override {
+        changeScreen<Listed>({}, *this, Listed::kSymbol);
+    }
 #endif
 };
 #endif

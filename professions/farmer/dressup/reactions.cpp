@@ -135,7 +135,6 @@ kit::Roles<Reactions> Reactions::roles() {
         {pose("FeetTap"),          {},                                                      threeTrips(7, &Self::tapShoe_),         back},
         {pose("NiceShoes"),        {{2, SOUND_LAUGH}, {4, hush}, {4, SOUND_NICE_SHOES}},    37,                                     back},
         {pose("LookAtShoes"),      {},                                                      17,                                     back},
-        {pose("LovedIt"),          {{13, SOUND_KISS}},                                      25,                                     back},
 
         // The pets
         {pose("NoFront"),           {},                                                  21,                                        shoo},
