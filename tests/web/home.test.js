@@ -61,7 +61,9 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   for (const [width, height] of screens) {
     await page.setViewportSize({width, height});
     if (width < height) await awaitPicture(phone); // sideways, nothing is drawn
-    assert.equal(await turn.isVisible(), width > height, `${width}x${height}`);
+    // The page hears of the turn as the browser tells it, a moment later.
+    await until(`the turn picture at ${width}x${height}`,
+                async () => await turn.isVisible() === width > height, 1000);
     await phone.shot(`screen-${width}x${height}`);
   }
 
@@ -82,6 +84,44 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   await phone.back();
   await phone.awaitTrace('screen ExitPopup_Welcome');
   assert.deepEqual(phone.errors, []);
+});
+
+test('held sideways, the turn picture is over any question or card, which nothing answers',
+     async (t) => {
+  // What opens it upright, and the button that would answer it.
+  const rows = {
+    'the exit question': ['#question', '#yes', async (phone) => {
+      await phone.awaitTrace('screen SplashScreen');
+      await phone.back();
+    }],
+    'the card of a pack that the site lacks': ['#trouble', '#retry', async (phone) => {
+      phone.missing.add('packs/menu.pack');
+      await phone.tapUntil('start2', () => phone.page.locator('#trouble').isVisible());
+    }],
+  };
+  for (const [kind, [cover, button, open]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, {width: 412, height: 915, ratio: 2.625});
+      const {page} = phone;
+      await open(phone);
+      await page.locator(cover).waitFor();
+      await page.setViewportSize({width: 915, height: 412});
+      await page.locator('#turn').waitFor();
+      const [at, on] = await page.evaluate((button) => {
+        const {left, top, width, height} = document.querySelector(button).getBoundingClientRect();
+        const at = {x: left + width / 2, y: top + height / 2};
+        return [at, [{x: innerWidth / 2, y: innerHeight / 2}, at]
+          .map(({x, y}) => document.elementFromPoint(x, y)?.closest('.cover')?.id)];
+      }, button);
+      assert.deepEqual(on, ['turn', 'turn'], 'under the centre, and under its button');
+      await phone.shot(`sideways-over-${kind.replaceAll(/\W+/g, '-')}`);
+      await page.touchscreen.tap(at.x, at.y);
+      await page.setViewportSize({width: 412, height: 915});
+      await page.locator('#turn').waitFor({state: 'hidden'});
+      await sleep(500);
+      assert.ok(await page.locator(cover).isVisible(), 'it was answered under the picture');
+    });
+  }
 });
 
 // Counts the frames that the page draws, with the game's frame at each.

@@ -116,6 +116,9 @@ test('the bar goes when the program\'s download breaks off', async (t) => {
 });
 
 const card = (phone) => phone.page.locator('#trouble').isVisible();
+// Whether the card and the bar are seen, at one moment.
+const shown = (phone) => phone.page.evaluate(() => Object.fromEntries(['trouble', 'progress'].map(
+  (id) => [id === 'trouble' ? 'card' : 'bar', document.getElementById(id).getClientRects().length > 0])));
 const told = (phone) => phone.page.locator('#trouble p').textContent();
 
 // On to the map, and past its tutorial, under which no place answers before the map is dragged.
@@ -135,35 +138,48 @@ async function offlineAtTheChef(phone) {
   await tapToLoad(phone, 'chef');
 }
 
+// Back on that network, which the browser tells the page: it tries at once, not after the pause,
+// which has grown to several seconds by now.
+async function backOnline(phone, asked, network) {
+  const tries = asked.length;
+  await phone.network(network);
+  await until('a try once online', () => asked.length > tries, 2000);
+}
+
 test('a pack that the network drops is tried again until it comes, and opens with nothing tapped',
      async (t) => {
   const rows = {
-    'a profession, on a phone': [PHONE, FAST_3G, 'module ChefDressup', offlineAtTheChef,
-                                 (phone) => phone.network(FAST_3G)],
-    'a profession, on a tablet': [TABLET, FAST_3G, 'module ChefDressup', offlineAtTheChef,
-                                  (phone) => phone.network(FAST_3G)],
+    'a profession, on a phone': [{...PHONE, network: FAST_3G}, 'module ChefDressup',
+                                 offlineAtTheChef, (...on) => backOnline(...on, FAST_3G)],
+    'a profession, on a tablet': [{...TABLET, network: FAST_3G}, 'module ChefDressup',
+                                  offlineAtTheChef, (...on) => backOnline(...on, FAST_3G)],
     // The menu's pack is fetched during the splash, and fails quietly until start is tapped.
-    'the menu, whose download breaks off': [PHONE, undefined, 'screen KXWelcome', async (phone) => {
-      phone.cutShort.add('packs/menu.pack');
-      await tapToLoad(phone, 'start2');
-    }, (phone) => phone.cutShort.clear()],
+    'the menu, whose download breaks off': [
+      {...PHONE, cutShort: ['packs/menu.pack']}, 'screen KXWelcome',
+      (phone) => tapToLoad(phone, 'start2'), (phone) => phone.cutShort.clear()],
   };
-  for (const [kind, [screen, network, opened, drop, mend]] of Object.entries(rows)) {
+  for (const [kind, [options, opened, drop, mend]] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
-      const phone = await Phone.open(t, {...screen, network});
-      await phone.awaitTrace('screen SplashScreen');
-      await drop(phone);
+      const phone = await Phone.open(t, options);
       const pack = new RegExp(`packs/${opened.endsWith('KXWelcome') ? 'menu' : 'chef'}.pack`);
       const asked = [];
       phone.page.on('request', (request) => pack.test(request.url()) && asked.push(Date.now()));
-      // The bar stays for all the 5 s, and the card says why after a few.
+      await phone.awaitTrace('screen SplashScreen');
+      await drop(phone);
+      // The bar stays for all the 5 s, under the card that says why after a few.
       for (const end = Date.now() + 5000; Date.now() < end; await sleep(250)) {
-        assert.ok(await card(phone) || await filled(phone) !== null, 'neither bar nor card');
+        assert.ok((await shown(phone)).bar, 'no bar');
       }
       await until('the card', () => card(phone), 1000);
+      assert.deepEqual(await shown(phone), {card: true, bar: true});
       assert.equal(await told(phone), OFFLINE);
       await phone.shot(`dropped-${kind.replaceAll(/\W+/g, '-')}`);
-      assert.ok(asked.length >= 2, `asked ${asked.length} times`);
+      // The pauses grow from the last that was shorter than the one before: once the game waits
+      // for the pack, they start afresh.
+      const pauses = asked.slice(1).map((time, i) => time - asked[i]);
+      const since = pauses.findLastIndex((pause, i) => i && pause < pauses[i - 1] - 250);
+      const growing = pauses.slice(Math.max(since, 0));
+      assert.ok(growing.length >= 2 && growing.at(-1) > 1.5 * growing[0], `pauses ${pauses}`);
 
       // A hidden page asks for nothing, and asks again as soon as it is seen.
       const hide = (hidden) => phone.page.evaluate((value) => {
@@ -178,11 +194,54 @@ test('a pack that the network drops is tried again until it comes, and opens wit
       await hide(false);
       await until('a try once seen', () => asked.length > hidden, 1000);
 
-      await mend(phone);
+      await mend(phone, asked);
       await phone.awaitTrace(opened);
       await until('the card to go', async () => !await card(phone), 1000);
       await awaitPicture(phone);
       await until('the bar to go', async () => await filled(phone) === null, 1000);
+    });
+  }
+});
+
+test('a try again that is tapped in vain brings the card back, and one in time opens the pack',
+     async (t) => {
+  const pack = '**/packs/chef.pack';
+  const rows = {
+    // Back online, it tries again by itself.
+    'offline': [offlineAtTheChef, (phone) => phone.network({})],
+    // Asked for, and never answered: no error comes, and no bytes.
+    'a download that stalls': [async (phone) => {
+      await phone.page.route(pack, () => {});
+      await toTheMap(phone);
+      await tapToLoad(phone, 'chef');
+    }, async (phone) => {
+      // Tries from now on are answered; the one that stalls still waits, until the tap.
+      await phone.page.route(pack, (route) => route.continue());
+      await phone.page.tap('#retry');
+    }],
+  };
+  for (const [kind, [drop, mend]] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, PHONE);
+      const asked = [];
+      phone.page.on('request', (request) => /chef\.pack/.test(request.url()) && asked.push(request));
+      await phone.awaitTrace('screen SplashScreen');
+      await drop(phone);
+      for (const when of ['at first', 'after a tap in vain']) {
+        await until(`the card ${when}`, () => card(phone), 5000);
+        assert.deepEqual(await shown(phone), {card: true, bar: true});
+        assert.equal(await told(phone), OFFLINE);
+        if (when === 'at first') {
+          await phone.shot(`card-${kind.replaceAll(/\W+/g, '-')}`);
+          const tries = asked.length;
+          await phone.page.tap('#retry');
+          await until('a try at the tap', () => asked.length > tries, 1000);
+        }
+      }
+      await mend(phone);
+      await phone.awaitTrace('module ChefDressup');
+      assert.ok(!await card(phone));
+      await awaitPicture(phone);
     });
   }
 });

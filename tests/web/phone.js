@@ -116,13 +116,15 @@ export class Phone {
 
   // `before` runs in the page ahead of its own scripts. `network` are the conditions that the
   // browser's network keeps to; `hold` names files that wait for `release`, and the page is
-  // returned as soon as it is asked for. `address` is a site that another server serves, where
-  // none of the faults below can be made. Without `touch` it is a computer's window.
+  // returned as soon as it is asked for; `cutShort` names files whose download breaks off from
+  // the first. `address` is a site that another server serves, where none of the faults below can
+  // be made. Without `touch` it is a computer's window.
   static async open(test, {width = 360, height = 720, ratio = 1, touch = true, before, network,
-                           compress, hold = [], address} = {}) {
+                           compress, hold = [], cutShort = [], address} = {}) {
     const phone = new Phone();
     phone.#mouse = !touch;
     phone.compress = Boolean(compress);
+    phone.cutShort = new Set(cutShort);
     for (const name of hold) {
       let release;
       const held = new Promise((resolve) => release = resolve);

@@ -3,7 +3,7 @@ import {expect, fetchCounted, Missing} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
 const PAUSES = [500, 1000, 2000, 4000, 8000]; // milliseconds between tries, the last kept to
-const PATIENCE = 3000; // milliseconds that a dropped download is waited for before it is told
+const PATIENCE = 3000; // milliseconds without bytes that a download is waited for before it is told
 const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
 const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 
@@ -157,7 +157,8 @@ export class Device {
 
 // A pack that the run asks for, or soon will. A network that drops it is tried again, with growing
 // pauses, for as long as the page is seen. Once the game waits for it, the bar shows it, and the
-// card says why it does not come: at once if the site lacks it, after a while if the network fails.
+// card says why it does not come: at once if the site lacks it, once no bytes have come for a
+// while if the network fails or the download stalls.
 class Download {
   #device;
   #wanted = false;
@@ -166,6 +167,7 @@ class Download {
   #flowing = false;
   #tries = 0;
   #patience = null;
+  #due = 0;
   #wake = () => {};
   #takeBack = () => {};
 
@@ -178,13 +180,16 @@ class Download {
   want() {
     if (this.#wanted) return;
     this.#wanted = true;
-    if (!this.#done) expect(`packs/${this.name}`);
-    if (this.#failedSince === null || this.#flowing) return;
-    this.#tellLater();
+    if (this.#done) return;
+    expect(`packs/${this.name}`);
+    const failed = this.#failedSince !== null && !this.#flowing;
+    this.#tellBy((failed ? this.#failedSince : Date.now()) + PATIENCE);
+    if (!failed) return;
     this.#tries = 0; // the child waits now
     this.wake();
   }
 
+  // Ends a pause, or a try that may have stalled, and tries again at once.
   wake() {
     this.#wake();
   }
@@ -192,17 +197,22 @@ class Download {
   async #fetch() {
     let bytes = null;
     while (!bytes && !this.#device.exited) {
+      const attempt = new AbortController();
+      this.#wake = () => attempt.abort();
+      this.#tellBy(Date.now() + PATIENCE);
       try {
-        bytes = await fetchCounted(`packs/${this.name}`, () => this.#replied());
+        bytes = await fetchCounted(`packs/${this.name}`, () => this.#replied(), attempt.signal);
         this.#done = true;
       } catch (error) {
         this.#flowing = false;
         if (this.#device.exited) break;
+        if (attempt.signal.aborted) continue;
         if (!(error instanceof Missing)) {
           this.#failedSince ??= Date.now();
-          if (this.#wanted) this.#tellLater();
+          this.#tellBy(this.#failedSince + PATIENCE);
           await this.#pause(PAUSES[Math.min(this.#tries++, PAUSES.length - 1)]);
         } else if (this.#wanted) {
+          this.#calm();
           this.#tell(INCOMPLETE);
           await this.#pause(Infinity);
         } else {
@@ -210,23 +220,36 @@ class Download {
         }
       }
     }
-    this.#replied();
+    this.#calm();
+    this.#takeBack();
     if (!bytes) this.#device.forget(this); // the game's next request starts afresh
     return bytes;
   }
 
-  // The card goes while the bytes come, and comes back at once if they break off again.
+  // The card goes while the bytes come, and comes back if they stop for a while, or at once if
+  // they break off again.
   #replied() {
     this.#flowing = true;
-    clearTimeout(this.#patience);
-    this.#patience = null;
+    this.#calm();
+    this.#tellBy(Date.now() + PATIENCE);
     this.#takeBack();
     this.#takeBack = () => {};
   }
 
-  #tellLater() {
-    const left = PATIENCE - (Date.now() - this.#failedSince);
-    this.#patience ??= setTimeout(() => this.#tell(OFFLINE), left);
+  // The card says why at `due` at the latest, if the game waits for the pack by then.
+  #tellBy(due) {
+    if (!this.#wanted || this.#done || (this.#patience !== null && this.#due <= due)) return;
+    clearTimeout(this.#patience);
+    this.#due = due;
+    this.#patience = setTimeout(() => {
+      this.#patience = null; // a try that fails after this one tells again
+      this.#tell(OFFLINE);
+    }, due - Date.now());
+  }
+
+  #calm() {
+    clearTimeout(this.#patience);
+    this.#patience = null;
   }
 
   #tell(reason) {

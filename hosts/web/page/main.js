@@ -21,7 +21,8 @@ let pressedAgain = false;
 // One run of the game, from launch to exit.
 class Game {
   #listening = new AbortController();
-  #device = new Device((request, result) => this.run.settle(request, result), giveUp);
+  #device = new Device((request, result) => this.run.settle(request, result),
+                       (reason, retry) => giveUp(reason, retry, true));
   #speaker;
   #program;
   #newestFinger = null;
@@ -174,12 +175,14 @@ function fitCanvas() {
   }
 }
 
-// Shows why the page cannot go on, and a button for `retry` if trying again may help. Returns
-// what hides it again, unless it has been shown for something else since.
-function giveUp(reason, retry) {
+// Shows why the page cannot go on, and a button for `retry` if trying again may help; over the bar
+// if the game `waits` for what it downloads. Returns what hides it again, unless it has been shown
+// for something else since.
+function giveUp(reason, retry, waits = false) {
   const trouble = document.getElementById('trouble');
   const button = document.getElementById('retry');
   trouble.querySelector('p').textContent = reason;
+  trouble.classList.toggle('waiting', waits);
   button.hidden = !retry;
   const onclick = button.onclick = () => {
     trouble.hidden = true;

@@ -70,13 +70,13 @@ function sizeOf(reply) {
 }
 
 // The bytes of a file, fetched afresh and counted, onto the bar if it waits for them; `replied` is
-// called as they begin to come. Throws `Missing` for an answer that is not the file, and the
-// network's error if the download breaks off.
-export async function fetchCounted(name, replied = () => {}) {
+// called as the reply comes and with each part of it. Throws `Missing` for an answer that is not
+// the file, and the network's error if the download breaks off or `signal` ends it.
+export async function fetchCounted(name, replied = () => {}, signal = undefined) {
   const file = {come: 0};
   files.set(name, file);
   try {
-    const reply = await fetch(name, {cache: 'no-cache'});
+    const reply = await fetch(name, {cache: 'no-cache', signal});
     if (!reply.ok) throw new Missing(`${name}: ${reply.status}`);
     replied();
     Object.assign(file, sizeOf(reply));
@@ -85,6 +85,7 @@ export async function fetchCounted(name, replied = () => {}) {
     for (let part; !(part = await reader.read()).done;) {
       parts.push(part.value);
       file.come += part.value.length;
+      replied();
       if (waiting.has(name)) draw();
     }
     const bytes = new Uint8Array(file.come);
