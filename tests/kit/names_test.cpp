@@ -555,18 +555,13 @@ const Table kTables[] = {
     {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds, false}},
     {"Farmer",
      {{"farmer"},
-      {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play"},
+      {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play", "farmer/mud.play"},
       3,
       {"FarmerDressup"},
       kSeeds,
       true,
       {// Play never opens the planting, which the root lists so that a test can.
        "clip Step2_Farmer",
-       // Only a child who waits in the mud, long after the icon has come, has her fret and knock.
-       "frame VinkaArrives / normal", "frame VinkaArrives / knock", "frame VinkaArrives / change",
-       "frame MuddyVinkaAsks / #3", "frame MuddyVinkaAsks / #38", "frame MuddyVinkaKnocks / #4",
-       "frame MuddyVinkaKnocks / #10", "frame MuddyVinkaKnocks / #12",
-       "frame MuddyVinkaStands / #9",
        // The duck leaves only when she shoos it from beside her.
        "frame DuckRunsOff / #26",
        // Her look at the butterfly and its flight on come only to a child who waits for it.
