@@ -454,8 +454,11 @@ TEST(Names, CheckedButUnaskedAreFound) {
         return std::set<std::string>(rows.begin(), rows.end());
     };
     const auto plain = spareOf({}, {}, {});
-    // The restaurant's holder builds the role of her hush, which the story never plays.
-    EXPECT_TRUE(plain.count("{\"VinkaChefShushh_Chef\", \"\", {2, 19}}"));
+    // The clinic's holder builds the role of her look at the patient, which the story never
+    // plays: it asks nothing.
+    const auto doctor = hear({.modules = {"doctor"}, .scripts = {"doctor/story.play"}});
+    EXPECT_THAT(unused(doctor.at("doctor"), {}),
+                ::testing::Contains("{\"VinkaDoctorLookAtPet_Doctor\", \"\", {2, 23}}"));
     struct Case {
         std::set<std::string> unreached, families;
         std::vector<std::string> added;
@@ -579,9 +582,7 @@ const Table kTables[] = {
       {"ChefDressup"},
       kSeeds,
       true,
-      {// The bunny's visit is one of the restaurant's idle scenes that these runs never draw.
-       "frame VinkaChefShushh_Chef / #2", "frame VinkaChefShushh_Chef / #19",
-       // The grey mouse's bolt ends on the same frame and takes both away first.
+      {// The grey mouse's bolt ends on the same frame and takes both away first.
        "frame brownMouseBolts / #5"}}},
     {"Doctor",
      {{"doctor"},
