@@ -22,8 +22,17 @@ struct Asked {
 // all that it asks; unset, it costs one test a lookup.
 inline std::function<void(const Asked&)> askedWatcher;
 
+// While one is in scope, asking is not heard: for what code makes ready long before it is used,
+// and tells again when it is.
+inline int unheard = 0;
+struct Unheard {
+    Unheard() { ++unheard; }
+    ~Unheard() { --unheard; }
+    Unheard(const Unheard&) = delete;
+};
+
 inline void tellAsked(const Asked& asked) {
-    if (askedWatcher) askedWatcher(asked);
+    if (askedWatcher && !unheard) askedWatcher(asked);
 }
 
 // A pack, and the stage on which its contents come to life.

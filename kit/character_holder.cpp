@@ -6,7 +6,13 @@ CharacterHolder::CharacterHolder(Screen& screen, std::string_view place)
     : screen_(screen), place_(screen.child(place)), wings_(engine::make<Node>(screen.stage())) {}
 
 void CharacterHolder::define(const std::vector<Role>& roles) {
-    for (const Role& role : roles) direct(screen_, instance(role.symbol), role);
+    // What a role asks is heard as it is played, not as the screen is made: a role that nothing
+    // plays asks nothing.
+    const engine::Unheard unheard;
+    for (const Role& role : roles) {
+        direct(screen_, instance(role.symbol), role);
+        if (engine::askedWatcher) heard_.emplace(role.symbol, role);
+    }
 }
 
 Clip& CharacterHolder::instance(std::string_view symbol) {
@@ -23,6 +29,8 @@ void CharacterHolder::show(std::string_view symbol) {
     clear();
 
     Clip& next = instance(symbol);
+    const auto [first, last] = heard_.equal_range(symbol);
+    for (auto role = first; role != last; ++role) tellPlayed(next, role->second);
     place_.add(next.detach());
     shown_ = &next;
     next.restart(std::min(2, next.totalFrames()));

@@ -48,6 +48,8 @@ private:
     Node& place_;
     engine::Owned<Node> wings_;  // where the others wait, off the stage
     std::map<std::string, Clip*, std::less<>> clips_;
+    // Each clip's roles, whose asking is told as it is shown; kept only while asking is heard.
+    std::multimap<std::string, Role, std::less<>> heard_;
     Clip* shown_ = nullptr;
 };
 

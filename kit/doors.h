@@ -19,13 +19,4 @@ inline std::vector<Need> doorNames(const std::string& doors) {
     return childrenOf(doors, {{"door1", {"start"}}, {"door2", {"start"}}});
 }
 
-// Doors that lead on once they have shut over a screen, each on its last frame, whose length the
-// pack decides: the screen directs them with `Self`, where `onward` goes.
-template <class Self>
-Roles<Self> doorsOnward(std::initializer_list<const char*> symbols, const Does<Self>& onward) {
-    Roles<Self> roles;
-    for (const char* symbol : symbols) roles.push_back({symbol, {}, engine::Frame::last(), onward});
-    return roles;
-}
-
 }  // namespace kit

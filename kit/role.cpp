@@ -46,6 +46,12 @@ void forEachAction(Screen& screen, const Role& role,
 
 }  // namespace
 
+void tellPlayed(const Clip& clip, const Role& role) {
+    clip.assets().timeline(role.symbol);
+    for (const Cue& cue : role.cues) cue.frame.in(clip.timeline());
+    if (role.ending.frame) role.ending.frame->in(clip.timeline());
+}
+
 Ending Ending::from(engine::Frame start) && {
     restart = std::move(start);
     return *this;
@@ -89,8 +95,19 @@ std::vector<Need> namesOf(std::vector<Asks> asks, Where where) {
 }
 
 void direct(Screen& screen, const std::vector<Role>& roles) {
+    // A role on a timeline asks its clip and frames as one of them comes, not as the screen is
+    // made: a role whose clip the timeline never shows asks nothing.
+    const engine::Unheard unheard;
     for (const Role& role : roles) {
+        std::shared_ptr<const Role> heard;
+        if (engine::askedWatcher) heard = std::make_shared<const Role>(role);
         forEachAction(screen, role, [&](const engine::Frame& frame, FrameAction action) {
+            if (heard) {
+                action = [heard, action = std::move(action)](Clip& clip) {
+                    tellPlayed(clip, *heard);
+                    action(clip);
+                };
+            }
             screen.at(role.symbol, frame, std::move(action));
         });
     }

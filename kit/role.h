@@ -73,6 +73,8 @@ struct Role {
 void direct(Screen& screen, const std::vector<Role>& roles);
 // Has this one clip act the role. While it is not inside the screen it only stops at its ending.
 void direct(Screen& screen, Clip& clip, const Role& role);
+// Asks what that role asks of its clip, as it is played, for whoever hears asking.
+void tellPlayed(const Clip& clip, const Role& role);
 
 // The same table written as data, with what it does named on `Self` (the screen, or the part of it
 // that owns the table) and bound once that is made. So what its roles ask of the pack is known

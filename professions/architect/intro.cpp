@@ -60,9 +60,6 @@ kit::Roles<IntroScreen_Vivadara> IntroScreen_Vivadara::dogRoles() {
     return {
         {named("DogMesh1"), {}, 17, kit::next(named("DogMesh2"))},
         {named("DogRun"), {{2, SOUND_DOG}, {4, messSettles}}, 9},
-        // A slower take, which the story does not use.
-        {"DogMesh1_Introcopy_Architect", {}, 24, kit::next(named("DogMesh2"))},
-        {"DogRun_Introcopy_Architect", {{8, messSettles}}, 17},
     };
 }
 

@@ -48,7 +48,7 @@ kit::Roles<BeachScenes> BeachScenes::gullRoles() {
     const auto lands = [](Self& self) {
         self.beach_.props_.putBack();
         // A count left from a visit that Vinka cut short would have the bird leave twice.
-        self.loopCntS_ = self.loopCntF_ = 0;
+        self.loopCntF_ = 0;
         self.react("VinkaShock2_Step3_Artist", "DogBark2_Step3_Artist");
         self.beach_.clip(kGull).gotoAndStop(kGullFears);
     };
@@ -60,7 +60,6 @@ kit::Roles<BeachScenes> BeachScenes::gullRoles() {
          {{2, SOUND_FLAMINGO}},
          kit::loop(7, 2, &Self::loopCntF_).runningOn().resetting(),
          leaves},
-        {"GullWalks", {}, kit::loop(7, 8, &Self::loopCntS_).runningOn().resetting(), leaves},
         {"GullLeaves", {}, 7, gone},
     };
 }
@@ -97,7 +96,7 @@ void BeachScenes::callRandomAnim() {
         case 3: play(kBlueDolphin); return play(kPinkDolphin);
         case 4: return play(kCoconut);
         case 5: beach_.clip(kCrab).gotoAndStop(kCrabComes); return beach_.playSound(SOUND_CRAB2);
-        case 6: loopCntS_ = 0; return beach_.clip(kGull).gotoAndStop(kGullComes);
+        case 6: return beach_.clip(kGull).gotoAndStop(kGullComes);
         default: return beach_.dog_.show("DogSniff_Artist");
     }
 }

@@ -33,7 +33,6 @@ private:
 
     Step3_Artist& beach_;
     kit::Wait wait_{150};
-    int loopCntS_ = 0;  // of the walking gull
     int loopCntF_ = 0;  // of the frightened one
 };
 

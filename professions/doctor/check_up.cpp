@@ -1,6 +1,5 @@
 #include "professions/doctor/check_up.h"
 
-#include "kit/doors.h"
 #include "professions/doctor/choice_panel.h"
 #include "professions/doctor/passes.h"
 
@@ -44,10 +43,6 @@ constexpr Chain kChains[] = {
 
 constexpr ChoicePanel::Cards kToolPanel{"Tool_Panel", "btn", "btnPatient"};
 
-kit::Roles<DoctorDressup> doorRoles() {
-    return kit::doorsOnward<DoctorDressup>({"DoorNext"}, &DoctorDressup::createStep3);
-}
-
 const Chain& chainOf(auto tool) {
     return kChains[static_cast<int>(tool) - 1];
 }
@@ -62,7 +57,6 @@ std::string poseOf(auto tool, const char* suffix) {
 std::vector<kit::Need> Step2_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kToolPanel);
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     // The icon's button, on the clip that the dropping icon shows once it drops.
     rows.push_back({"OnwardIcon{picture: clinicHouse}", "Icon", {}, 1, true});
     kit::add(rows, FeverReading::names(kSymbol));
@@ -89,7 +83,6 @@ Step2_Doctor::Step2_Doctor(DoctorDressup& root)
     vinka_.define(vinkaRoles(), *this);
     vinka_.show(kNormal);
     clip("gotoClinic").at(kIconLanded, [this] { clip("hand").gotoAndStop(kAtIcon); });
-    kit::direct(*this, doorRoles(), root);
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
@@ -138,13 +131,6 @@ kit::Roles<Step2_Doctor> Step2_Doctor::vinkaRoles() {
         {kLetsVisit, {}, 26, &Self::finalClick},
         {kTalking, {}, 22, rest},
         {kKnock, {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, rest},
-
-        // No reminder shows these two.
-        {"VinkaDoctorTimeIsRunning_Doctor", {}, 24, rest},
-        {"VinkaDoctorKnockHurryUp_Doctor",
-         {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}, {14, SOUND_KNOCK}},
-         49,
-         rest},
     };
 }
 

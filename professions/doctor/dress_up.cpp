@@ -1,6 +1,5 @@
 #include "professions/doctor/dress_up.h"
 
-#include "kit/doors.h"
 #include "professions/doctor/passes.h"
 #include "professions/doctor/sounds.h"
 
@@ -12,10 +11,6 @@ using kit::Slot;
 constexpr char kNormal[] = "VinkaDoctorNormal_Doctor";
 constexpr char kPullTheCollar[] = "VinkaDoctorPullTheCollar_Doctor";
 constexpr char kCollarPulled[] = "cont";
-
-kit::Roles<DoctorDressup> doorRoles() {
-    return kit::doorsOnward<DoctorDressup>({"DoorNext", "DoorAd"}, &DoctorDressup::createStep2);
-}
 
 kit::DressUpScreen::Setup setup() {
     return {
@@ -50,7 +45,6 @@ std::vector<kit::Need> KXDoctorProffession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, RorirStunts::names(kSymbol));
-    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     rows.push_back({kPullTheCollar, "", {kCollarPulled}});
     rows.push_back({kSymbol, "btnHome", {}, 1, true});
     return rows;
@@ -62,7 +56,6 @@ KXDoctorProffession::KXDoctorProffession(DoctorDressup& root)
         outfit[category.slot].hue = root.outfit()[category.slot].hue;
     vinka.define(vinkaRoles(), *this);
     vinka.show(kNormal);
-    kit::direct(*this, doorRoles(), root);
     onFrame([this] { onEnter(); });
 }
 
@@ -103,7 +96,6 @@ kit::Roles<KXDoctorProffession> KXDoctorProffession::vinkaRoles() {
          {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}, {14, SOUND_HURRY_UP_HAVE_TO_TREAT_DOLLY}},
          49,
          rest},
-        {"VinkaDoctorTimeIsRunning_Doctor", {}, 24, rest},
         {"VinkaDoctorShock_Doctor", {}, passes(9, 4, &Self::shockCnt_), rest},
         {"VinkaDoctorSayNoRorir_Doctor", {}, passes(11, 3, &Self::sayNoCnt_), rest},
 

@@ -1,6 +1,5 @@
 #include "professions/doctor/garden.h"
 
-#include "kit/doors.h"
 #include "professions/doctor/passes.h"
 #include "professions/doctor/sounds.h"
 
@@ -18,9 +17,8 @@ constexpr char kFlyAway[] = "flyAway";
 // The labels of `vinka` and `rorir`.
 struct Vinka {
     static constexpr char blank[] = "blank", swing[] = "swing", swingStepDown[] = "swingStepDown",
-                          swingSad[] = "swingSad", normalGround[] = "normalGround",
-                          pickDoll[] = "pickDoll", sayDialogue[] = "sayDialogue",
-                          sobbing[] = "sobbing", knock[] = "knock",
+                          normalGround[] = "normalGround", pickDoll[] = "pickDoll",
+                          sayDialogue[] = "sayDialogue", sobbing[] = "sobbing", knock[] = "knock",
                           normalWithDoll[] = "normalWithDoll";
 };
 struct Rorir {
@@ -29,18 +27,13 @@ struct Rorir {
                           goOut[] = "goOut";
 };
 
-kit::Roles<DoctorDressup> doorRoles() {
-    return kit::doorsOnward<DoctorDressup>({"DoorNext"}, &DoctorDressup::createDressupScreen);
-}
-
 }  // namespace
 
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step1_Doctor::names() {
     std::vector<kit::Need> rows;
-    for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
+    for (const auto& roles : {vinkaRoles(), animalRoles()})
         kit::add(rows, kit::namesOf(roles, kit::Where::timeline));
-    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     // The icon's button, on the clip that the dropping icon shows once it drops.
     rows.push_back({"OnwardIcon{picture: coatOnHanger}", "Icon", {}, 1, true});
     for (const char* bird : kBirds) rows.push_back({kSymbol, bird, {kFlyAway}});
@@ -53,7 +46,6 @@ std::vector<kit::Need> Step1_Doctor::names() {
                                        {"rorir",
                                         {Rorir::blank, Rorir::entry, Rorir::angry,
                                          Rorir::lookBirdAndBark, Rorir::normal, Rorir::goOut}},
-                                       // All but the spare fall's pose.
                                        {"vinka",
                                         {Vinka::blank, Vinka::swing, Vinka::swingStepDown,
                                          Vinka::normalGround, Vinka::pickDoll, Vinka::sayDialogue,
@@ -63,9 +55,7 @@ std::vector<kit::Need> Step1_Doctor::names() {
 }
 
 Step1_Doctor::Step1_Doctor(DoctorDressup& root) : Screen(root, kSymbol), doctor_(root) {
-    for (const auto& roles : {vinkaRoles(), animalRoles(), spareRoles()})
-        kit::direct(*this, roles, *this);
-    kit::direct(*this, doorRoles(), root);
+    for (const auto& roles : {vinkaRoles(), animalRoles()}) kit::direct(*this, roles, *this);
     clip("hand").gotoAndStop(kAtVinka);
     playSound(SOUND_NATURE);
     onFrame([this] { onEnter(); });
@@ -117,21 +107,6 @@ kit::Roles<Step1_Doctor> Step1_Doctor::animalRoles() {
          calmDown},
         {"RorirLeaves", {{4, SOUND_JUMP}, {11, SOUND_JUMP}}, 20, rorirTo(Rorir::blank)},
         {"BirdFliesAway", {{11, SOUND_SHOCK}, {16, &Self::fallOffSwing}}, 22},
-    };
-}
-
-// Another way into the fall, which the story does not take.
-kit::Roles<Step1_Doctor> Step1_Doctor::spareRoles() {
-    using Self = Step1_Doctor;
-    const auto flushBird = [](Self& self) { self.clip("bird1").gotoAndStop("fly"); };
-    const auto upsetBoth = [](Self& self) {
-        self.showVinka(Vinka::swingSad);
-        self.showRorir(Rorir::angry);
-    };
-    return {
-        {"RorirJumpsAtBird", {{8, flushBird}}},
-        {"BirdSwoops", {}, 20, upsetBoth},
-        {"VinkaLosesHerGrip", {}, 32, &Self::fallOffSwing},
     };
 }
 

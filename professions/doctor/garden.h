@@ -18,7 +18,6 @@ public:
 private:
     static kit::Roles<Step1_Doctor> vinkaRoles();
     static kit::Roles<Step1_Doctor> animalRoles();
-    static kit::Roles<Step1_Doctor> spareRoles();
     void showVinka(std::string_view pose);
     void showRorir(std::string_view pose) { clip("rorir").gotoAndStop(pose); }
 

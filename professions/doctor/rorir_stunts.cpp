@@ -63,16 +63,6 @@ kit::Roles<RorirStunts> RorirStunts::roles() {
         {"RorirBarks", {{4, SOUND_DOG}}, passes(15, 2, &Self::barkCnt_), stopBarking},
         {"RorirGoesBack", {{5, SOUND_JUMP}}, 14, to(kNormal)},
         {"RorirPushesTrolley", {}, 30},
-        // No idle scene starts this one.
-        {"RorirJumpsAtTable",
-         {{11, SOUND_JUMP},
-          {11, look},
-          {17, &Self::vinkaReactionForRorir},
-          {27, SOUND_JUMP},
-          {27, &Self::shakeTable}},
-         38,
-         to(kNormal)},
-        {"MedicineBox", {{5, SOUND_SHAKE}}},
     };
 }
 
@@ -88,12 +78,6 @@ void RorirStunts::shock() {
 void RorirStunts::sayNo() {
     vinka_.show("VinkaDoctorSayNoRorir_Doctor");
     screen_.playSound(SOUND_NO);
-}
-
-void RorirStunts::shakeTable() {
-    for (const char* part : {"table1", "medicinBox", "cottonBox"})
-        screen_.clip(part).gotoAndPlay(2);
-    shock();
 }
 
 }  // namespace doctor

@@ -24,7 +24,6 @@ private:
     void vinkaReactionForRorir();
     void shock();
     void sayNo();
-    void shakeTable();
 
     static constexpr char kRorir[] = "rorir";
 

@@ -110,6 +110,9 @@ struct Run {
     std::pair<uint32_t, uint32_t> randomSeeds{1, 0};
     bool finishes = true;             // a profession's random play goes on to its level-up
     std::set<std::string> unreached;  // what rows check that no run here can ask, by its key
+    // What play picks from numbers or tables as it goes, each family by its keys with one `*` for
+    // what the number chooses: a key of one counts as asked where another of the same is.
+    std::set<std::string> families;
     // Rows left out of the tables and rows added to them, to prove the test.
     std::function<bool(const Need&)> dropped;
     std::vector<Need> extra;
@@ -346,17 +349,47 @@ std::map<std::string, Rows> unchecked(const Run& run) {
     return rows;
 }
 
-// The rows of a module's table of which nothing was asked in those runs, but for those that name
-// what no run can reach. A row of a family may be only partly asked: its other members are asked
-// by the same code, as play happens to choose them.
-std::vector<std::string> unused(const Heard& heard, const std::set<std::string>& unreached) {
+// Whether that key is of that family, whose `*` stand for any text: "frame Patient / *".
+bool isOf(std::string_view family, std::string_view key) {
+    const size_t star = family.find('*');
+    if (star == family.npos) return family == key;
+    if (!key.starts_with(family.substr(0, star))) return false;
+    for (size_t from = star; from <= key.size(); ++from) {
+        if (isOf(family.substr(star + 1), key.substr(from))) return true;
+    }
+    return false;
+}
+
+// The rows of a module's table that check what nothing asked in those runs, but for what no run
+// can reach: each key of a row must be asked, or the row is printed with those that were not. Only
+// a key of a family is asked where another of that family is.
+std::vector<std::string> unused(const Heard& heard, const std::set<std::string>& unreached,
+                                const std::set<std::string>& families = {}) {
+    std::set<std::string> familiesAsked;
+    for (const std::string& family : families) {
+        for (const std::string& key : heard.asked) {
+            if (isOf(family, key)) familiesAsked.insert(family);
+        }
+    }
+    const auto asked = [&](const std::string& key) {
+        if (heard.asked.count(key) || unreached.count(key)) return true;
+        return std::any_of(familiesAsked.begin(), familiesAsked.end(),
+                           [&](const std::string& family) { return isOf(family, key); });
+    };
     std::vector<std::string> rows;
     for (const auto& [text, keys] : heard.rows) {
-        const auto in = [&](const std::set<std::string>& set) {
-            return std::any_of(keys.begin(), keys.end(),
-                               [&](const std::string& key) { return set.count(key); });
-        };
-        if (!in(heard.asked) && !in(unreached)) rows.push_back(text);
+        std::vector<std::string> spare;
+        for (const std::string& key : keys) {
+            if (!asked(key)) spare.push_back(key);
+        }
+        if (spare.empty()) continue;
+        if (spare.size() == keys.size()) {
+            rows.push_back(text);
+            continue;
+        }
+        std::string list;
+        for (const std::string& key : spare) list += (list.empty() ? "" : ", ") + key;
+        rows.push_back(text + " but " + list);
     }
     return rows;
 }
@@ -381,7 +414,8 @@ void expectAllChecked(const Run& run) {
         if (!text.empty())
             ADD_FAILURE() << module << " asks for what it does not check at load:\n" << text;
         std::string spare;
-        for (const std::string& row : unused(heard, run.unreached)) spare += "    " + row + "\n";
+        for (const std::string& row : unused(heard, run.unreached, run.families))
+            spare += "    " + row + "\n";
         if (!spare.empty())
             ADD_FAILURE() << module << " checks at load what nothing asks:\n" << spare;
         for (const std::string& key : run.unreached) {
@@ -406,28 +440,45 @@ TEST(Names, AskedButUncheckedAreFound) {
 }
 
 TEST(Names, CheckedButUnaskedAreFound) {
-    // The dress-up's clock is only ever shown, its door's knock plays on from frame 2, and a row of
-    // a family holds when play asks only some of it.
+    // The dress-up's clock is only ever shown, and its door's knock plays on from frame 2: its
+    // frame 3 is spare alone, and spare too beside frame 20, which play asks.
+    const std::string clock = "{\"KXChefProffession\", \"cuckooClock\", {}, 1, true}";
     const std::vector<Need> extra = {{"KXChefProffession", "cuckooClock", {}, 1, true},
                                      {"Knocking", "", {3}},
                                      {"Knocking", "", {3, 20}}};
-    const auto spareOf = [](const std::vector<Need>& extra,
-                            const std::set<std::string>& unreached) {
+    const auto spareOf = [](const std::vector<Need>& extra, const std::set<std::string>& unreached,
+                            const std::set<std::string>& families) {
         const auto heard =
             hear({.modules = {"chef"}, .scripts = {"chef/story.play"}, .extra = extra});
-        const auto rows = unused(heard.at("chef"), unreached);
+        const auto rows = unused(heard.at("chef"), unreached, families);
         return std::set<std::string>(rows.begin(), rows.end());
     };
-    const auto plain = spareOf({}, {});
-    std::vector<std::string> added;
-    for (const std::string& row : spareOf(extra, {})) {
-        if (!plain.count(row)) added.push_back(row);
+    const auto plain = spareOf({}, {}, {});
+    // The clinic's holder builds the role of her look at the patient, which the story never
+    // plays: it asks nothing.
+    const auto doctor = hear({.modules = {"doctor"}, .scripts = {"doctor/story.play"}});
+    EXPECT_THAT(unused(doctor.at("doctor"), {}),
+                ::testing::Contains("{\"VinkaDoctorLookAtPet_Doctor\", \"\", {2, 23}}"));
+    struct Case {
+        std::set<std::string> unreached, families;
+        std::vector<std::string> added;
+    };
+    const Case cases[] = {
+        {{},
+         {},
+         {clock, "{\"Knocking\", \"\", {3}}",
+          "{\"Knocking\", \"\", {3, 20}} but frame Knocking / #3"}},
+        // Were its frames chosen by number, asking one would be asking any.
+        {{}, {"frame Knocking / *"}, {clock}},
+        {{"child KXChefProffession / cuckooClock", "frame Knocking / #3"}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> added;
+        for (const std::string& row : spareOf(extra, c.unreached, c.families)) {
+            if (!plain.count(row)) added.push_back(row);
+        }
+        EXPECT_THAT(added, ::testing::UnorderedElementsAreArray(c.added));
     }
-    EXPECT_THAT(added, ::testing::UnorderedElementsAre(
-                           "{\"KXChefProffession\", \"cuckooClock\", {}, 1, true}",
-                           "{\"Knocking\", \"\", {3}}"));
-    EXPECT_EQ(spareOf(extra, {"child KXChefProffession / cuckooClock", "frame Knocking / #3"}),
-              plain);
 }
 
 TEST(Names, ChildrenAreKeyedByTheirPath) {
@@ -446,8 +497,8 @@ TEST(Names, ChildrenAreKeyedByTheirPath) {
 }
 
 // A table's runs: the shell's own are checked as it starts, and asked from the splash to the back
-// key; each module's are checked at its load. Random play from 20 seeds reaches the families that
-// screens build from numbers as they play.
+// key; each module's are checked at its load. Random play from 20 seeds reaches some members of
+// each family that screens build from numbers as they play, not all.
 constexpr std::pair<uint32_t, uint32_t> kSeeds{1, 20};
 
 struct Table {
@@ -472,8 +523,6 @@ const Table kTables[] = {
       {"Welcome_Plumdash", "Selection_Plumdash", "Gallery"},
       kSeeds,
       false}},
-    // Only a spare visit of the dress-up's thief, which nothing starts, shows him stealing; and
-    // random play never lets her search with the torch outside the station to its end.
     {"Police",
      {{"police"},
       {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play"},
@@ -481,28 +530,91 @@ const Table kTables[] = {
       {"Police_Plumdash"},
       kSeeds,
       true,
-      {"frame ThiefStoling / #2", "frame VinkaNormal_O_Police / #2"}}},
+      {// Random play never lets her search with the torch outside the station to its end, nor
+       // with either glass by chance, nor catch him there.
+       "frame VinkaNormal_O_Police / #2", "frame VinkaTorch2_Police / #2",
+       "frame VinkaTorch2_Police / #6", "frame VinkaTorch2_Police / #23",
+       "frame VinkaBinocular_PO_Police / #2", "frame VinkaBinocular_PO_Police / #13",
+       "frame VinkaBinocular_PO_Police / #28", "frame VinkaBinocular_PO_Police / #23",
+       "frame VinkaBinocular_PO_Police / ani1", "frame VinkaBinocular_Police / #2",
+       "frame VinkaBinocular_Police / #12", "frame VinkaBinocular_Police / #29",
+       "frame VinkaBinocular_Police / #23", "frame VinkaBinocular_Police / ani1",
+       "frame VinkaCaughtThief2_Police / #2", "frame VinkaCaughtThief2_Police / #57",
+       "frame OutsideThiefShock2 / #2", "frame OutsideThiefShock2 / #13",
+       "frame OutsideThiefShock2 / #1",
+       // No strip offers what she would hold a thief by.
+       "frame VinkaCaughtThief_Police / #2", "frame VinkaCaughtThief_Police / #42",
+       // The dress-up's thief plays his third and fourth tricks later than any run waits.
+       "frame ThiefComing17 / #2", "frame ThiefComing17 / #8", "frame ThiefTeasing / #2",
+       "frame ThiefTeasing / #5", "frame ThiefTeasing / #8", "frame ThiefTeasing / #17",
+       "frame ThiefTeasing / ani1", "child ThiefPassingLeft / thief5",
+       // The desk's own wishes, the phone's among them, come only while no thief waits.
+       "frame DeskHint / #1", "frame DeskHint / #2", "frame DeskHint / #3", "frame DeskHint / #4",
+       "frame DeskHint / #5", "frame Telephone / #2", "frame RingingTelephone / #27",
+       "frame RingingTelephone / ani1"},
+      // The cells and the thieves in them, and the thieves' screams, by number.
+      {"frame StationThief{as: *", "child JailScreen / thief*", "frame StationThiefScream*"}}},
     // Its door leads on to the police, whose table plays them to the end.
     {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds, false}},
-    // Play never opens the planting, which the root lists so that a test can.
     {"Farmer",
      {{"farmer"},
-      {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play"},
+      {"farmer/story.play", "farmer/finish.play", "farmer/fretting.play", "farmer/mud.play"},
       3,
       {"FarmerDressup"},
       kSeeds,
       true,
-      {"clip Step2_Farmer"}}},
-    {"Chef", {{"chef"}, {"chef/story.play", "chef/finish.play"}, 3, {"ChefDressup"}, kSeeds}},
+      {// Play never opens the planting, which the root lists so that a test can.
+       "clip Step2_Farmer",
+       // The duck leaves only when she shoos it from beside her.
+       "frame DuckRunsOff / #26",
+       // Her look at the butterfly and its flight on come only to a child who waits for it.
+       "frame ButterflyVisits / continue", "frame VinkaLookAtButterfly_Farmer / #2",
+       "frame VinkaLookAtButterfly_Farmer / #3", "frame VinkaLookAtButterfly_Farmer / #10",
+       // The can pours only for a tap on it on the third page of the tools, which no run makes.
+       "frame WateringCanDemo / #4", "frame WateringCanDemo / #18", "frame WateringCanDemo / ani1",
+       "frame WateringCanDemo / end"},
+      // The pets' visits, and the farm's hints, by number.
+      {"frame VisitingPet / *", "frame FarmHints / *"}}},
+    {"Chef",
+     {{"chef"},
+      {"chef/story.play", "chef/finish.play"},
+      3,
+      {"ChefDressup"},
+      kSeeds,
+      true,
+      {// The grey mouse's bolt ends on the same frame and takes both away first.
+       "frame brownMouseBolts / #5"}}},
     {"Doctor",
-     {{"doctor"}, {"doctor/story.play", "doctor/finish.play"}, 3, {"DoctorDressup"}, kSeeds}},
+     {{"doctor"},
+      {"doctor/story.play", "doctor/finish.play"},
+      3,
+      {"DoctorDressup"},
+      kSeeds,
+      true,
+      {// In the clinic random play ends at the desk, never at the patient, and never takes her
+       // mask off or hears the desk's thanks.
+       "frame VinkaDoctorLookAtPet_Doctor / #2", "frame VinkaDoctorLookAtPet_Doctor / #23",
+       "frame VinkaEndLaugh3_Doctor / #2", "frame VinkaEndLaugh3_Doctor / #7",
+       "frame VinkaDoctorWellDone_Doctor / #2", "frame VinkaDoctorWellDone_Doctor / #9",
+       "frame VinkaDoctorMaskDisapperScreen4_Doctor / #2",
+       "frame VinkaDoctorMaskDisapperScreen4_Doctor / #5",
+       "frame VinkaDoctorThankYouScreen3_Doctor / #2",
+       "frame VinkaDoctorThankYouScreen3_Doctor / #14"},
+      // The patients, what each is treated with, and the desk's wishes, by number.
+      {"frame Patient / *", "frame ChoiceOption{thing: Portrait*} / #2", "frame Pet*Injection / *",
+       "frame Pet*Medicine / *", "clip Pet*Thermometer", "frame DeskWish / *"}}},
     // The beach's own scenes come only to a child who idles there after painting.
     {"Artist",
      {{"artist"},
       {"artist/story.play", "artist/finish.play", "artist/tool_hand.play", "artist/beach.play"},
       3,
       {"ArtistDressup"},
-      kSeeds}},
+      kSeeds,
+      true,
+      {// Of her two waiting clips at the start, play picks the other in these runs.
+       "frame VinkaWaiting1_Intro1_Artist / #2", "frame VinkaWaiting1_Intro1_Artist / #13"},
+      // The canvases and the paintings on them, by number.
+      {"frame CanvasOnEasel / *", "frame Paintings / *"}}},
     {"Architect",
      {{"architect"},
       {"architect/story.play", "architect/finish.play"},

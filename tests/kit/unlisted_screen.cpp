@@ -1,5 +1,8 @@
-// A root that changes to a screen that it does not list: this must not build, and the test that
-// builds it passes on the compiler's words alone.
+// A screen that a root does not list: none of these builds, and each test that builds one passes
+// on the compiler's words alone. The case is chosen as it is built:
+//   CHANGES_TO   a profession's root changes to it
+//   HUB_ADDS     a hub's root adds it
+//   FROM_OUTSIDE code outside the root changes to it past the list
 #include "kit/profession_root.h"
 
 namespace {
@@ -14,6 +17,20 @@ struct Unlisted : kit::Screen {
     using Screen::Screen;
 };
 
+#if defined(HUB_ADDS)
+class Root : public kit::ModuleOf<Root> {
+public:
+    using Screens = kit::Screens<Listed>;
+
+    Root(shell::Shell& shell, engine::Assets assets) : ModuleOf(shell, assets) {}
+
+private:
+    void startGame() override {
+        add<Listed>(*this, Listed::kSymbol);
+        add<Unlisted>(*this, Unlisted::kSymbol);
+    }
+};
+#else
 class Root : public kit::ProfessionOf<Root> {
 public:
     using Screens = kit::Screens<Listed>;
@@ -22,7 +39,22 @@ public:
         : ProfessionOf(shell, assets, shell::Profession::chef) {}
 
 private:
-    void startGame() override { changeScreen<Unlisted>({}, *this, Unlisted::kSymbol); }
+#if defined(CHANGES_TO)
+    void startGame() override {
+        changeScreen<Unlisted>({}, *this, Unlisted::kSymbol);
+    }
+#else
+    void startGame() override {
+        changeScreen<Listed>({}, *this, Listed::kSymbol);
+    }
+#endif
 };
+#endif
+
+#if defined(FROM_OUTSIDE)
+[[maybe_unused]] void open(Root& root) {
+    root.ProfessionRoot::changeScreen<Unlisted>({}, root, Unlisted::kSymbol);
+}
+#endif
 
 }  // namespace

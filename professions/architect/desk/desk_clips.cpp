@@ -141,7 +141,6 @@ kit::Roles<ADStep4> ADStep4::drawingRoles() {
         self.stopSound(SOUND_LAUGH);
         goOn(self);
     };
-    const auto leave = [](Self& self) { self.leaveFor(kit::Movie::selection); };
     // clang-format off
     return {
         {"VinkaWithDistanceMeter", {{28, SOUND_DESIGNISPERFECT}},                 60,                         measured},
@@ -151,9 +150,6 @@ kit::Roles<ADStep4> ADStep4::drawingRoles() {
         {pose("Erase"),            {{2, SOUND_ERASER}},                           21,                         goOn},
         {pose("Proper"),           {{18, SOUND_PROPER}},                          33,                         goOn},
         {pose("Measure"),          {{2, SOUND_APPRECIATE}, {30, SOUND_MYDESIGN}}, 59,                         goOn},
-        // Nothing shows these two.
-        {pose("Laugh"),            {},                                            passes(7, 4).from(1),       goOn},
-        {"DoorEnd_Architect",      {},                                            8,                          leave},
     };
     // clang-format on
 }

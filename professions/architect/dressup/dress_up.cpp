@@ -47,7 +47,6 @@ kit::DressUpScreen::Setup setup() {
 std::vector<kit::Need> VivadaraProfession::names() {
     std::vector<kit::Need> rows = DressUpScreen::names(kSymbol, setup());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    kit::add(rows, kit::namesOf(spareRoles(), kit::Where::timeline));
     kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
     rows.push_back({kSymbol, kLamp, {kLampOff, kLampOn}});
     kit::add(rows,
@@ -67,7 +66,6 @@ VivadaraProfession::VivadaraProfession(Vivadara_Plumdash& root)
         toys_.showUnused();
     };
     vinka.define(vinkaRoles(), *this);
-    kit::direct(*this, spareRoles(), *this);
     vinka.show(kNormal);
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event); });

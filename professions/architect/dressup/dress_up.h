@@ -18,7 +18,6 @@ public:
 private:
     // In dress_up_clips.cpp.
     static kit::Roles<VivadaraProfession> vinkaRoles();
-    static kit::Roles<VivadaraProfession> spareRoles();
     void react(kit::Slot slot);
 
     void onEnter();

@@ -98,16 +98,4 @@ kit::Roles<VivadaraProfession> VivadaraProfession::vinkaRoles() {
     // clang-format on
 }
 
-// Nothing shows these.
-kit::Roles<VivadaraProfession> VivadaraProfession::spareRoles() {
-    using Self = VivadaraProfession;
-    const auto callNextScreen = [](Self& self) { self.architect_.createToolSelection(); };
-    return {
-        {"VinkaThankuForDressup_Architect", {{7, SOUND_THANKUFOR}}, 41, callNextScreen},
-        {pose("HelpMe"), {{13, SOUND_HELPME}}},
-        {"VinkaSnapshot_Architect", {{10, SOUND_CAMERA}}, 55},
-        {"DoorAd_Architect", {}, 15, callNextScreen},
-    };
-}
-
 }  // namespace architect

@@ -72,7 +72,6 @@ kit::Roles<Service> Service::vinkaRoles() {
         {"VinkaChefSwipCard_Chef",       {},                       17,                         rest},
         {"VinkaChefDrinkWater_Chef",     {{7, SOUND_WATER_DRINK}}, passes(16, 3).runningOn(),  &Service::vinkaDrinkDone},
         {"VinkaChefSayThankUStep3_Chef", {{2, SOUND_THANK_YOU}},   19,                         thanked},
-        {"VinkaChefShushh_Chef",         {},                       19,                         rest},
     };
     // clang-format on
 }
@@ -116,8 +115,6 @@ kit::Roles<Service> Service::clipRoles() {
         {kWiping.clip,    {},                                     22,                     wiped},
         {kSavouring.clip, {{4, say(SOUND_ZIDIZ_SLURP)}},          30,                     savoured},
         {kPraising.clip,  {{3, say(SOUND_ZIDIZ_U_R_GREAT_CHEF)}}, 35,                     praised},
-        // For a bunny on this screen; the layout has none.
-        {"BunnyVisits",  {{13, &Service::bunnyActivity}},        51,                     &Service::callRandomActivity},
         {"RingingReceiver", {}, kit::loop(4, 5, &Service::ringCnt_).resetting()},
     };
     // clang-format on
@@ -165,12 +162,6 @@ void Service::vinkaDrinkDone() {
 void Service::zidizRandomDialogue() {
     restartIdle();
     poseZidiz(zidizLines_.draw(screen_.random()));
-}
-
-void Service::bunnyActivity() {
-    refreshPlate();
-    vinka.show("VinkaChefShushh_Chef");
-    poseZidiz("lookRabbitLaugh");
 }
 
 }  // namespace chef

@@ -103,7 +103,6 @@ private:
     void vinkaNormal();
     void vinkaDrinkDone();
     void zidizRandomDialogue();
-    void bunnyActivity();
 
     kit::Screen& screen_;
     const kit::Carrier& carrier_;

@@ -1,6 +1,5 @@
 #include "professions/doctor/clinic/clinic.h"
 
-#include "kit/doors.h"
 #include "professions/doctor/choice_panel.h"
 
 namespace doctor {
@@ -18,12 +17,6 @@ const std::vector<std::string> kDeskWishes = {"vinkaMask", "phone", "waterGlass"
 const std::vector<std::string> kLaterDeskWishes = {"stetescope", "temp", "injection", "medicine"};
 const std::vector<std::string> kPatientWishes = {"medicine", "injection", "stetoscope",
                                                  "thermometer", "gotoTable"};
-
-kit::Roles<DoctorDressup> doorRoles() {
-    return kit::doorsOnward<DoctorDressup>({"DoorAd", "DoorEnd"}, [](DoctorDressup& root) {
-        root.loadGameThroughTemplate(kit::Movie::selection);
-    });
-}
 
 // Every wish that the desk's bubble may show.
 std::vector<std::string> allDeskWishes() {
@@ -44,7 +37,6 @@ std::vector<kit::Need> Step3_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kPatientPanel);
     kit::add(rows, Patient::names());
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     kit::add(rows, treatmentNames());
     kit::add(rows, FeverReading::names(kSymbol));
     kit::add(rows, WishBubble::names(kSymbol, kDeskBubble, allDeskWishes()));
@@ -91,7 +83,6 @@ Step3_Doctor::Step3_Doctor(DoctorDressup& root)
     patient_.onTreated([this](const std::string& tool) { afterTreatment(tool); });
     patient_.whimper();
     kit::direct(*this, heartRoles(), *this);
-    kit::direct(*this, doorRoles(), root);
 
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) {

@@ -67,7 +67,6 @@ kit::Roles<Step3_Doctor> Step3_Doctor::vinkaRoles() {
 
         {"VinkaDoctorKnock_Doctor", {{5, SOUND_KNOCK}, {11, SOUND_KNOCK}}, 14, stand},
         {"VinkaDoctorHurryUp_Doctor", {}, 20, stand},
-        {"VinkaDoctorKnockHurryUp_Doctor", {}, 49, stand},  // no wait shows this one
         {"VinkaDoctorThankYou_Doctor", {}, 19, stand},
         {"VinkaDoctorWellDone_Doctor", {}, 9, stand},
         {"VinkaDoctorLookAtPet_Doctor", {}, 23},

@@ -135,7 +135,6 @@ kit::Roles<Reactions> Reactions::roles() {
         {pose("FeetTap"),          {},                                                      threeTrips(7, &Self::tapShoe_),         back},
         {pose("NiceShoes"),        {{2, SOUND_LAUGH}, {4, hush}, {4, SOUND_NICE_SHOES}},    37,                                     back},
         {pose("LookAtShoes"),      {},                                                      17,                                     back},
-        {pose("LovedIt"),          {{13, SOUND_KISS}},                                      25,                                     back},
 
         // The pets
         {pose("NoFront"),           {},                                                  21,                                        shoo},
@@ -148,17 +147,6 @@ kit::Roles<Reactions> Reactions::roles() {
         {pose("Scared"),            {},                                                  threeTrips(9, &Self::scareCnt_),           back},
         {pose("FlutterWings"),      {},                                                  threeTrips(13, &Self::fltrCnt_),           back},
         {pose("Talking"),           {{10, SOUND_CUTE}},                                  31,                                        back},
-
-        // No bag holds these.
-        {pose("Amazing"),        {}, 25,                                         back},
-        {pose("CatchYou"),       {}, 43,                                         back},
-        {pose("GreatHairstyle"), {}, 28,                                         back},
-        {pose("HiScreen4"),      {}, loop(8, 2, &Self::loopCntrT_).resetting(), kit::next(pose("DressMeUpForFarmVisit"))},
-        {pose("KissDressUp"),    {}, 15,                                         back},
-        {pose("No"),             {}, 21,                                         shoo},
-        {pose("Proud"),          {}, 62,                                         back},
-        {pose("Quickly"),        {}, 42,                                         back},
-        {pose("SuitsMe"),        {}, 26,                                         back},
     };
     // clang-format on
 }

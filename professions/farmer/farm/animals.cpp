@@ -39,6 +39,7 @@ std::vector<kit::Need> Animals::names() {
                                     {"butterfly", {2, kButterflyGoesOn}},
                                     {"hand", {kHandAtButterfly}},
                                     {"pig", {}},
+                                    {"rhsMC", {}, 1, true},
                                     {"scareMC", {2}}}));
     for (const char* animal : kSentAway)
         kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, {{animal, {kAway}}}));

@@ -81,7 +81,6 @@ kit::Roles<Plot> Plot::roles() {
     const auto askForWater = live([](Self& self) { self.farm_.showHint(kWaterHint); });
     const auto rest = live([](Self& self) { self.farm_.vinka.show(pose::normal); });
     const auto sprouted = live([](Self& self) { self.plantArea_.gotoAndStop(stage::plant); });
-    const auto watered = live([](Self& self) { self.showGrow(); });
     const auto scrape = sound(SOUND_DIG_3);
     const auto finished = [live](std::string tool, const char* delight) {
         return live([tool, delight](Self& self) {
@@ -95,7 +94,6 @@ kit::Roles<Plot> Plot::roles() {
         {"HoleIsDug",      {{7, sound(SOUND_DIG)}, {13, sound(SOUND_DIG)}},                                             20, dug},
         {"SeedsAreSown",   {{5, sound(SOUND_SEED_DROP)}, {8, stop(SOUND_SEED_DROP)}, {12, sown}, {15, askForWater}},   17, rest},
         {"PlantSprouts",   {},                                                                                          20, sprouted},
-        {"PlantIsWatered", {{5, sound(SOUND_WATERING)}, {13, stop(SOUND_WATERING)}},                                    13, watered},
         {"PlantFlowers",   {},                                                                                          14, toolsBack},
         {"PlantFruits",    {},                                                                                          14, toolsBack},
         {"SpadeDigs",      {{2, scrape}, {9, scrape}},                                                                  24, finished("spade", pose::clap)},

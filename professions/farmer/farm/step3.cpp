@@ -1,6 +1,5 @@
 #include "professions/farmer/farm/step3.h"
 
-#include "kit/doors.h"
 #include "kit/level_up_panel.h"
 #include "professions/farmer/sounds.h"
 
@@ -23,7 +22,6 @@ kit::CameraButton::Setup cameraButton() {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step3_Farmer::names() {
     std::vector<kit::Need> rows = kit::namesOf(vinkaRoles(), kit::Where::holder);
-    kit::add(rows, kit::namesOf(doorRoles(), kit::Where::timeline));
     kit::add(rows, kit::childrenOf(kSymbol, {{"Dtree", {}, 1, true},
                                              {"appleHit", {}, 1, true},
                                              {"btnInfo", {}, 1, true},
@@ -65,7 +63,6 @@ Step3_Farmer::Step3_Farmer(FarmerDressup& root)
     vinka.show(pose::welcome);
     animals_.randomCrow();
 
-    kit::direct(*this, doorRoles(), *this);
     onFrame([this] { onEnter(); });
     onPress([this](const kit::PointerEvent& event) { onDown(event); });
 }
@@ -92,10 +89,6 @@ kit::Roles<Step3_Farmer> Step3_Farmer::vinkaRoles() {
     const auto startLaugh = [](Self& self) {
         if (self.passes_ == 0) self.playSound(SOUND_LAUGH);
     };
-    const auto waitAfresh = [](Self& self) { self.waiting.restart(); };
-    const auto crowFliesOn = [](Self& self) {
-        if (Clip* bird = self.findClip("crow2")) bird->play();
-    };
     // clang-format off
     return {
         {pose::welcome,          {{3, SOUND_LETSGROW}},                              57,                             back},
@@ -113,22 +106,8 @@ kit::Roles<Step3_Farmer> Step3_Farmer::vinkaRoles() {
         {pose::laughAtScarecrow, {},                                                 7,                              kit::next(pose::laugh)},
         {pose::lookAtButterfly,  {{2, SOUND_LAUGH}},                                 passes(10, kit::kForever).from(3)},
         {pose::endLaugh,         {{2, startLaugh}},                                  8,                              laughOn},
-
-        // Nothing on the farm shows these.
-        {"VinkaHiLast",                   {{3, SOUND_WELCOME_TO_UNCLES_FARM}}, 67,            back},
-        {"VinkaHiScreen4_Farmer",         {{3, SOUND_LETSGROW}},               28,            back},
-        {"VinkaKissDressUp_Farmer",       {},                                  15,            waitAfresh},
-        {"VinkaKissDressUpScreen_Farmer", {},                                  16,            waitAfresh},
-        {"VinkaNose_Farmer",              {},                                  passes(11, 2), crowFliesOn},
     };
     // clang-format on
-}
-
-kit::Roles<Step3_Farmer> Step3_Farmer::doorRoles() {
-    const auto leave = [](Step3_Farmer& self) {
-        self.farmer_.loadGameThroughTemplate(kit::Movie::selection);
-    };
-    return kit::doorsOnward<Step3_Farmer>({"DoorAd", "DoorEnd"}, leave);
 }
 
 void Step3_Farmer::beforeSwap() {

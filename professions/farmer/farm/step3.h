@@ -64,7 +64,6 @@ private:
 
     static kit::Roles<Step3_Farmer> vinkaRoles();
     // Nothing on the farm opens them.
-    static kit::Roles<Step3_Farmer> doorRoles();
     // Of the hint bubble, one a hint.
     static std::vector<int> hintFrames();
     void beforeSwap();

@@ -34,7 +34,6 @@ kit::Roles<JumpingKey> JumpingKey::roles() {
          65,
          [](Self& self) { self.screen_.reactions.showNormal(); }},
         {"VinkaLaugh_Police", {}, loop<Self>(8, 5, herLoops), laughingDone},
-        {"VinkaAfraid_Police", {}, loop<Self>(9, 5, herLoops), laughingDone},
     };
 }
 

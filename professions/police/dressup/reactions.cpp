@@ -101,7 +101,6 @@ kit::Roles<Reactions> Reactions::vinkaRoles() {
         {"VinkaHitting_Police", {{5, SOUND_TEACHYOULESSON_POLICE}}, 60, sendOff},
         {"VinkaHandcuffs_Police", {{12, SOUND_IWILLCATCHYOU_POLICE}}, 47, sendOff},
         {"VinkaRope_Police", {{8, SOUND_MISSEDIT_POLICE}}, 53, sendOff},
-        {"VinkaNo2_Police", {}, 28, sendOff},
         {"VinkaAngry_Police", {{2, SOUND_ANGRY_QV, When::firstPass}},
          counted(13, 2).resetting(), kit::next("VinkaCatchYou_Police")},
         {"VinkaCatchYou_Police", {{9, SOUND_IWILLCATCHYOU_POLICE, When::evenIfHidden}},

@@ -48,7 +48,6 @@ kit::Roles<ThiefGags> ThiefGags::thiefRoles() {
         {"ThiefNormalActivity", {{7, laughNowAndThen}}, 44, next("ThiefNormalActivity")},
         {"ThiefGoing22", {{2, SOUND_THIEFRUN_POLICE}}, 12, gone},
         {"ThiefGoing2", {}, 9, gone},
-        {"ThiefComing", {}, 8, next("ThiefStoling")},
 
         // His tricks
         {"ThiefComing7", {{9, [](Self& self) { self.loopCntrT_ = 0; }}}, 9, next("ThiefStoling4")},
