@@ -282,11 +282,7 @@ test('a damaged pack of a profession is a failed load, and back leads to the men
     await t.test(kind, async (t) => {
       const phone = await Phone.open(t);
       phone.replaced.set('packs/chef.pack', spoiledPack('chef', edit));
-      await phone.tapUntil('start2', 'screen KXWelcome');
-      await phone.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
-      // Under the tutorial, no place answers before the map has been dragged.
-      await until('the tutorial', () => phone.stored('gamedata117'));
-      await phone.drag({x: 240, y: 200}, {x: 240, y: 680});
+      await phone.toTheMap();
       await phone.tapUntil('chef', () => phone.errors.includes('Cannot load the specified file.'));
       assert.ok(phone.served.some((file) => file.name === 'packs/chef.pack'));
       assert.ok(await phone.find('mc'), 'the loading screen is gone');

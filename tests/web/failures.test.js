@@ -9,6 +9,7 @@ import {awaitPicture, Phone, SITE, test, until} from './phone.js';
 
 const SPLASH = 'screen SplashScreen';
 const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
+const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 const TOO_OLD = 'Vinka needs a newer browser';
 const BROKEN = 'Vinka ran into an error.';
 const FAR_OFF = 0x7ffffff0; // far past the end of the program's memory
@@ -53,6 +54,15 @@ test('a program that stops short ends the game, and play again starts a fresh on
   // `spoil` breaks the program at the menu; `before` as it starts, and `mend` lets the page go on.
   const rows = {
     'a trap': {spoil: (ptr) => { window.vinka.run.$$.ptr = ptr; }, argument: FAR_OFF},
+    // The bar and the card of the pack go with the run that waited for it.
+    'a trap while a pack is awaited': {argument: FAR_OFF,
+      to: async (phone) => {
+        phone.missing.add('packs/chef.pack');
+        await phone.toTheMap();
+        await phone.tapUntil('chef', () => phone.page.locator('#trouble').isVisible());
+      },
+      spoil: (ptr) => { window.vinka.run.$$.ptr = ptr; },
+      mend: (page, phone) => phone.missing.clear()},
     'a trap in a promise': {screen: TABLET, argument: FAR_OFF, spoil: (ptr) => {
       Promise.resolve().then(() => {
         window.vinka.run.$$.ptr = ptr;
@@ -73,35 +83,58 @@ test('a program that stops short ends the game, and play again starts a fresh on
                                    mend: (page) => page.evaluate(hide, false)},
     'a trap as it starts held sideways': {screen: SIDEWAYS, trap: 'setActive',
       mend: (page) => page.setViewportSize({width: PHONE.width, height: PHONE.height})},
+    // The question that the page asked for it goes with it, and the new game's answers its own.
+    ...Object.fromEntries(Object.entries({phone: PHONE, tablet: TABLET}).map(([name, screen]) => [
+      `a trap while a question is asked, on a ${name}`, {screen, argument: FAR_OFF,
+        to: async (phone) => {
+          await phone.awaitTrace(SPLASH);
+          await phone.back();
+          await phone.page.locator('#question').waitFor();
+          await phone.shot(`question-${name}`);
+        },
+        spoil: (ptr) => { window.vinka.run.$$.ptr = ptr; },
+        after: async (phone) => {
+          await phone.back();
+          await phone.page.locator('#question').waitFor();
+          await phone.page.getByText('NO!').tap();
+          await phone.page.locator('#question').waitFor({state: 'hidden'});
+        }}])),
     'a WebGL context that is never given back': {message: 'The browser stopped drawing Vinka.',
                                                  screen: TABLET, spoil: () => {
       document.getElementById('stage').getContext('webgl').getExtension('WEBGL_lose_context')
         .loseContext();
     }},
   };
-  for (const [kind, {message = BROKEN, screen = PHONE, trap, then, spoil, argument, mend}] of
-       Object.entries(rows)) {
+  const toTheMenu = (phone) => phone.tapUntil('start2', 'screen KXWelcome');
+  for (const [kind, {message = BROKEN, screen = PHONE, trap, then, to = toTheMenu, spoil, argument,
+                     mend, after}] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
       const phone = await Phone.open(t, {...screen, before: watching(trap, then)});
       const {page} = phone;
       if (spoil) {
-        await phone.tapUntil('start2', 'screen KXWelcome');
+        await to(phone);
         await page.evaluate(() => {
           window.broken = [new WeakRef(window.vinka), new WeakRef(document.getElementById('stage'))];
         });
         await page.evaluate(spoil, argument);
       }
+      const question = page.locator('#question');
       await page.getByText(message).waitFor();
-      await phone.shot(`stopped-${kind.replaceAll(' ', '-')}`);
+      await phone.shot(`stopped-${kind.replaceAll(/\W+/g, '-')}`);
+      assert.ok(!await question.isVisible(), 'the question outlived its run');
       const errors = phone.errors.length;
-      await mend?.(page);
+      await mend?.(page, phone);
       await sleep(1000);
       assert.equal(phone.errors.length, errors, 'the broken program is still called');
 
       await phone.tap({x: 240, y: 400});
       await phone.awaitTrace(SPLASH);
       await awaitPicture(phone);
-      await phone.tapUntil('start2', 'screen KXWelcome');
+      assert.ok(!await question.isVisible(), 'the question came back over the new game');
+      await after?.(phone);
+      await toTheMenu(phone);
+      await until('the bar to go', () => page.evaluate(() => document.getElementById('progress')
+        .hidden), 2000);
       await phone.back();
       await phone.awaitTrace('screen ExitPopup_Welcome');
       assert.equal(phone.errors.length, errors, 'the new game calls the broken one');
@@ -116,50 +149,26 @@ test('a program that stops short ends the game, and play again starts a fresh on
   }
 });
 
-test('a question that the program asked goes with it when it breaks', async (t) => {
-  for (const [name, screen] of Object.entries({phone: PHONE, tablet: TABLET})) {
-    await t.test(name, async (t) => {
-      const phone = await Phone.open(t, screen);
-      const {page} = phone;
-      const question = page.locator('#question');
-      await phone.awaitTrace(SPLASH);
-      await phone.back();
-      await question.waitFor();
-      await phone.shot(`question-${name}`);
-      await page.evaluate((ptr) => { window.vinka.run.$$.ptr = ptr; }, FAR_OFF);
-      await page.getByText(BROKEN).waitFor();
-      await phone.shot(`broken-while-asking-${name}`);
-      assert.ok(!await question.isVisible(), 'the question outlived its run');
-      const errors = phone.errors.length;
-
-      await phone.tap({x: 240, y: 400});
-      await phone.awaitTrace(SPLASH);
-      await awaitPicture(phone);
-      assert.ok(!await question.isVisible(), 'the question came back over the new game');
-      await phone.back();
-      await question.waitFor();
-      await page.getByText('NO!').tap();
-      await question.waitFor({state: 'hidden'});
-      await phone.tapUntil('start2', 'screen KXWelcome');
-      assert.equal(phone.errors.length, errors, 'the new game calls the broken one');
-    });
-  }
-});
-
-test('a program that cannot be fetched is told, and tried again', async (t) => {
+test('a program that cannot be fetched is told, the bar going, and tried again at a tap',
+     async (t) => {
   const rows = {
-    'no program': (phone) => phone.missing.add('vinka.wasm'),
-    'half its script': (phone) => phone.cutShort.add('vinka.js'),
+    'no program': [INCOMPLETE, (phone) => phone.missing.add('vinka.wasm')],
+    'half its script': [UNLOADED, (phone) => phone.cutShort.add('vinka.js')],
+    // Asked for, and never answered: no error comes, and no bytes.
+    'a download that stalls': [UNLOADED, (phone) => phone.page.route('**/vinka.wasm', () => {})],
   };
-  for (const [kind, spoil] of Object.entries(rows)) {
+  for (const [kind, [message, spoil]] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
       const phone = await Phone.open(t);
-      spoil(phone);
+      await phone.awaitTrace(SPLASH);
+      await spoil(phone);
       await phone.page.reload();
-      await phone.page.getByText(UNLOADED).waitFor();
-      await phone.shot('unfetched');
+      await phone.page.getByText(message).waitFor();
+      assert.ok(await phone.page.evaluate(() => document.getElementById('progress').hidden));
+      await phone.shot(`unfetched-${kind.replaceAll(' ', '-')}`);
       phone.missing.clear();
       phone.cutShort.clear();
+      await phone.page.unroute('**/vinka.wasm');
       await phone.page.tap('#retry');
       await phone.awaitTrace(SPLASH);
       await awaitPicture(phone);

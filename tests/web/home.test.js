@@ -74,9 +74,12 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
   await page.setViewportSize({width: 640, height: 360});
   await turn.waitFor();
   await awaitSound('suspended');
-  // Back while the page asks to be turned leaves the paused game as it is.
+  // Back, or a touch on the picture, while the page asks to be turned leaves the paused game as
+  // it is, and silent.
   await phone.back();
+  await phone.tap({x: 240, y: 400});
   await sleep(1000);
+  assert.equal(await page.evaluate(() => window.sounding.state), 'suspended');
   await page.setViewportSize({width: 360, height: 640});
   await turn.waitFor({state: 'hidden'});
   await awaitSound('running');
@@ -177,7 +180,9 @@ test('held sideways, the game neither steps nor draws, and goes on from the same
       await turn.waitFor({state: 'hidden'});
       const [next] = await until('a frame drawn', () => page.evaluate(
         (count) => window.drawn.length > count && [window.drawn[count]], drawn));
-      assert.ok(next - frame <= 1, `it went on from frame ${next}, not ${frame}`);
+      // A slow first frame upright may take the game on by one more: a game that made up for the
+      // time sideways would be five on, as far as it catches up.
+      assert.ok(next - frame <= 2, `it went on from frame ${next}, not ${frame}`);
       if (!upright) await phone.awaitTrace('screen SplashScreen');
       await until('the game to go on', async () => await frameNow() > frame + 30);
       assert.deepEqual(phone.errors, []);

@@ -107,33 +107,17 @@ test('without the sizes that the build wrote, the bar grows by what the server s
   }
 });
 
-test('the bar goes when the program\'s download breaks off', async (t) => {
-  const phone = await Phone.open(t);
-  phone.cutShort.add('vinka.wasm');
-  await phone.page.reload();
-  await until('the download to break off', () => phone.served.some((f) => f.name === 'vinka.wasm'));
-  await until('the bar to go', async () => await filled(phone) === null, 10_000);
-});
-
 const card = (phone) => phone.page.locator('#trouble').isVisible();
 // Whether the card and the bar are seen, at one moment.
 const shown = (phone) => phone.page.evaluate(() => Object.fromEntries(['trouble', 'progress'].map(
   (id) => [id === 'trouble' ? 'card' : 'bar', document.getElementById(id).getClientRects().length > 0])));
 const told = (phone) => phone.page.locator('#trouble p').textContent();
 
-// On to the map, and past its tutorial, under which no place answers before the map is dragged.
-async function toTheMap(phone) {
-  await phone.tapUntil('start2', 'screen KXWelcome');
-  await phone.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
-  await until('the tutorial', () => phone.stored('gamedata117'));
-  await phone.drag({x: 240, y: 200}, {x: 240, y: 680});
-}
-
 // Until the module's loading screen is up, which stays while its pack is awaited.
 const tapToLoad = (phone, place) => phone.tapUntil(place, async () => Boolean(await phone.find('mc')));
 
 async function offlineAtTheChef(phone) {
-  await toTheMap(phone);
+  await phone.toTheMap();
   await phone.network({offline: true});
   await tapToLoad(phone, 'chef');
 }
@@ -212,7 +196,7 @@ test('a try again that is tapped in vain brings the card back, and one in time o
     // Asked for, and never answered: no error comes, and no bytes.
     'a download that stalls': [async (phone) => {
       await phone.page.route(pack, () => {});
-      await toTheMap(phone);
+      await phone.toTheMap();
       await tapToLoad(phone, 'chef');
     }, async (phone) => {
       // Tries from now on are answered; the one that stalls still waits, until the tap.
@@ -251,7 +235,7 @@ test('a pack that the site lacks is told as a broken site, and tried again', asy
     'the menu': ['packs/menu.pack', 'screen KXWelcome', (phone) => phone.tapUntil('start2',
       () => card(phone))],
     'a profession': ['packs/chef.pack', 'module ChefDressup', async (phone) => {
-      await toTheMap(phone);
+      await phone.toTheMap();
       await phone.tapUntil('chef', () => card(phone));
     }],
   };

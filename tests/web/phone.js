@@ -274,6 +274,15 @@ export class Phone {
     return this.page.evaluate(() => history.back());
   }
 
+  // On to the map from the start screen, and past its tutorial, under which no place answers
+  // before the map is dragged.
+  async toTheMap() {
+    await this.tapUntil('start2', 'screen KXWelcome');
+    await this.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
+    await until('the tutorial', () => this.stored('gamedata117'));
+    await this.drag({x: 240, y: 200}, {x: 240, y: 680});
+  }
+
   shot(name) {
     return this.page.screenshot({path: join(SHOTS, `web-${name}.png`)});
   }

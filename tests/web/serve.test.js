@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {appendFileSync, chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, truncateSync,
-  utimesSync, writeFileSync} from 'node:fs';
+import {appendFileSync, chmodSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync,
+  truncateSync, utimesSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {createServer, get} from 'node:http';
 import {connect} from 'node:net';
@@ -180,6 +180,30 @@ test('the compressed form of a file is made again whenever the file is not the o
       });
     }
   });
+
+test('what has left the page or the packs leaves the site, and its sizes', () => {
+  const root = mkdtempSync(join(tmpdir(), 'compress-'));
+  try {
+    const [site, packs, page] = ['site', 'packs', 'page'].map((name) => join(root, name));
+    for (const folder of [site, packs, page]) mkdirSync(folder);
+    const put = (folder, name) => writeFileSync(join(folder, name), name.repeat(100));
+    ['main.js', 'turn.svg'].forEach((name) => put(page, name));
+    ['a.pack', 'b.pack'].forEach((name) => put(packs, name));
+    put(site, 'vinka.wasm');
+    execFileSync(COMPRESS, [site, packs, page]);
+    rmSync(join(page, 'turn.svg'));
+    rmSync(join(packs, 'b.pack'));
+    execFileSync(COMPRESS, [site, packs, page]);
+    const names = (folder) => readdirSync(folder).filter((name) => !name.startsWith('sizes.json'));
+    assert.deepEqual(names(site).sort(),
+                     ['main.js', 'main.js.gz', 'packs', 'vinka.wasm', 'vinka.wasm.gz']);
+    assert.deepEqual(names(join(site, 'packs')).sort(), ['a.pack', 'a.pack.gz']);
+    assert.deepEqual(Object.keys(JSON.parse(readFileSync(join(site, 'sizes.json')))).sort(),
+                     ['main.js', 'packs/a.pack', 'vinka.wasm']);
+  } finally {
+    rmSync(root, {recursive: true, force: true});
+  }
+});
 
 // A site of a pack with its gzip sibling, a pack whose sibling is of another time, one that cannot
 // be read, a pipe, a folder without a page and one with a page.

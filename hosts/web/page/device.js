@@ -1,11 +1,11 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {expect, fetchCounted, Missing} from './progress.js';
+import {expect, fetchCounted, Missing, stopWaiting} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
 const PAUSES = [500, 1000, 2000, 4000, 8000]; // milliseconds between tries, the last kept to
 const PATIENCE = 3000; // milliseconds without bytes that a download is waited for before it is told
-const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
-const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
+export const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
+export const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 
 const element = (id) => document.getElementById(id);
 
@@ -130,13 +130,14 @@ export class Device {
     if (this.exited) this.#wakeLock?.release();
   }
 
-  // Whatever the run had of the page is let go, its downloads end, and a question that it asked
-  // goes with it.
+  // Whatever the run had of the page is let go, its downloads end with the bar that waited for
+  // them, and a question that it asked goes with it.
   exit() {
     this.exited = true;
     this.#wantsWakeLock = false;
     this.#wakeLock?.release();
     for (const download of this.#downloads.values()) download.wake();
+    stopWaiting();
     this.#closeQuestion();
   }
 

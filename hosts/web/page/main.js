@@ -1,5 +1,5 @@
-import {Device} from './device.js';
-import {expect, fetchCounted, stopWaiting} from './progress.js';
+import {Device, INCOMPLETE, OFFLINE} from './device.js';
+import {expect, fetchCounted, Missing, stopWaiting} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
@@ -7,8 +7,8 @@ const ART_DENSITY = 2; // pixels a stage unit that the pictures are drawn at
 const CURSORS = ['default', 'pointer', 'none'];
 const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
 const CONTEXT_PATIENCE = 5000; // milliseconds a lost context may take to come back
+const STALL_PATIENCE = 3000; // milliseconds without bytes after which a download has stalled
 const BROKEN = 'Vinka ran into an error.';
-const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
 
 let canvas = document.getElementById('stage');
 const again = document.getElementById('again');
@@ -34,9 +34,9 @@ class Game {
   // nothing of this run left behind.
   constructor(program) {
     this.#program = program;
-    this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
     this.#speaker = new Speaker(program.sampleRate);
     try {
+      this.run = new program.Run(this.#device, crypto.getRandomValues(new Uint32Array(1))[0]);
       this.#listenToPointers();
       this.#listenToBack();
       this.#listenToContext();
@@ -176,8 +176,8 @@ function fitCanvas() {
 }
 
 // Shows why the page cannot go on, and a button for `retry` if trying again may help; over the bar
-// if the game `waits` for what it downloads. Returns what hides it again, unless it has been shown
-// for something else since.
+// if the game `waits` for what it downloads. Returns what hides it again, and lets go of `retry`,
+// unless it has been shown for something else since.
 function giveUp(reason, retry, waits = false) {
   const trouble = document.getElementById('trouble');
   const button = document.getElementById('retry');
@@ -190,7 +190,9 @@ function giveUp(reason, retry, waits = false) {
   };
   trouble.hidden = false;
   return () => {
-    if (button.onclick === onclick) trouble.hidden = true;
+    if (button.onclick !== onclick) return;
+    trouble.hidden = true;
+    button.onclick = null;
   };
 }
 
@@ -226,11 +228,22 @@ function forget() {
 }
 
 // Fetched afresh, as the packs are: a program kept from an older deploy refuses this one's packs.
-// The bar that the page shows from the start waits for the shell's pack too.
+// The bar that the page shows from the start waits for the shell's pack too. A download of which
+// no bytes come for a while has stalled, and fails as one that the network dropped.
 async function loadProgram() {
   expect('vinka.js', 'vinka.wasm', 'packs/shell.pack');
-  const [source, wasmBinary] =
-    await Promise.all(['vinka.js', 'vinka.wasm'].map((name) => fetchCounted(name)));
+  const stalled = new AbortController();
+  const timers = [];
+  const patiently = (name, i) => {
+    const wait = () => {
+      clearTimeout(timers[i]);
+      timers[i] = setTimeout(() => stalled.abort(), STALL_PATIENCE);
+    };
+    wait();
+    return fetchCounted(name, wait, stalled.signal).finally(() => clearTimeout(timers[i]));
+  };
+  const [source, wasmBinary] = await Promise.all(['vinka.js', 'vinka.wasm'].map(patiently))
+    .finally(() => stalled.abort());
   const script = document.createElement('script');
   script.textContent = new TextDecoder().decode(source); // runs as it is added
   document.head.append(script);
@@ -245,10 +258,10 @@ async function start() {
   if (typeof WebAssembly !== 'object' || !WebAssembly.validate(TRIES)) {
     return giveUp('Vinka needs a newer browser: Chrome 95, Firefox 100, Safari 15.2 or later.');
   }
-  const program = await loadProgram().catch(() => null);
-  if (!program) {
+  const program = await loadProgram().catch((error) => error);
+  if (program instanceof Error) {
     stopWaiting();
-    return giveUp(UNLOADED, start);
+    return giveUp(program instanceof Missing ? INCOMPLETE : OFFLINE, start);
   }
   if (!document.getElementById('trouble').hidden) return; // a page file that failed is told
   try {

@@ -5,6 +5,7 @@ const START_DELAY = 0.02;
 export class Speaker {
   #rate;
   #context = null;
+  #active = true;
   #queuedUntil = 0; // in samples, on the context's clock
   #lastFed = performance.now();
 
@@ -13,18 +14,20 @@ export class Speaker {
   }
 
   // Browsers allow this only in answer to a touch or a key. One that gives no sound at all is
-  // played in silence.
+  // played in silence. A touch on a paused game, on the turn picture, makes it ready but silent.
   wake() {
     try {
       this.#context ??= new AudioContext({sampleRate: this.#rate});
     } catch {
       return;
     }
-    if (this.#context.state !== 'running') this.#context.resume().catch(() => {});
+    if (!this.#active) this.#context.suspend().catch(() => {});
+    else if (this.#context.state !== 'running') this.#context.resume().catch(() => {});
   }
 
   // The game stands still meanwhile, and its sound goes on from where it stopped.
   setActive(active) {
+    this.#active = active;
     if (active) this.#lastFed = performance.now();
     this.#context?.[active ? 'resume' : 'suspend']().catch(() => {});
   }
