@@ -201,17 +201,18 @@ const renamed = (name) => (body) => {
 };
 
 test('a pack of another build and one that lacks a clip fail to load', async (t) => {
-  const otherBuild = menuPack(anotherBuild);
-  const lacking = menuPack(renamed('KXWelcome'));
-  for (const spoil of [
-    (phone) => phone.replaced.set('packs/menu.pack', otherBuild),
-    (phone) => phone.replaced.set('packs/menu.pack', lacking),
-  ]) {
-    const phone = await Phone.open(t);
-    spoil(phone);
-    await phone.tapUntil('start2', () => phone.errors.includes('Cannot load the specified file.'));
-    await phone.back();
-    await phone.page.getByText('Do you really want to exit?').waitFor();
+  const rows = {
+    'another build': () => menuPack(anotherBuild),
+    'a clip missing': () => menuPack(renamed('KXWelcome')),
+  };
+  for (const [kind, spoiled] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t);
+      phone.replaced.set('packs/menu.pack', spoiled());
+      await phone.tapUntil('start2', () => phone.errors.includes('Cannot load the specified file.'));
+      await phone.back();
+      await phone.page.getByText('Do you really want to exit?').waitFor();
+    });
   }
 });
 

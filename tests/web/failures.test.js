@@ -5,7 +5,7 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 import {parse} from 'acorn';
 
-import {awaitPicture, Phone, SITE, test, until} from './phone.js';
+import {awaitPicture, PHONE, Phone, SITE, TABLET, test, until} from './phone.js';
 
 const SPLASH = 'screen SplashScreen';
 const UNLOADED = 'Vinka could not be loaded. Check the connection and try again.';
@@ -13,8 +13,6 @@ const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 const TOO_OLD = 'Vinka needs a newer browser';
 const BROKEN = 'Vinka ran into an error.';
 const FAR_OFF = 0x7ffffff0; // far past the end of the program's memory
-const PHONE = {width: 412, height: 915, ratio: 2.625};
-const TABLET = {width: 768, height: 1024, ratio: 2};
 const SIDEWAYS = {width: 915, height: 412, ratio: 2.625};
 
 // Holds each program that is loaded weakly, in `programs`. With `trap`, the first one throws as

@@ -3,7 +3,7 @@ import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {awaitPicture, Phone, SITE, test, until} from './phone.js';
+import {awaitPicture, Phone, PHONE, SITE, TABLET, test, until} from './phone.js';
 
 test('added to the home screen, it opens full screen and upright', async (t) => {
   const {page} = await Phone.open(t);
@@ -104,7 +104,7 @@ test('held sideways, the turn picture is over any question or card, which nothin
   };
   for (const [kind, [cover, button, open]] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
-      const phone = await Phone.open(t, {width: 412, height: 915, ratio: 2.625});
+      const phone = await Phone.open(t, PHONE);
       const {page} = phone;
       await open(phone);
       await page.locator(cover).waitFor();
@@ -149,9 +149,9 @@ function countDrawing() {
 test('held sideways, the game neither steps nor draws, and goes on from the same frame',
      async (t) => {
   const rows = {
-    'a phone at the menu': [{width: 412, height: 915, ratio: 2.625}, true],
-    'a tablet at the menu': [{width: 768, height: 1024, ratio: 2}, true],
-    'a phone that starts sideways': [{width: 412, height: 915, ratio: 2.625}, false],
+    'a phone at the menu': [PHONE, true],
+    'a tablet at the menu': [TABLET, true],
+    'a phone that starts sideways': [PHONE, false],
   };
   for (const [kind, [screen, upright]] of Object.entries(rows)) {
     await t.test(kind, async (t) => {

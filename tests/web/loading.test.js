@@ -5,12 +5,10 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 import {parse} from 'acorn';
 
-import {awaitPicture, noteFirstDraw, Phone, SITE, test, until} from './phone.js';
+import {awaitPicture, noteFirstDraw, PHONE, Phone, SITE, TABLET, test, until} from './phone.js';
 
 const SLOW_3G = {latency: 2000, downloadThroughput: 50_000, uploadThroughput: 50_000};
 const FAST_3G = {latency: 562, downloadThroughput: 180_000, uploadThroughput: 84_375};
-const PHONE = {width: 412, height: 915, ratio: 2.625};
-const TABLET = {width: 768, height: 1024, ratio: 2};
 const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
 const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 

@@ -100,6 +100,10 @@ export function noteFirstDraw() {
   }
 }
 
+// The screens that the tests hold: a phone's and a tablet's, upright.
+export const PHONE = {width: 412, height: 915, ratio: 2.625};
+export const TABLET = {width: 768, height: 1024, ratio: 2};
+
 export class Phone {
   trace = [];
   errors = []; // of the console, and requests to other origins
