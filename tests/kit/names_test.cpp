@@ -525,7 +525,8 @@ const Table kTables[] = {
       false}},
     {"Police",
      {{"police"},
-      {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play"},
+      {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play",
+       "police/thief.play"},
       3,
       {"Police_Plumdash"},
       kSeeds,
@@ -544,11 +545,8 @@ const Table kTables[] = {
        "frame OutsideThiefShock2 / #1",
        // No strip offers what she would hold a thief by.
        "frame VinkaCaughtThief_Police / #2", "frame VinkaCaughtThief_Police / #42",
-       // The dress-up's thief plays his third and fourth tricks later than any run waits.
-       "frame ThiefComing17 / #2", "frame ThiefComing17 / #8", "frame ThiefTeasing / #2",
-       "frame ThiefTeasing / #5", "frame ThiefTeasing / #8", "frame ThiefTeasing / #17",
-       "frame ThiefTeasing / ani1", "child ThiefPassingLeft / thief5",
-       // The desk's own wishes, the phone's among them, come only while no thief waits.
+       // The desk's own wishes, the phone's among them, come only while no thief stands at the
+       // desk, and these runs always leave one there.
        "frame DeskHint / #1", "frame DeskHint / #2", "frame DeskHint / #3", "frame DeskHint / #4",
        "frame DeskHint / #5", "frame Telephone / #2", "frame RingingTelephone / #27",
        "frame RingingTelephone / ani1"},
@@ -606,13 +604,13 @@ const Table kTables[] = {
     // The beach's own scenes come only to a child who idles there after painting.
     {"Artist",
      {{"artist"},
-      {"artist/story.play", "artist/finish.play", "artist/tool_hand.play", "artist/beach.play"},
+      {"artist/story.play", "artist/finish.play", "artist/tool_hand.play", "artist/beach.play",
+       "artist/waiting.play"},
       3,
       {"ArtistDressup"},
       kSeeds,
       true,
-      {// Of her two waiting clips at the start, play picks the other in these runs.
-       "frame VinkaWaiting1_Intro1_Artist / #2", "frame VinkaWaiting1_Intro1_Artist / #13"},
+      {},
       // The canvases and the paintings on them, by number.
       {"frame CanvasOnEasel / *", "frame Paintings / *"}}},
     {"Architect",
