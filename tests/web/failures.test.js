@@ -154,6 +154,9 @@ test('a program that cannot be fetched is told, the bar going, and tried again a
     'half its script': [UNLOADED, (phone) => phone.cutShort.add('vinka.js')],
     // Asked for, and never answered: no error comes, and no bytes.
     'a download that stalls': [UNLOADED, (phone) => phone.page.route('**/vinka.wasm', () => {})],
+    // A server that takes its time, as over a far network, is waited for, and told of by no card.
+    'a server slow to answer': [null, (phone) => phone.page.route('**/vinka.wasm',
+      (route) => sleep(5000).then(() => route.continue()))],
   };
   for (const [kind, [message, spoil]] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
@@ -161,6 +164,11 @@ test('a program that cannot be fetched is told, the bar going, and tried again a
       await phone.awaitTrace(SPLASH);
       await spoil(phone);
       await phone.page.reload();
+      if (!message) {
+        await phone.awaitTrace(SPLASH);
+        assert.ok(!await phone.page.locator('#trouble').isVisible());
+        return;
+      }
       await phone.page.getByText(message).waitFor();
       assert.ok(await phone.page.evaluate(() => document.getElementById('progress').hidden));
       await phone.shot(`unfetched-${kind.replaceAll(' ', '-')}`);

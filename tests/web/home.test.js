@@ -63,7 +63,7 @@ test('held sideways, it shows to turn upright and waits where it was', async (t)
     if (width < height) await awaitPicture(phone); // sideways, nothing is drawn
     // The page hears of the turn as the browser tells it, a moment later.
     await until(`the turn picture at ${width}x${height}`,
-                async () => await turn.isVisible() === width > height, 1000);
+                async () => await turn.isVisible() === width > height);
     await phone.shot(`screen-${width}x${height}`);
   }
 

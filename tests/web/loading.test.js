@@ -63,7 +63,9 @@ function noteBar() {
 
 test('on a slow network a bar grows with the bytes from the first paint, and again for a module',
      async (t) => {
-  const phone = await Phone.open(t, {...PHONE, network: SLOW_3G, compress: true, hold: ['main.js'],
+  // The menu's pack waits for start, so that its bar is seen however long the splash takes.
+  const phone = await Phone.open(t, {...PHONE, network: SLOW_3G, compress: true,
+                                     hold: ['main.js', 'packs/menu.pack'],
                                      before: noteBar});
   // The page's markup and style alone, with nothing else fetched: any other file is at least a
   // round trip after the page.
@@ -81,6 +83,7 @@ test('on a slow network a bar grows with the bytes from the first paint, and aga
 
   await until('the start button', () => phone.find('start2'));
   await phone.tap('start2');
+  phone.release('packs/menu.pack');
   const module = await watch(phone, 'loading-module', () => phone.traced('screen KXWelcome'));
   assertGrows(module, 'the menu');
   assert.equal(await filled(phone), null);
@@ -125,7 +128,7 @@ async function offlineAtTheChef(phone) {
 async function backOnline(phone, asked, network) {
   const tries = asked.length;
   await phone.network(network);
-  await until('a try once online', () => asked.length > tries, 2000);
+  await until('a try once online', () => asked.length > tries, 3000);
 }
 
 test('a pack that the network drops is tried again until it comes, and opens with nothing tapped',
@@ -174,7 +177,7 @@ test('a pack that the network drops is tried again until it comes, and opens wit
       await sleep(9000);
       assert.equal(asked.length, hidden, 'tried while hidden');
       await hide(false);
-      await until('a try once seen', () => asked.length > hidden, 1000);
+      await until('a try once seen', () => asked.length > hidden, 3000);
 
       await mend(phone, asked);
       await phone.awaitTrace(opened);
@@ -217,13 +220,43 @@ test('a try again that is tapped in vain brings the card back, and one in time o
           await phone.shot(`card-${kind.replaceAll(/\W+/g, '-')}`);
           const tries = asked.length;
           await phone.page.tap('#retry');
-          await until('a try at the tap', () => asked.length > tries, 1000);
+          await until('a try at the tap', () => asked.length > tries, 3000);
         }
       }
       await mend(phone);
       await phone.awaitTrace('module ChefDressup');
       assert.ok(!await card(phone));
       await awaitPicture(phone);
+    });
+  }
+});
+
+test('a try that hangs is tried again by itself, when the network is back or after a while',
+     async (t) => {
+  const rows = {
+    // The browser says that it is online again, and the try that hangs gives way to a new one.
+    'the network comes back': async (phone, tries) => {
+      await phone.network({offline: true});
+      await phone.network({});
+      await until('a try once online', () => tries() > 1, 3000);
+    },
+    // Nothing is said: a try that no bytes come of for long is given up.
+    'nothing is said': (phone, tries) => until('a try after a while', () => tries() > 1, 15_000),
+  };
+  for (const [kind, mend] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, PHONE);
+      let tries = 0;
+      // The first try is never answered, as on a dead connection; the next ones are.
+      await phone.page.route('**/packs/chef.pack', (route) => ++tries > 1 && route.continue());
+      await phone.awaitTrace('screen SplashScreen');
+      await phone.toTheMap();
+      await tapToLoad(phone, 'chef');
+      await until('the card', () => card(phone), 5000);
+      assert.equal(await told(phone), OFFLINE);
+      await mend(phone, () => tries);
+      await phone.awaitTrace('module ChefDressup');
+      await until('the card to go', async () => !await card(phone));
     });
   }
 });

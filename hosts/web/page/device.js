@@ -1,5 +1,5 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {expect, fetchCounted, Missing, stopWaiting} from './progress.js';
+import {expect, fetchCounted, HANG, Missing, stopWaiting} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
 const PAUSES = [500, 1000, 2000, 4000, 8000]; // milliseconds between tries, the last kept to
@@ -35,6 +35,7 @@ export class Device {
   }
 
   async fetch(request, name) {
+    if (this.exited) return;
     this.#ahead = this.#ahead.filter((ahead) => ahead !== name);
     const download = this.#download(name);
     download.want();
@@ -195,19 +196,37 @@ class Download {
     this.#wake();
   }
 
+  // A try that no bytes come of for long has hung, as a dead connection does, and fails; one that
+  // is open when the network is back starts afresh.
   async #fetch() {
     let bytes = null;
     while (!bytes && !this.#device.exited) {
       const attempt = new AbortController();
+      const listening = new AbortController();
+      let hung = false;
+      let hanging;
+      const flowing = () => {
+        clearTimeout(hanging);
+        hanging = setTimeout(() => {
+          hung = true;
+          attempt.abort();
+        }, HANG);
+      };
       this.#wake = () => attempt.abort();
+      window.addEventListener('online', () => document.hidden || attempt.abort(),
+                              {signal: listening.signal});
+      flowing();
       this.#tellBy(Date.now() + PATIENCE);
       try {
-        bytes = await fetchCounted(`packs/${this.name}`, () => this.#replied(), attempt.signal);
+        bytes = await fetchCounted(`packs/${this.name}`, () => {
+          flowing();
+          this.#replied();
+        }, attempt.signal);
         this.#done = true;
       } catch (error) {
         this.#flowing = false;
         if (this.#device.exited) break;
-        if (attempt.signal.aborted) continue;
+        if (attempt.signal.aborted && !hung) continue;
         if (!(error instanceof Missing)) {
           this.#failedSince ??= Date.now();
           this.#tellBy(this.#failedSince + PATIENCE);
@@ -219,6 +238,9 @@ class Download {
         } else {
           break; // the game's own request tells it
         }
+      } finally {
+        listening.abort();
+        clearTimeout(hanging);
       }
     }
     this.#calm();
@@ -270,7 +292,7 @@ class Download {
         resolve();
       };
       if (!document.hidden && milliseconds !== Infinity) timer = setTimeout(end, milliseconds);
-      window.addEventListener('online', end, {signal: listening.signal});
+      window.addEventListener('online', () => document.hidden || end(), {signal: listening.signal});
       document.addEventListener('visibilitychange',
                                 () => (document.hidden ? clearTimeout(timer) : end()),
                                 {signal: listening.signal});

@@ -1,5 +1,5 @@
 import {Device, INCOMPLETE, OFFLINE} from './device.js';
-import {expect, fetchCounted, Missing, stopWaiting} from './progress.js';
+import {expect, fetchCounted, HANG, Missing, stopWaiting} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
@@ -7,7 +7,6 @@ const ART_DENSITY = 2; // pixels a stage unit that the pictures are drawn at
 const CURSORS = ['default', 'pointer', 'none'];
 const IN_GAME = 'vinka'; // marks the history entry that the browser's back button leaves
 const CONTEXT_PATIENCE = 5000; // milliseconds a lost context may take to come back
-const STALL_PATIENCE = 3000; // milliseconds without bytes after which a download has stalled
 const BROKEN = 'Vinka ran into an error.';
 
 let canvas = document.getElementById('stage');
@@ -228,8 +227,8 @@ function forget() {
 }
 
 // Fetched afresh, as the packs are: a program kept from an older deploy refuses this one's packs.
-// The bar that the page shows from the start waits for the shell's pack too. A download of which
-// no bytes come for a while has stalled, and fails as one that the network dropped.
+// The bar that the page shows from the start waits for the shell's pack too. A download that has
+// hung fails as one that the network dropped.
 async function loadProgram() {
   expect('vinka.js', 'vinka.wasm', 'packs/shell.pack');
   const stalled = new AbortController();
@@ -237,7 +236,7 @@ async function loadProgram() {
   const patiently = (name, i) => {
     const wait = () => {
       clearTimeout(timers[i]);
-      timers[i] = setTimeout(() => stalled.abort(), STALL_PATIENCE);
+      timers[i] = setTimeout(() => stalled.abort(), HANG);
     };
     wait();
     return fetchCounted(name, wait, stalled.signal).finally(() => clearTimeout(timers[i]));
@@ -266,9 +265,11 @@ async function start() {
   if (!document.getElementById('trouble').hidden) return; // a page file that failed is told
   try {
     if (!program.openCanvas('#stage')) {
+      stopWaiting();
       return giveUp('Vinka needs WebGL, which this browser does not offer.');
     }
   } catch {
+    stopWaiting();
     forget();
     return offerAgain(BROKEN, startAfresh);
   }

@@ -20,6 +20,10 @@ fetch('sizes.json', {cache: 'no-cache'})
 // A file that the server answers with an error: the site lacks it, and waiting will not bring it.
 export class Missing extends Error {}
 
+// Milliseconds without bytes after which a download has hung: a server slower than this to answer
+// is none that a phone can play from.
+export const HANG = 10_000;
+
 // Each file weighs what it costs to send, so that the bar grows as steadily as the network goes;
 // one of no length weighs as the others do. The bar never shrinks, not even for a download that
 // starts again.
