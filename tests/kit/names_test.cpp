@@ -257,14 +257,6 @@ struct Heard {
     std::map<std::string, std::vector<std::string>> rows;  // its table's, with what they check
 };
 
-// A profession is played as the soak plays it: a while at random, away and back, then to its end,
-// with a way out and back on the way.
-std::string randomPlay(const std::string& entry, bool finishes) {
-    std::string script = "open " + entry + "\nmonkey 1500\n";
-    if (finishes) script += "activate\nopen " + entry + "\nfinish\n";
-    return script;
-}
-
 void play(const Run& run, uint32_t seed, const std::string& script,
           std::map<std::string, Heard>& heard) {
     play::Player player(play::wholeGame, {.seed = seed});

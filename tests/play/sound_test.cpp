@@ -63,15 +63,17 @@ TEST(Mixing, IsLeftOutWhenAStepperTakesTheStep) {
     EXPECT_EQ(player.host().samplesMixed(), 0);
 }
 
-// Random play of each module from a few seeds.
+// Random play of each module from a few seeds, a profession's on to its last screen.
 class Sweep : public testing::TestWithParam<std::string> {};
 
 TEST_P(Sweep, PlaysEveryModuleWithItsSound) {
     constexpr uint32_t kSeeds = 5;
+    const bool profession = shell::entryOf(*shell::movieNamed(GetParam())).state ==
+                            shell::GameState::game;
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(seed);
         Player player(wholeGame, {.seed = seed});
-        player.run("open " + GetParam() + "\nmonkey 2000");
+        player.run(randomPlay(GetParam(), profession, 2000));
         EXPECT_THAT(player.host().errors, IsEmpty());
     }
 }
