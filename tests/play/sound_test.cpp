@@ -68,8 +68,8 @@ class Sweep : public testing::TestWithParam<std::string> {};
 
 TEST_P(Sweep, PlaysEveryModuleWithItsSound) {
     constexpr uint32_t kSeeds = 5;
-    const bool profession = shell::entryOf(*shell::movieNamed(GetParam())).state ==
-                            shell::GameState::game;
+    const bool profession =
+        shell::entryOf(*shell::movieNamed(GetParam())).state == shell::GameState::game;
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(seed);
         Player player(wholeGame, {.seed = seed});
