@@ -16,7 +16,7 @@ JumpingKey::JumpingKey(KXPoliceProffession& screen) : screen_(screen) {
     screen.vinka.define(roles(), *this);
     direct(screen, keyRoles(), *this);
     screen.onPress([this](const PointerEvent& event) {
-        if (!screen_.endGame && isKeyJumping_ && isOut() && event.within("groundMC")) caught();
+        if (!screen_.endGame && event.within("groundMC") && isOut() && isKeyJumping_) caught();
     });
 }
 
