@@ -19,7 +19,9 @@ bool PointerEvent::is(std::string_view name) const {
 
 bool PointerEvent::within(std::string_view name) const {
     for (const Node* node = &target; node; node = node->parent()) {
-        if (node->name == name) return true;
+        if (node->name != name) continue;
+        if (askedWatcher) Node::tellFound(node, false);
+        return true;
     }
     return false;
 }

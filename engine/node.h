@@ -21,7 +21,7 @@ struct PointerEvent {
     // Whether the target has that name. A name that code compares the target with is one that it
     // asks of the pack, and is told as such when it matches.
     bool is(std::string_view name) const;
-    // Whether the target, or something around it, has that name.
+    // Whether the target, or something around it, has that name, which is asked as `is` asks it.
     bool within(std::string_view name) const;
 };
 

@@ -542,8 +542,10 @@ const Table kTables[] = {
        "frame DeskHint / #1", "frame DeskHint / #2", "frame DeskHint / #3", "frame DeskHint / #4",
        "frame DeskHint / #5", "frame Telephone / #2", "frame RingingTelephone / #27",
        "frame RingingTelephone / ani1"},
-      // The cells and the thieves in them, and the thieves' screams, by number.
-      {"frame StationThief{as: *", "child JailScreen / thief*", "frame StationThiefScream*"}}},
+      // The cells and the thieves in them, and the thieves' screams, by number; and her ground, in
+      // whichever clip she is in as the key on it is caught.
+      {"frame StationThief{as: *", "child JailScreen / thief*", "frame StationThiefScream*",
+       "child Vinka*_Police / groundMC"}}},
     // Its door leads on to the police, whose table plays them to the end.
     {"PoliceStory", {{"police_story"}, {"whole_game.play"}, 3, {"PoliceStory"}, kSeeds, false}},
     {"Farmer",

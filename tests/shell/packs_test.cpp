@@ -340,6 +340,11 @@ std::vector<ModuleRow> moduleRows() {
              ModuleRow{"police", Movie::police,
                        renamed("a desk without its phone to press", "JailScreen", "hitPhone",
                                "JailScreen has no child named hitPhone on frame 1")},
+             // A group that a tap is found within.
+             ModuleRow{
+                 "police", Movie::police,
+                 renamed("a pose without the ground that the key is caught on", "VinkaWow2_Police",
+                         "groundMC", "VinkaWow2_Police has no child named groundMC on frame 1")},
              ModuleRow{"police", Movie::police,
                        renamed("a jail without a cell", "JailScreen", "thief3",
                                "JailScreen shows no clip named thief3 on frame 1")},

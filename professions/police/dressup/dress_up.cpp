@@ -66,7 +66,7 @@ kit::Roles<KXPoliceProffession> KXPoliceProffession::closingRoles() {
 
 void KXPoliceProffession::onEnter() {
     if (endGame) return;
-    if (greeting_.tickOnce()) reactions.show("VinkaHi_Police");
+    if (greeting_.tickOnce()) reactions.greet();
     cameraButton.tick();
     thief.tick();
     reactions.tick();

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kKey = "JumpingKey";
 constexpr int kTakesOff = 2;
 constexpr int kLands = 19;
+constexpr const char* kGround = "groundMC";
 
 }  // namespace
 
@@ -16,7 +17,7 @@ JumpingKey::JumpingKey(KXPoliceProffession& screen) : screen_(screen) {
     screen.vinka.define(roles(), *this);
     direct(screen, keyRoles(), *this);
     screen.onPress([this](const PointerEvent& event) {
-        if (!screen_.endGame && event.within("groundMC") && isOut() && isKeyJumping_) caught();
+        if (!screen_.endGame && isKeyJumping_ && isOut() && event.within(kGround)) caught();
     });
 }
 
@@ -45,6 +46,10 @@ std::vector<kit::Need> JumpingKey::names() {
     std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::holder);
     kit::add(rows, kit::namesOf(keyRoles(), kit::Where::timeline));
     rows.push_back({kKey, "", {kTakesOff}});
+    // A tap on her ground catches the key in whichever of her clips she is in then.
+    std::vector<std::string> poses = Reactions::poses();
+    for (const auto& role : roles()) poses.push_back(role.symbol);
+    for (const std::string& pose : poses) rows.push_back({pose, kGround, {}, 1, true});
     return rows;
 }
 

@@ -6,6 +6,7 @@ namespace police {
 namespace {
 
 constexpr std::string_view kNormal = "VinkaNormal_P2_Police";
+constexpr std::string_view kHi = "VinkaHi_Police";
 
 // What lies over the screen while she searches with it, and where that starts.
 const char* overlayOf(InHand with) {
@@ -69,7 +70,7 @@ kit::Roles<Reactions> Reactions::vinkaRoles() {
     // clang-format off
     return {
         // Her idle life
-        {"VinkaHi_Police", {{4, SOUND_HI_POLICE}}, 19, greeted},
+        {std::string(kHi), {{4, SOUND_HI_POLICE}}, 19, greeted},
         {"VinkaKnock_Police", {{5, SOUND_KNOCKKNOCK_POLICE}, {11, SOUND_KNOCKKNOCK_POLICE}},
          counted(14, 2).resetting(), &Self::knockingDone},
         {"VinkaHurry_Police", {{6, SOUND_HURRYUP_POLICE}}, 44, &Self::vinkaHurryDone},
@@ -142,6 +143,14 @@ std::vector<kit::Need> Reactions::names() {
     return rows;
 }
 
+std::vector<std::string> Reactions::poses() {
+    std::vector<std::string> poses{std::string(kNormal)};
+    for (const auto& role : vinkaRoles()) {
+        if (role.symbol != kHi) poses.push_back(role.symbol);
+    }
+    return poses;
+}
+
 bool Reactions::isNormal() const {
     return screen_.vinka.shows(kNormal);
 }
@@ -154,6 +163,10 @@ void Reactions::interruptWith(std::string_view symbol) {
     idle.on = false;
     loopCntrV = 0;
     show(symbol);
+}
+
+void Reactions::greet() {
+    show(kHi);
 }
 
 void Reactions::showNormal() {

@@ -14,6 +14,9 @@ public:
     explicit Reactions(KXPoliceProffession& screen);
 
     static std::vector<kit::Need> names();
+    // Her clips that may show while the child dresses her: all but her greeting, which is over
+    // before the strip opens.
+    static std::vector<std::string> poses();
 
     Wait idle{150};
     // One counter for all her loops. What a clip leaves in it shortens the next, unless it is
@@ -25,6 +28,7 @@ public:
     void show(std::string_view symbol);
     // The same, with the idle wait off and a fresh count of loops.
     void interruptWith(std::string_view symbol);
+    void greet();
     void showNormal();
     // Back to normal, and waiting for the child.
     void rest();
