@@ -39,6 +39,8 @@ std::vector<Need> DressUpScreen::names(std::string_view symbol, const Setup& set
     for (const char* control :
          {"btnBack", "btnDone", "btnN", "btnRandom", "btnReset", "subContainer", "vinkaMC"})
         rows.push_back({clip, control, {}, 1, true});
+    for (std::string_view way : setup.waysOut)
+        rows.push_back({clip, std::string(way), {}, 1, true});
     kit::add(rows, cameraNames(clip, setup.cameraButton));
     rows.push_back({"DoneHolder", "btnDone"});
     rows.push_back({"DoneArrives", "", {2}});

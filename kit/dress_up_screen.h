@@ -24,6 +24,8 @@ public:
         Camera::Setup camera;  // all the controls but the forward arrow are hidden besides
         std::vector<std::string_view>
             lacking;  // pieces of the wardrobe that the figure never shows
+        // Of btnHome and btnSelection, those that its screen has.
+        std::vector<std::string_view> waysOut;
     };
 
     // What the controls and the wardrobe ask of the pack by name.

@@ -30,6 +30,7 @@ kit::DressUpScreen::Setup setup() {
         .panelAppear = SOUND_PANNELAPPEAR,
         .gentleThrow = false,
         .cameraButton = {.shakeSound = SOUND_SHAKING_ARTIST},
+        .waysOut = {"btnHome", "btnSelection"},
     };
 }
 

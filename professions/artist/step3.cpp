@@ -64,7 +64,8 @@ std::vector<kit::Need> Step3_Artist::names() {
     for (int canvas = 1; canvas <= CanvasPanel::kCanvases; ++canvas)
         canvases.push_back(easelLabel(CanvasPanel::canvasName(canvas)));
     kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
-    kit::add(rows, kit::childrenOf(kSymbol, {{"btnNext", {}, 1, true},
+    kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
+                                             {"btnNext", {}, 1, true},
                                              {"bubbleV", {2}},
                                              {"canvas", std::move(canvases)},
                                              {"dogMC", {}, 1, true},

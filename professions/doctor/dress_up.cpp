@@ -35,6 +35,7 @@ kit::DressUpScreen::Setup setup() {
                    .scale = 0.4f,
                    .sound = SOUND_CAMERA_EFFECT,
                    .shootsDuringFlash = true},
+        .waysOut = {"btnHome"},
     };
 }
 
@@ -46,7 +47,6 @@ std::vector<kit::Need> KXDoctorProffession::names() {
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, RorirStunts::names(kSymbol));
     rows.push_back({kPullTheCollar, "", {kCollarPulled}});
-    rows.push_back({kSymbol, "btnHome", {}, 1, true});
     return rows;
 }
 

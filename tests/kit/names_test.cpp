@@ -514,7 +514,10 @@ const Table kTables[] = {
       2,
       {"Welcome_Plumdash", "Selection_Plumdash", "Gallery"},
       kSeeds,
-      false}},
+      false,
+      {},
+      // The places that the map's bubble names, by lot.
+      {"frame MapHint / *"}}},
     {"Police",
      {{"police"},
       {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play",
@@ -535,6 +538,9 @@ const Table kTables[] = {
        "frame VinkaCaughtThief2_Police / #2", "frame VinkaCaughtThief2_Police / #57",
        "frame OutsideThiefShock2 / #2", "frame OutsideThiefShock2 / #13",
        "frame OutsideThiefShock2 / #1",
+       // She comes to the jail empty-handed only once her outfit is reset after Done has come,
+       // and random play never resets what it has made.
+       "frame PutAway / blank",
        // No strip offers what she would hold a thief by.
        "frame VinkaCaughtThief_Police / #2", "frame VinkaCaughtThief_Police / #42",
        // The desk's own wishes, the phone's among them, come only while no thief stands at the
@@ -558,13 +564,7 @@ const Table kTables[] = {
       {// Play never opens the planting, which the root lists so that a test can.
        "clip Step2_Farmer",
        // The duck leaves only when she shoos it from beside her.
-       "frame DuckRunsOff / #26",
-       // Her look at the butterfly and its flight on come only to a child who waits for it.
-       "frame ButterflyVisits / continue", "frame VinkaLookAtButterfly_Farmer / #2",
-       "frame VinkaLookAtButterfly_Farmer / #3", "frame VinkaLookAtButterfly_Farmer / #10",
-       // The can pours only for a tap on it on the third page of the tools, which no run makes.
-       "frame WateringCanDemo / #4", "frame WateringCanDemo / #18", "frame WateringCanDemo / ani1",
-       "frame WateringCanDemo / end"},
+       "frame DuckRunsOff / #26"},
       // The pets' visits, and the farm's hints, by number.
       {"frame VisitingPet / *", "frame FarmHints / *"}}},
     {"Chef",
@@ -612,7 +612,11 @@ const Table kTables[] = {
       {"architect/story.play", "architect/finish.play"},
       3,
       {"Vivadara_Plumdash"},
-      kSeeds}},
+      kSeeds,
+      true,
+      {},
+      // The desk's wishes, by lot.
+      {"frame DeskWish / *"}}},
 };
 
 // The tables above, and one for each module of the game that none of them plays: random play from

@@ -7,7 +7,7 @@
 using testing::ElementsAre;
 
 // A module played as a child plays it: a while at random, away and back, and a profession then on
-// to its end, with a way out and back on the way.
+// to its end, with ways out and back on the way.
 inline std::string randomPlay(const std::string& entry, bool finishes, int frames = 1500) {
     std::string script = "open " + entry + "\nmonkey " + std::to_string(frames) + "\n";
     if (finishes) script += "activate\nopen " + entry + "\nfinish\n";

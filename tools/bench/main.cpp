@@ -99,7 +99,9 @@ private:
 
         costs_ = {};
         if (!play::shellOf(player_).loadedObject()) return expect(false);
-        if (entry.state == shell::GameState::game) play::finish(player_);
+        // Straight on: a way out would time other modules' steps too.
+        if (entry.state == shell::GameState::game)
+            play::finish(player_, play::kLevelUpButton, play::WaysOut::none);
         player_.wait(1500);
         const double drawn = percentile99(costs_.drawn);
         std::printf("%-20s %9.0f %9.3f %11.3f %10d %12.0f\n", name.c_str(), ready,

@@ -1,5 +1,7 @@
 #include "tools/play/random_play.h"
 
+#include <map>
+
 #include "tools/play/toddler.h"
 
 namespace play {
@@ -8,17 +10,24 @@ namespace {
 constexpr int kFinishFrames = 100'000;
 // How long play stays in another module before it comes back, at most.
 constexpr int kAwayFrames = 120;
-// A finish takes one way out, from one of its first screens, after a few gestures there.
-constexpr int kScreensBeforeWayOut = 5;
+// A finish leaves a screen in three by a way out, after a few gestures there.
+constexpr double kWayOutOdds = 1.0 / 3;
 constexpr int kGesturesBeforeWayOut = 15;
 // How often it is the back key, where a button would also do.
 constexpr double kBackKeyOdds = 0.25;
-// How long a way out may take to leave the module.
-constexpr int kLeavingFrames = 300;
+const std::string kBackKey;
+// How often a way out is tried on a screen that it does not leave: some wait for the screen.
+constexpr int kTriesOfAWay = 2;
+// How long a way out may take to leave its screen.
+constexpr int kLeavingFrames = 150;
 
-// The ways out of a screen, and back within a profession, as a child finds them.
-const std::vector<std::string> kWaysOut = {"btnHome",           "btnSelection", "btnMap",
-                                           "hitDressColection", "btnReset",     "btnBack"};
+// The ways out of a profession, and back within it, as a child finds them.
+const std::vector<std::string> kWaysOut = {"btnHome", "btnSelection", "btnMap",
+                                           "hitDressColection"};
+// What undoes the progress made on a screen, as fast as it is made.
+const std::set<std::string> kUndoing = {"btnReset", "btnBack"};
+// The ways on, held back while a screen is to be left.
+const std::set<std::string> kWaysOn = {"btnNext", "btnDone"};
 
 bool isTheHub(const std::string& module) {
     return module == "Welcome_Plumdash" || module == "Selection_Plumdash";
@@ -76,22 +85,133 @@ private:
     int stay_ = 0;
 };
 
+enum class Left { nothing, screen, module };
+
 // Taps there, or presses the back key where there is none, and comes back into the module if
 // that has left it.
-void takeWayOut(Player& player, std::optional<engine::Point> way) {
+Left takeWayOut(Player& player, std::optional<engine::Point> way) {
     const std::string module = currentModule(player);
     const size_t traced = player.trace().size();
     way ? player.tap(*way) : player.back();
-    const auto loaded = [&] {
+    const auto traces = [&](const char* kind) {
         return std::any_of(player.trace().begin() + traced, player.trace().end(),
-                           [](const Player::Event& event) { return event.kind == "module"; });
+                           [kind](const Player::Event& event) { return event.kind == kind; });
     };
-    for (int frames = 0; frames < kLeavingFrames && !loaded(); ++frames) player.wait(1);
+    for (int frames = 0; frames < kLeavingFrames && !traces("module") && !traces("screen");
+         ++frames) {
+        player.wait(1);
+    }
     if (player.host().asking()) player.answer(false);
-    if (!loaded()) return;
+    if (!traces("module")) return traces("screen") ? Left::screen : Left::nothing;
     player.wait(player.random().range(0, kAwayFrames));
     player.open(module);
+    return Left::module;
 }
+
+// Leaves a screen now and then, as a child does, by a way out that it has not yet taken from
+// such a screen where there is one, and goes on from wherever that leads. It leaves no screen
+// again before play has come further than it had, so that the end still comes.
+class Wanderer {
+public:
+    Wanderer(Player& player, Toddler& toddler) : player_(player), toddler_(toddler) {
+        // The screen that it starts on counts.
+        const auto& trace = player.trace();
+        const auto shown = std::find_if(trace.rbegin(), trace.rend(), isScreen);
+        seen_ = trace.rend() - shown - (shown == trace.rend() ? 0 : 1);
+    }
+
+    // Before each gesture; true if it has taken a way out instead.
+    bool wander() {
+        const auto& trace = player_.trace();
+        const auto shown = std::find_if(trace.begin() + seen_, trace.end(), isScreen);
+        if (shown != trace.end())
+            onScreen(std::find_if(trace.rbegin(), trace.rend(), isScreen)->what);
+        seen_ = trace.size();
+        if (gestures_ > 0) --gestures_;
+        // Not before the profession has come.
+        if (gestures_ != 0 || player_.stage().pointer().attached() ||
+            isTheHub(currentModule(player_))) {
+            return false;
+        }
+        const std::optional<std::string> way = chooseWay();
+        if (!way) {
+            gestures_ = player_.random().range(1, kGesturesBeforeWayOut);
+            return false;
+        }
+        const bool backKey = way->empty();
+        const Left left = takeWayOut(player_, backKey ? std::nullopt : player_.touchPoint(*way));
+        if (left == Left::nothing) {
+            // A button is tried again later, or another; the back key was the last resort.
+            ++inVain_[*way];
+            if (backKey) {
+                leaveBe();
+            } else {
+                gestures_ = player_.random().range(1, kGesturesBeforeWayOut);
+            }
+            return true;
+        }
+        taken_[shown_].insert(*way);
+        leftFrom_ = screen_;
+        leaveBe();
+        if (left == Left::module) {
+            // Counted again from the module's first screen, which is as new as it was.
+            screen_ = 0;
+            toddler_.forget();
+            const auto opened = std::find_if(trace.rbegin(), trace.rend(), [](const auto& event) {
+                return event.kind == "module";
+            });
+            seen_ = trace.rend() - opened;
+        }
+        return true;
+    }
+
+private:
+    static bool isScreen(const Player::Event& event) { return event.kind == "screen"; }
+
+    void onScreen(std::string shown) {
+        shown_ = std::move(shown);
+        ++screen_;
+        inVain_.clear();
+        waited_ = 0;
+        if (screen_ <= leftFrom_ || player_.random().fraction() >= kWayOutOdds) return leaveBe();
+        gestures_ = player_.random().range(0, kGesturesBeforeWayOut);
+        toddler_.holdBack(kWaysOn);
+    }
+
+    void leaveBe() {
+        gestures_ = -1;
+        toddler_.holdBack({});
+    }
+
+    // A button that leads out and can be touched, mostly, or the back key; none while a button
+    // may yet come.
+    std::optional<std::string> chooseWay() {
+        std::vector<std::string> buttons, untaken;
+        for (const std::string& way : kWaysOut) {
+            if (inVain_[way] < kTriesOfAWay && player_.touchPoint(way)) buttons.push_back(way);
+        }
+        if (buttons.empty()) {
+            const bool wait = waited_++ < kTriesOfAWay && player_.random().fraction() < 0.5;
+            return wait ? std::nullopt : std::optional(kBackKey);
+        }
+        if (player_.random().fraction() < kBackKeyOdds) return kBackKey;
+        const std::set<std::string>& taken = taken_[shown_];
+        std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(untaken),
+                     [&taken](const std::string& way) { return !taken.contains(way); });
+        return player_.random().pick(untaken.empty() ? buttons : untaken);
+    }
+
+    Player& player_;
+    Toddler& toddler_;
+    size_t seen_;  // of the trace
+    std::string shown_;
+    int screen_ = 0;                     // since the module was opened
+    int leftFrom_ = 0;                   // the furthest screen left
+    int gestures_ = -1;                  // before the way out, on a screen that is to be left
+    int waited_ = 0;                     // for a button to come
+    std::map<std::string, int> inVain_;  // tries that did not leave this screen
+    std::map<std::string, std::set<std::string>> taken_;  // by screen
+};
 
 }  // namespace
 
@@ -127,45 +247,18 @@ void monkey(Player& player, int frames) {
     player.release();
 }
 
-void finish(Player& player, const std::string& goal) {
-    // What would undo progress as fast as it is made is taken only as a way out, below.
+void finish(Player& player, const std::string& goal, WaysOut waysOut) {
+    // A way out is taken only as such, now and then.
     std::set<std::string> forbidden(kWaysOut.begin(), kWaysOut.end());
+    forbidden.insert(kUndoing.begin(), kUndoing.end());
     forbidden.insert(kLevelUpButton);
     Toddler toddler(player, forbidden, kFinishFrames);
-    // Counted from the screen that it starts on.
-    int screensToWayOut = player.random().range(0, kScreensBeforeWayOut);
-    int gesturesToWayOut = -1;  // on this screen, if it is to be left
-    size_t screensSeen = player.trace().size();
+    Wanderer wanderer(player, toddler);
     while (!player.touchPoint(goal)) {
         if (toddler.tired()) {
             throw Failure("no " + goal + " after " + std::to_string(kFinishFrames) + " frames");
         }
-        const auto& trace = player.trace();
-        if (std::any_of(trace.begin() + screensSeen, trace.end(),
-                        [](const Player::Event& event) { return event.kind == "screen"; })) {
-            --screensToWayOut;
-        }
-        screensSeen = trace.size();
-        if (screensToWayOut == 0) {
-            screensToWayOut = -1;
-            gesturesToWayOut = player.random().range(0, kGesturesBeforeWayOut);
-        }
-        // Once it is time, the first way out that can be touched is taken.
-        if (gesturesToWayOut > 0) --gesturesToWayOut;
-        if (gesturesToWayOut == 0) {
-            std::vector<std::optional<engine::Point>> ways;
-            for (const std::string& way : kWaysOut) {
-                if (const auto point = player.touchPoint(way)) ways.push_back(point);
-            }
-            // Not before the profession has come.
-            if (!player.stage().pointer().attached() && !isTheHub(currentModule(player))) {
-                gesturesToWayOut = -1;
-                const bool backKey = ways.empty() || player.random().fraction() < kBackKeyOdds;
-                takeWayOut(player, backKey ? std::nullopt : player.random().pick(ways));
-                screensSeen = player.trace().size();
-                continue;
-            }
-        }
+        if (waysOut == WaysOut::taken && wanderer.wander()) continue;
         const size_t seen = player.trace().size();
         toddler.play();
         if (std::any_of(player.trace().begin() + seen, player.trace().end(), isBackInTheHub)) {

@@ -9,7 +9,11 @@ void monkey(Player& player, int frames);
 
 inline constexpr char kLevelUpButton[] = "btnNextLevelup";
 
-// Random touches, none of which leaves or undoes the profession, until `goal` can be touched.
-void finish(Player& player, const std::string& goal = kLevelUpButton);
+enum class WaysOut { taken, none };
+
+// Random touches until `goal` can be touched, leaving a screen now and then by a way out and
+// coming back, unless told not to.
+void finish(Player& player, const std::string& goal = kLevelUpButton,
+            WaysOut waysOut = WaysOut::taken);
 
 }  // namespace play

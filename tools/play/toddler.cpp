@@ -99,7 +99,7 @@ std::vector<Toddler::Thing> Toddler::survey(Seek seek) {
 
 void Toddler::survey(const Node& node, size_t key, Seek seek, std::vector<Thing>& things) {
     const bool touching = seek == Seek::touchable;
-    if (forbidden_.contains(node.name) || node.isMask || (touching && !node.visible)) return;
+    if (barred(node.name) || node.isMask || (touching && !node.visible)) return;
     if (&node == player_.stage().pointer().attached()) return;
 
     if (!node.name.empty()) key = key * 31 + std::hash<std::string>()(node.name);
@@ -135,7 +135,7 @@ const Node* Toddler::allowedTarget(Point point) {
     Node& root = player_.stage().root();
     const Node* target = root.targetAt(point);
     for (const Node* node = target; node; node = node->parent()) {
-        if (forbidden_.contains(node->name)) return nullptr;
+        if (barred(node->name)) return nullptr;
     }
     return target ? target : &root;
 }

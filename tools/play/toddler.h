@@ -13,6 +13,11 @@ public:
     // It presses nothing within a node of a forbidden name, and lets no more than `frames` pass.
     Toddler(Player& player, std::set<std::string> forbidden, int frames);
 
+    // What it has tried counts no more: the screens are new again.
+    void forget() { tries_.clear(); }
+    // Nor within these, until it is told otherwise.
+    void holdBack(std::set<std::string> names) { heldBack_ = std::move(names); }
+
     bool tired() const { return framesLeft() == 0; }
 
     // One gesture with a purpose: a tap, a drag to somewhere, or putting down what is carried.
@@ -43,11 +48,14 @@ private:
     void carryTo(engine::Point place);
     void putDown();
     int frames(int least, int most);
+    bool barred(const std::string& name) const {
+        return forbidden_.contains(name) || heldBack_.contains(name);
+    }
     int framesLeft() const { return static_cast<int>(lastFrame_ - player_.frame()); }
     bool chance(double odds) { return player_.random().fraction() < odds; }
 
     Player& player_;
-    std::set<std::string> forbidden_;
+    std::set<std::string> forbidden_, heldBack_;
     int64_t lastFrame_;
     std::unordered_map<size_t, int> tries_;
 };

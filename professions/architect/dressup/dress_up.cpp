@@ -38,6 +38,7 @@ kit::DressUpScreen::Setup setup() {
                          .shakeSoundFrame = 4,
                          .shakeEndFrame = 6},
         .camera = {.hidden = {"btnHome", "btnSelection"}},
+        .waysOut = {"btnHome", "btnSelection"},
     };
 }
 
@@ -49,8 +50,6 @@ std::vector<kit::Need> VivadaraProfession::names() {
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf({{kNormal, {}}}, kit::Where::holder));
     rows.push_back({kSymbol, kLamp, {kLampOff, kLampOn}});
-    kit::add(rows,
-             kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true}, {"btnSelection", {}, 1, true}}));
     kit::add(rows, dressup::Toys::names(kSymbol));
     kit::add(rows, dressup::RoomScenes::names(kSymbol));
     return rows;

@@ -25,9 +25,10 @@ std::vector<kit::Need> JailScreen::names() {
                                              {"btnNext", {}, 1, true},
                                              {"groundMC", {}},
                                              {"hitDressColection", {}, 1, true}}));
-    // What she holds in her right hand is put away as the jail opens.
-    const std::vector<std::string> held =
-        kit::itemLabels(KXPoliceProffession::setup().categories, Slot::rhs);
+    // What she holds in her right hand, if anything, is put away as the jail opens.
+    const auto& dressUp = KXPoliceProffession::setup();
+    std::vector<std::string> held = kit::itemLabels(dressUp.categories, Slot::rhs);
+    held.push_back(dressUp.start[Slot::rhs].label);
     rows.push_back({kSymbol, "rhsMC", {held.begin(), held.end()}});
     kit::add(rows, kit::doorNames(kBackToDressUp));
     // The desk's handcuffs, which a press is compared with.
