@@ -348,8 +348,10 @@ test('a shell pack that does not come is tried again; one that cannot be used is
       assert.ok(!await phone.page.getByText(UNUSABLE).isVisible());
       phone.missing.clear();
       phone.cutShort.clear();
-      await phone.page.tap('#retry');
+      // A download that broke off is tried again by itself too, and may come before the tap.
+      const tapped = phone.page.tap('#retry').catch(() => {});
       await phone.awaitTrace(SPLASH);
+      await Promise.race([tapped, phone.page.locator('#retry').waitFor({state: 'hidden'})]);
       await awaitPicture(phone);
       assert.ok(await phone.page.locator('#trouble').isHidden());
     });
