@@ -169,15 +169,18 @@ public:
         taken_[shown_].insert(*way);
         furthestLeft_ = std::max(furthestLeft_, place_);
         leaveBe();
-        if (left == Left::module) {
-            // Its screens are as new as they were.
-            toddler_.forget();
-            const auto opened = std::find_if(trace.rbegin(), trace.rend(), [](const auto& event) {
-                return event.kind == "module";
-            });
-            seen_ = trace.rend() - opened;
-        }
+        if (left == Left::module) reopened();
         return true;
+    }
+
+    // Once the module has been opened again: its screens are as new as they were.
+    void reopened() {
+        leaveBe();
+        toddler_.forget();
+        const auto& trace = player_.trace();
+        const auto opened = std::find_if(trace.rbegin(), trace.rend(),
+                                         [](const auto& event) { return event.kind == "module"; });
+        seen_ = trace.rend() - opened;
     }
 
 private:
@@ -286,6 +289,12 @@ void finish(Player& player, const std::string& goal, WaysOut waysOut) {
             throw Failure("no " + goal + " after " + std::to_string(kFinishFrames) + " frames");
         }
         if (player.host().asking()) player.answer(false);
+        if (goal != kLevelUpButton && player.touchPoint(kLevelUpButton)) {
+            // The end has come before it: the profession starts again.
+            player.open(currentModule(player));
+            wanderer.reopened();
+            continue;
+        }
         if (waysOut == WaysOut::taken && wanderer.wander()) continue;
         const size_t seen = player.trace().size();
         toddler.play();
