@@ -626,7 +626,7 @@ const Table kTables[] = {
 std::vector<Table> tables() {
     std::vector<Table> all(std::begin(kTables), std::end(kTables));
     for (const auto& [entry, create] : app::allModules()) {
-        const auto played = [&](const Table& table) {
+        const auto played = [&entry = entry](const Table& table) {
             return std::count(table.run.entries.begin(), table.run.entries.end(), entry) > 0;
         };
         if (std::any_of(all.begin(), all.end(), played)) continue;
