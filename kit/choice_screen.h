@@ -56,7 +56,7 @@ private:
 //   };
 //   using PetSelection = kit::LineUp<PetChoice>;
 //
-// Where `Of` holds `kEarlierCounts`, a choice that the root kept from an earlier visit (0 for
+// Where `Of` sets `kEarlierCounts` true, a choice that the root kept from an earlier visit (0 for
 // none) lets the child go on at once; where it holds `kDoor`, that door can part in front of it.
 template <class Of>
 class LineUp final : public ChoiceScreen {
@@ -78,7 +78,7 @@ public:
 private:
     void onChosen(int option) override { Of::choice(root_) = option; }
     bool hasChoice() const override {
-        if constexpr (requires { Of::kEarlierCounts; }) return Of::choice(root_) != 0;
+        if constexpr (requires { requires Of::kEarlierCounts; }) return Of::choice(root_) != 0;
         return ChoiceScreen::hasChoice();
     }
     void onGo() override { Of::next(root_); }

@@ -4,6 +4,7 @@
 #include "professions/architect/architect_root.h"
 #include "professions/artist/artist_dressup.h"
 #include "professions/chef/chef_dressup.h"
+#include "professions/chef/kitchen/trap_selection.h"
 #include "professions/farmer/farmer_dressup.h"
 #include "professions/police/police_root.h"
 
@@ -98,6 +99,48 @@ TEST_P(LineUps, SoundTheChoiceRememberItAndGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Kit, LineUps, testing::ValuesIn(kLineUps),
                          [](const auto& info) { return info.param.entry; });
+
+// The chef's trap, were an earlier one to count or not: only `kEarlierCounts = true` lets the child
+// go on at once with the trap of an earlier visit.
+struct TrapOfThisVisit {
+    using Root = chef::ChefDressup;
+    static constexpr const char* kSymbol = chef::TrapChoice::kSymbol;
+    static ChoiceScreen::Setup setup() { return chef::TrapChoice::setup(); }
+    static int& choice(Root& root) { return chef::TrapChoice::choice(root); }
+    static void next(Root& root) { chef::TrapChoice::next(root); }
+};
+template <bool counts>
+struct TrapOfAnyVisit : TrapOfThisVisit {
+    static constexpr bool kEarlierCounts = counts;
+};
+
+TEST(LineUp, AChoiceOfAnEarlierVisitCountsOnlyWhereItIsToldSo) {
+    struct Case {
+        std::string of;
+        std::function<void(chef::ChefDressup&)> add;
+        bool goesOn;
+    };
+    const auto adding = []<class Of>(Of) {
+        return [](chef::ChefDressup& root) { root.add<LineUp<Of>>(root); };
+    };
+    const Case cases[] = {
+        {"unsaid", adding(TrapOfThisVisit{}), false},
+        {"false", adding(TrapOfAnyVisit<false>{}), false},
+        {"true", adding(TrapOfAnyVisit<true>{}), true},
+    };
+    for (const Case& c : cases) {
+        play::Player player(play::wholeGame);
+        player.run("open ChefDressup");
+        auto& root = dynamic_cast<chef::ChefDressup&>(*play::shellOf(player).loadedObject());
+        root.memory().selectedTrap = 3;
+        c.add(root);
+        player.run("await btnKitchen\ntap btnKitchen");
+        EXPECT_EQ(player.tracedSinceInput("screen", "Step3_Chef"), c.goesOn) << c.of;
+        if (!c.goesOn) {
+            EXPECT_GT(player.clip("blinkMC").currentFrame(), 1) << c.of;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace kit

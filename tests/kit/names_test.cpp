@@ -523,20 +523,16 @@ const Table kTables[] = {
     {"Police",
      {{"police"},
       {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play",
-       "police/thief.play"},
+       "police/thief.play", "police/search.play"},
       3,
       {"Police_Plumdash"},
       kSeeds,
       true,
-      {// Random play never lets her search with the torch outside the station to its end, nor
-       // with either glass by chance, nor catch him there.
-       "frame VinkaNormal_O_Police / #2", "frame VinkaTorch2_Police / #2",
-       "frame VinkaTorch2_Police / #6", "frame VinkaTorch2_Police / #23",
+      {// Random play never lets her search with the glass outside the station, nor take her
+       // search with it in the dress-up round again, nor catch him there.
        "frame VinkaBinocular_PO_Police / #2", "frame VinkaBinocular_PO_Police / #13",
        "frame VinkaBinocular_PO_Police / #28", "frame VinkaBinocular_PO_Police / #23",
-       "frame VinkaBinocular_PO_Police / ani1", "frame VinkaBinocular_Police / #2",
-       "frame VinkaBinocular_Police / #12", "frame VinkaBinocular_Police / #29",
-       "frame VinkaBinocular_Police / #23", "frame VinkaBinocular_Police / ani1",
+       "frame VinkaBinocular_PO_Police / ani1", "frame VinkaBinocular_Police / ani1",
        "frame VinkaCaughtThief2_Police / #2", "frame VinkaCaughtThief2_Police / #57",
        "frame OutsideThiefShock2 / #2", "frame OutsideThiefShock2 / #13",
        "frame OutsideThiefShock2 / #1",
@@ -580,20 +576,18 @@ const Table kTables[] = {
        "frame brownMouseBolts / #5"}}},
     {"Doctor",
      {{"doctor"},
-      {"doctor/story.play", "doctor/finish.play"},
+      {"doctor/story.play", "doctor/finish.play", "doctor/check_up.play"},
       3,
       {"DoctorDressup"},
       kSeeds,
       true,
       {// In the clinic random play ends at the desk, never at the patient, and never takes her
-       // mask off or hears the desk's thanks.
+       // mask off or hears her thanks beside the patient.
        "frame VinkaDoctorLookAtPet_Doctor / #2", "frame VinkaDoctorLookAtPet_Doctor / #23",
        "frame VinkaEndLaugh3_Doctor / #2", "frame VinkaEndLaugh3_Doctor / #7",
        "frame VinkaDoctorWellDone_Doctor / #2", "frame VinkaDoctorWellDone_Doctor / #9",
        "frame VinkaDoctorMaskDisapperScreen4_Doctor / #2",
-       "frame VinkaDoctorMaskDisapperScreen4_Doctor / #5",
-       "frame VinkaDoctorThankYouScreen3_Doctor / #2",
-       "frame VinkaDoctorThankYouScreen3_Doctor / #14"},
+       "frame VinkaDoctorMaskDisapperScreen4_Doctor / #5"},
       // The patients, what each is treated with, and the desk's wishes, by number.
       {"frame Patient / *", "frame ChoiceOption{thing: Portrait*} / #2", "frame Pet*Injection / *",
        "frame Pet*Medicine / *", "clip Pet*Thermometer", "frame DeskWish / *"}}},
@@ -601,7 +595,7 @@ const Table kTables[] = {
     {"Artist",
      {{"artist"},
       {"artist/story.play", "artist/finish.play", "artist/tool_hand.play", "artist/beach.play",
-       "artist/waiting.play"},
+       "artist/waiting.play", "artist/home.play"},
       3,
       {"ArtistDressup"},
       kSeeds,

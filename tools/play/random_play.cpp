@@ -21,9 +21,11 @@ constexpr int kTriesOfAWay = 2;
 // How long a way out may take to leave its screen.
 constexpr int kLeavingFrames = 150;
 
-// The ways out of a profession, and back within it, as a child finds them.
-const std::vector<std::string> kWaysOut = {"btnHome", "btnSelection", "btnMap",
-                                           "hitDressColection"};
+// The ways out of a profession, and back within it, as a child finds them. The jail's map button
+// leads nowhere.
+const std::vector<std::string> kWaysOut = {"btnHome", "btnSelection", "hitDressColection"};
+// What would end the game.
+constexpr char kYes[] = "btnYes";
 // What undoes the progress made on a screen, as fast as it is made.
 const std::set<std::string> kUndoing = {"btnReset", "btnBack"};
 // The ways on, held back while a screen is to be left.
@@ -63,19 +65,32 @@ class Homing {
 public:
     explicit Homing(Player& player) : player_(player), home_(currentModule(player)) {}
 
-    void check() {
+    // Whether play has been away for its stay, counted from the load that took it away.
+    bool due() {
         if (home_.empty() || currentModule(player_) == home_) {
             awaySince_.reset();
-            return;
+            return false;
         }
         if (!awaySince_) {
-            awaySince_ = player_.frame();
+            const auto& trace = player_.trace();
+            awaySince_ = std::find_if(trace.rbegin(), trace.rend(), [](const auto& event) {
+                             return event.kind == "module";
+                         })->frame;
             stay_ = player_.random().range(0, kAwayFrames);
-        } else if (player_.frame() - *awaySince_ >= stay_) {
-            player_.release();
-            player_.open(home_);
-            awaySince_.reset();
         }
+        return player_.frame() - *awaySince_ >= stay_;
+    }
+
+    void check() {
+        if (due()) comeHome();
+    }
+
+    // At once, if it is away.
+    void comeHome() {
+        if (home_.empty() || currentModule(player_) == home_) return;
+        player_.release();
+        player_.open(home_);
+        awaySince_.reset();
     }
 
 private:
@@ -109,8 +124,9 @@ Left takeWayOut(Player& player, std::optional<engine::Point> way) {
 }
 
 // Leaves a screen now and then, as a child does, by a way out that it has not yet taken from
-// such a screen where there is one, and goes on from wherever that leads. It leaves no screen
-// again before play has come further than it had, so that the end still comes.
+// such a screen where there is one, and goes on from wherever that leads. Screens are further in
+// the order in which they first came; it leaves no screen again before play has come further than
+// the furthest that it left, so that the end still comes.
 class Wanderer {
 public:
     Wanderer(Player& player, Toddler& toddler) : player_(player), toddler_(toddler) {
@@ -151,29 +167,31 @@ public:
             return true;
         }
         taken_[shown_].insert(*way);
-        leftFrom_ = screen_;
+        furthestLeft_ = std::max(furthestLeft_, place_);
         leaveBe();
-        if (left == Left::module) {
-            // Counted again from the module's first screen, which is as new as it was.
-            screen_ = 0;
-            toddler_.forget();
-            const auto opened = std::find_if(trace.rbegin(), trace.rend(), [](const auto& event) {
-                return event.kind == "module";
-            });
-            seen_ = trace.rend() - opened;
-        }
+        if (left == Left::module) reopened();
         return true;
+    }
+
+    // Once the module has been opened again: its screens are as new as they were.
+    void reopened() {
+        leaveBe();
+        toddler_.forget();
+        const auto& trace = player_.trace();
+        const auto opened = std::find_if(trace.rbegin(), trace.rend(),
+                                         [](const auto& event) { return event.kind == "module"; });
+        seen_ = trace.rend() - opened;
     }
 
 private:
     static bool isScreen(const Player::Event& event) { return event.kind == "screen"; }
 
     void onScreen(std::string shown) {
+        place_ = order_.try_emplace(shown, int(order_.size()) + 1).first->second;
         shown_ = std::move(shown);
-        ++screen_;
         inVain_.clear();
         waited_ = 0;
-        if (screen_ <= leftFrom_ || player_.random().fraction() >= kWayOutOdds) return leaveBe();
+        if (place_ <= furthestLeft_ || player_.random().fraction() >= kWayOutOdds) return leaveBe();
         gestures_ = player_.random().range(0, kGesturesBeforeWayOut);
         toddler_.holdBack(kWaysOn);
     }
@@ -205,8 +223,9 @@ private:
     Toddler& toddler_;
     size_t seen_;  // of the trace
     std::string shown_;
-    int screen_ = 0;                     // since the module was opened
-    int leftFrom_ = 0;                   // the furthest screen left
+    std::map<std::string, int> order_;   // of the screens, from 1 as they first came
+    int place_ = 0;                      // of the screen shown
+    int furthestLeft_ = 0;               // the place of the furthest screen left
     int gestures_ = -1;                  // before the way out, on a screen that is to be left
     int waited_ = 0;                     // for a button to come
     std::map<std::string, int> inVain_;  // tries that did not leave this screen
@@ -216,21 +235,31 @@ private:
 }  // namespace
 
 void monkey(Player& player, int frames) {
-    Toddler toddler(player, {"btnYes"}, frames);
+    Toddler toddler(player, {kYes}, frames);
     Homing homing(player);
+    toddler.restUntil([&homing] { return homing.due(); });
+    bool settling = false;
     while (!toddler.tired()) {
+        if (!settling && toddler.framesLeft() <= kLeavingFrames) {
+            // What leaves the module has left it by the end.
+            settling = true;
+            player.release();
+            std::set<std::string> ways(kWaysOut.begin(), kWaysOut.end());
+            ways.insert(kLevelUpButton);
+            toddler.holdBack(ways);
+        }
         const auto playing = player.stage().mixer().playing();
         const size_t traced = player.trace().size();
         const int dice = player.random().range(0, 199);
         if (dice < 2) {
-            player.back();
+            if (!settling) player.back();
         } else if (dice < 4) {
             player.setActive(false);
             toddler.rest(0, 20);
             player.setActive(true);
         } else if (dice < 6) {
             toddler.grab();
-            player.back();
+            if (!settling) player.back();
             toddler.rest(0, 5);
             player.release();
         } else if (dice < 12) {
@@ -245,18 +274,26 @@ void monkey(Player& player, int frames) {
         homing.check();
     }
     player.release();
+    homing.comeHome();
 }
 
 void finish(Player& player, const std::string& goal, WaysOut waysOut) {
     // A way out is taken only as such, now and then.
     std::set<std::string> forbidden(kWaysOut.begin(), kWaysOut.end());
     forbidden.insert(kUndoing.begin(), kUndoing.end());
-    forbidden.insert(kLevelUpButton);
+    forbidden.insert({kLevelUpButton, kYes});
     Toddler toddler(player, forbidden, kFinishFrames);
     Wanderer wanderer(player, toddler);
     while (!player.touchPoint(goal)) {
         if (toddler.tired()) {
             throw Failure("no " + goal + " after " + std::to_string(kFinishFrames) + " frames");
+        }
+        if (player.host().asking()) player.answer(false);
+        if (goal != kLevelUpButton && player.touchPoint(kLevelUpButton)) {
+            // The end has come before it: the profession starts again.
+            player.open(currentModule(player));
+            wanderer.reopened();
+            continue;
         }
         if (waysOut == WaysOut::taken && wanderer.wander()) continue;
         const size_t seen = player.trace().size();

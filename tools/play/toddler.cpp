@@ -60,7 +60,8 @@ void Toddler::grab() {
 }
 
 void Toddler::rest(int leastFrames, int mostFrames) {
-    player_.wait(frames(leastFrames, mostFrames));
+    const int length = frames(leastFrames, mostFrames);
+    for (int frame = 0; frame < length && !(restless_ && restless_()); ++frame) player_.wait(1);
 }
 
 int Toddler::frames(int least, int most) {

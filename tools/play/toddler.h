@@ -19,6 +19,9 @@ public:
     void holdBack(std::set<std::string> names) { heldBack_ = std::move(names); }
 
     bool tired() const { return framesLeft() == 0; }
+    int framesLeft() const { return static_cast<int>(lastFrame_ - player_.frame()); }
+    // A rest ends as soon as this holds, so that play can turn to something else at once.
+    void restUntil(std::function<bool()> when) { restless_ = std::move(when); }
 
     // One gesture with a purpose: a tap, a drag to somewhere, or putting down what is carried.
     void play();
@@ -51,13 +54,13 @@ private:
     bool barred(const std::string& name) const {
         return forbidden_.contains(name) || heldBack_.contains(name);
     }
-    int framesLeft() const { return static_cast<int>(lastFrame_ - player_.frame()); }
     bool chance(double odds) { return player_.random().fraction() < odds; }
 
     Player& player_;
     std::set<std::string> forbidden_, heldBack_;
     int64_t lastFrame_;
     std::unordered_map<size_t, int> tries_;
+    std::function<bool()> restless_;
 };
 
 }  // namespace play
