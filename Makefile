@@ -2,7 +2,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell find . -name build -prune -o -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 PORT ?= 8000
 
-.PHONY: all run web serve checked test soak bench sounds sounds-report format clean
+.PHONY: all run web serve checked test clang soak bench sounds sounds-report format clean
 
 all:
 	@tools/install-packages build
@@ -38,6 +38,16 @@ test: checked web tests/web/node_modules
 	NODE_PATH=/usr/share/nodejs ninja -C build/wasm -j$(JOBS) damaged-sounds-test
 	@clang-format --dry-run -Werror $(SOURCES)
 	ctest --test-dir build/checked -j$(JOBS) --output-on-failure
+
+# Both builds again under clang, in build/clang, and the tests but those of the web build.
+clang:
+	@tools/install-packages build test clang
+	@test -f build/clang/build.ninja || CC=clang CXX=clang++ cmake -G Ninja -B build/clang
+	ninja -C build/clang -j$(JOBS)
+	@test -f build/clang/checked/build.ninja || \
+		CC=clang CXX=clang++ cmake -G Ninja -B build/clang/checked -DVINKA_CHECKED=ON
+	ninja -C build/clang/checked -j$(JOBS)
+	ctest --test-dir build/clang/checked -j$(JOBS) -E '^(web|wasm)\.' --output-on-failure
 
 soak: checked
 	tools/soak build/checked/vinka-play $(JOBS)

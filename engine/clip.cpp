@@ -1,5 +1,7 @@
 #include "engine/clip.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "engine/stage.h"
@@ -18,8 +20,10 @@ const Showing* showingAt(const Layer& layer, int frame) {
     return current;
 }
 
-// What `Node::find` would come to in a clip just built on a frame, found in its timeline: the same
-// child first, and a clip inside on the frame that it is sent to.
+// What `Node::find` comes to by a path that names each clip on its way, found in the timeline: the
+// same child first, and a clip inside on the frame that it is sent to. A name is looked for on the
+// timeline of what comes before it, in its groups but not inside the clips that those show, so
+// that a namesake deeper down does not answer for a child that is missing.
 class Finder {
 public:
     // A layer, on the frame of the clip whose timeline it is on.
@@ -30,10 +34,9 @@ public:
 
     const Pack& pack;
 
-    // A path, as `Node::find` takes it: `a.b` is a `b` anywhere inside an `a`.
     Found find(const std::vector<Layer>& layers, int frame, std::string_view path) const {
         const size_t dot = path.find('.');
-        const Found found = in(layers, frame, path.substr(0, dot));
+        const Found found = onTimeline(layers, frame, path.substr(0, dot));
         if (!found.layer || dot == path.npos) return found;
         const Timeline* shown = shownBy(found);
         return shown ? find(shown->layers, startOf(found), path.substr(dot + 1))
@@ -67,22 +70,29 @@ private:
         }
         return {};
     }
-    Found inClips(const std::vector<Layer>& layers, int frame, std::string_view name) const {
-        for (const Layer& layer : layers) {
-            if (!exists(layer, frame)) continue;
-            const Found here{&layer, frame};
-            const Timeline* shown = shownBy(here);
-            const Found found =
-                shown ? in(shown->layers, startOf(here), name) : inClips(layer.layers, frame, name);
-            if (found.layer) return found;
-        }
-        return {};
-    }
-    Found in(const std::vector<Layer>& layers, int frame, std::string_view name) const {
-        const Found found = onTimeline(layers, frame, name);
-        return found.layer ? found : inClips(layers, frame, name);
-    }
 };
+
+// The first layer in those layers, and in every clip that they show on any frame, whose name
+// starts with one of the prefixes and is none of the members.
+const Layer* outsider(const Pack& pack, const std::vector<Layer>& layers, const Need& need,
+                      std::set<const Timeline*>& seen) {
+    for (const Layer& layer : layers) {
+        const auto starts = [&](const std::string& prefix) {
+            return layer.name.starts_with(prefix);
+        };
+        if (std::any_of(need.prefixes.begin(), need.prefixes.end(), starts) &&
+            std::find(need.members.begin(), need.members.end(), layer.name) == need.members.end())
+            return &layer;
+        if (const Layer* found = outsider(pack, layer.layers, need, seen)) return found;
+        for (const Showing& showing : layer.showings) {
+            if (showing.kind != Showing::Kind::clip) continue;
+            const Timeline& shown = pack.clips[showing.index];
+            if (!seen.insert(&shown).second) continue;
+            if (const Layer* found = outsider(pack, shown.layers, need, seen)) return found;
+        }
+    }
+    return nullptr;
+}
 
 int clipIndex(const Showing* showing) {
     return showing && showing->kind == Showing::Kind::clip ? showing->index : -1;
@@ -135,6 +145,13 @@ void lookFor(const Assets& assets, const std::vector<Need>& needs) {
             continue;
         }
         const Timeline& clip = assets.timeline(need.clip);
+        if (!need.prefixes.empty()) {
+            std::set<const Timeline*> seen{&clip};
+            if (const Layer* layer = outsider(assets.pack, clip.layers, need, seen))
+                throw std::logic_error(need.clip + " has a layer " + layer->name +
+                                       " that is none of the names that its code serves");
+            continue;
+        }
         if (need.anyChild) {
             assets.layer(clip, need.child, need.on);
             continue;

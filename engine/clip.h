@@ -76,15 +76,22 @@ private:
 // instance name or path, and frames or labels of that.
 struct Need {
     std::string clip;
-    std::string child;          // none for the clip itself; a path, "bubbleV.hint", as code asks it
+    // None for the clip itself; else a path, "bubbleV.hint", as code walks it: each name on the
+    // timeline of what comes before it, in its groups but not inside the clips that it shows.
+    std::string child;
     std::vector<Frame> frames;  // of the child clip, or of the clip itself
     int on = 1;                 // the frame of `clip` that shows the child
     bool anyChild = false;      // the child may be a group or a picture, not a clip
     bool picture = false;       // `clip` names a picture instead
+    // For a family that code takes apart by name: no layer of `clip`, nor of any clip inside it
+    // on any frame, starts with one of `prefixes` unless it is one of `members`.
+    std::vector<std::string> prefixes;
+    std::vector<std::string> members;
 };
 
 // Looks for all of it at once, so that a pack that lacks any of it fails as it loads, not in play.
-// Throws as asking for the first missing one would.
+// Throws as asking for the first missing one would, or with the first layer that a family
+// forbids.
 void lookFor(const Assets& assets, const std::vector<Need>& needs);
 
 // A node with a timeline. It plays from its creation, on the stage or off it.

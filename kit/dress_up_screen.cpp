@@ -35,7 +35,10 @@ DressUpScreen::DressUpScreen(ProfessionRoot& root, std::string_view symbol, Setu
 std::vector<Need> DressUpScreen::names(std::string_view symbol, const Setup& setup) {
     const std::string clip(symbol);
     std::vector<Need> rows = wardrobeNames(setup.categories, setup.start, setup.lacking);
-    for (const Category& category : setup.categories) rows.push_back({std::string(category.strip)});
+    for (const Category& category : setup.categories) {
+        rows.push_back({std::string(category.strip)});
+        rows.push_back(stripNames(category));
+    }
     for (const char* control :
          {"btnBack", "btnDone", "btnN", "btnRandom", "btnReset", "subContainer", "vinkaMC"})
         rows.push_back({clip, control, {}, 1, true});
@@ -91,7 +94,7 @@ void DressUpScreen::onClk(const PointerEvent& event) {
         playSound(kClick);
         return strip.turn(event.name() == "btnN" ? 1 : -1);
     }
-    if (const auto item = Item::named(event.name());
+    if (const auto item = Item::in(strip.currentSelection(), event.name());
         item && event.within("mc2") && strip.takesPicks()) {
         untried_.erase(item->slot);
         onItem(*item);

@@ -38,22 +38,37 @@ const SlotNames& namesOf(Slot slot) {
     return kSlots[static_cast<size_t>(slot)];
 }
 
-constexpr std::pair<std::string_view, float> kVariants[] = {
-    {"", 0}, {"_1", 180}, {"_2", 70}, {"_3", -116}};
+// A button's other colours, by its suffix.
+constexpr std::string_view kVariants[] = {"", "_1", "_2", "_3"};
+constexpr float kHues[] = {0, 180, 70, -116};
+
+std::optional<Item> itemOf(Slot slot, int count, std::string_view button) {
+    const auto member = Family{namesOf(slot).word, count, kVariants}.of(button);
+    if (!member) return std::nullopt;
+    return Item{slot, member->number, kHues[member->suffix]};
+}
 
 }  // namespace
 
 std::optional<Item> Item::named(std::string_view button) {
-    const size_t digit = button.find_first_of("123456789");
-    if (digit == button.npos) return std::nullopt;
     for (const SlotNames& names : kSlots) {
-        for (const auto& [suffix, hue] : kVariants) {
-            if (button.substr(0, digit) == names.word && button.substr(digit + 1) == suffix) {
-                return Item{names.slot, button[digit] - '0', hue};
-            }
-        }
+        if (const auto item = itemOf(names.slot, 9, button)) return item;
     }
     return std::nullopt;
+}
+
+std::optional<Item> Item::in(const Category& category, std::string_view button) {
+    return itemOf(category.slot, category.items, button);
+}
+
+Family itemsOf(const Category& category) {
+    return {namesOf(category.slot).word, category.items, kVariants};
+}
+
+engine::Need stripNames(const Category& category) {
+    std::vector<std::string> words;
+    for (const SlotNames& names : kSlots) words.push_back(std::string(names.word));
+    return itemsOf(category).only(std::string(category.strip), {}, std::move(words));
 }
 
 std::string Item::label() const {

@@ -3,9 +3,12 @@
 #include <array>
 #include <set>
 
+#include "kit/family.h"
 #include "kit/screen.h"
 
 namespace kit {
+
+struct Category;
 
 enum class Slot { dress, top, bottom, socks, shoes, hair, cap, spec, lhs, rhs, ground, tool };
 
@@ -16,7 +19,10 @@ struct Item {
     int number;
     float hue = 0;
 
+    // Of any category, with a number from 1 to 9.
     static std::optional<Item> named(std::string_view button);
+    // Only of that category, and within its count.
+    static std::optional<Item> in(const Category& category, std::string_view button);
     std::string label() const;  // "fr_top3"
     bool isVariant() const { return hue != 0; }
 };
@@ -25,8 +31,14 @@ struct Item {
 struct Category {
     Slot slot;
     std::string_view strip;  // the clip with its buttons
-    int items = 6;           // how many a random outfit draws from
+    int items = 6;           // how many its strip offers, and a random outfit draws from
 };
+
+// The buttons of a category's strip, "top1" to "top6", each also in its other colours.
+Family itemsOf(const Category& category);
+// What a pack must hold for the strip's buttons to be taken apart: no button in it that looks like
+// an item of any category and is not one of its own.
+engine::Need stripNames(const Category& category);
 
 // What Vinka wears: a frame label and a hue for each slot that the profession has.
 class Outfit {

@@ -83,4 +83,8 @@ if(VINKA_CHECKED)
     # libogg shifts bytes into an int's sign bit on reading bits; the compilers the build uses take
     # it as intended. The sanitizers check all the rest.
     target_compile_options(vorbis PRIVATE -fno-sanitize=shift)
+    # clang also takes libogg's adding nothing to a buffer not yet made for a fault.
+    if(CMAKE_C_COMPILER_ID STREQUAL Clang)
+        target_compile_options(vorbis PRIVATE -fno-sanitize=pointer-overflow)
+    endif()
 endif()

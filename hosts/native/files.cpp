@@ -1,10 +1,13 @@
 #include "hosts/native/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
+#include <utility>
 
 namespace hosts {
 
@@ -12,13 +15,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeThrough(const fs::path& file, const engine::Bytes& bytes) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out) == 1) &&
-                         std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-    return std::fclose(out) == 0 && written;
-}
+// A file beside `file` that this call has made: never a name that is already there, so that nothing
+// left in the folder (a pipe, a link, a folder) is ever opened or written through.
+class Beside {
+public:
+    explicit Beside(const fs::path& file) {
+        std::random_device random;
+        for (int tries = 0; tries < 100 && fd_ < 0; ++tries) {
+            char suffix[16];
+            std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
+            path_ = file.parent_path() / ("." + file.filename().string() + suffix);
+            fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST) break;
+        }
+        made_ = fd_ >= 0;
+    }
+    // A failed write leaves nothing behind, one that throws too.
+    ~Beside() {
+        if (fd_ >= 0) close(fd_);
+        if (made_ && !renamed_) unlink(path_.c_str());
+    }
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+
+    bool write(const engine::Bytes& bytes) {
+        if (fd_ < 0) return false;
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) return false;
+            done += wrote;
+        }
+        if (fsync(fd_) != 0) return false;
+        return close(std::exchange(fd_, -1)) == 0;
+    }
+
+    bool renameOver(const fs::path& file) {
+        renamed_ = std::rename(path_.c_str(), file.c_str()) == 0;
+        return renamed_;
+    }
+
+private:
+    fs::path path_;
+    int fd_ = -1;
+    bool made_ = false;
+    bool renamed_ = false;
+};
 
 }  // namespace
 
@@ -35,10 +77,8 @@ std::optional<engine::Bytes> readWhole(const fs::path& file, size_t limit) {
 bool replaceWhole(const fs::path& file, const engine::Bytes& bytes) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    const fs::path beside = file.string() + ".new";
-    if (writeThrough(beside, bytes) && std::rename(beside.c_str(), file.c_str()) == 0) return true;
-    unlink(beside.c_str());
-    return false;
+    Beside beside(file);
+    return beside.write(bytes) && beside.renameOver(file);
 }
 
 fs::path shippedPacks() {

@@ -10,8 +10,9 @@ namespace hosts {
 // Nothing if the file is larger than `limit` bytes, which are then not read.
 std::optional<engine::Bytes> readWhole(const std::filesystem::path& file, size_t limit = SIZE_MAX);
 
-// Writes beside the file and then renames, so that a failure leaves the earlier file as it was.
-// Makes the folder if need be.
+// Writes a new file of its own beside the file and then renames it over, so that a failure leaves
+// the earlier file as it was, and nothing already in the folder is written through. Makes the
+// folder if need be.
 bool replaceWhole(const std::filesystem::path& file, const engine::Bytes& bytes);
 
 // "packs" beside the running program.

@@ -12,7 +12,7 @@ constexpr char kLaugh[] = "VinkaLaugh_Step3_Artist";
 constexpr char kBlueDolphin[] = "bgMC.dolphin1";
 constexpr char kPinkDolphin[] = "bgMC.dolphin2";
 // The coconut that falls from the palm.
-constexpr char kCoconut[] = "tree.coco.coco";
+constexpr char kCoconut[] = "bgMC.tree.coco.coco";
 
 // The gull and the crab come and go by the labels of their clips.
 constexpr char kGull[] = "seagull";

@@ -16,7 +16,7 @@ kit::Tween& slide(kit::Node& node, const engine::Goal& goal) {
 }
 
 bool isCanvas(const kit::Node* node) {
-    return node && node->name.starts_with(CanvasPanel::kCanvas);
+    return node && CanvasPanel::kCanvasNames.of(node->name);
 }
 
 }  // namespace
@@ -28,6 +28,7 @@ std::vector<kit::Need> CanvasPanel::names(const std::string& symbol) {
     std::vector<kit::Need> rows =
         kit::childrenOf(symbol, {{kBacking, {}, 1, true}, {kClose, {}, 1, true}});
     rows.push_back({kStrip});
+    rows.push_back(kCanvasNames.only(kStrip));
     return rows;
 }
 

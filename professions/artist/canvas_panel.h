@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/family.h"
 #include "kit/throw_scroller.h"
 
 namespace artist {
@@ -11,11 +12,9 @@ public:
     CanvasPanel(kit::Screen& screen, bool panned, std::function<bool()> enabled);
 
     // Its canvases are the buttons canvas1 to canvas6 of the strip.
-    static constexpr std::string_view kCanvas = "canvas";
-    static constexpr int kCanvases = 6;
-    static std::string canvasName(int canvas) {
-        return std::string(kCanvas) + std::to_string(canvas);
-    }
+    static constexpr kit::Family kCanvasNames{"canvas", 6};
+    static constexpr int kCanvases = kCanvasNames.count;
+    static std::string canvasName(int canvas) { return kCanvasNames.name(canvas); }
 
     // What it asks of the pack on the screen `symbol`.
     static std::vector<kit::Need> names(const std::string& symbol);

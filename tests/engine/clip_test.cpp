@@ -145,17 +145,18 @@ TEST_F(Clips, APackSurvivesTheRoundTripAndNoDamage) {
     }
 }
 
-TEST_F(Clips, AChildIsFoundInTheTimelineAsInTheBuiltClip) {
+TEST_F(Clips, AChildIsFoundInTheTimelineByItsPathAsInTheBuiltClip) {
     pack.clips.push_back(
         {.name = "Framed",
          .layers = {{.name = "frame",
                      .layers = {{.name = "held",
                                  .showings = {{.kind = Showing::Kind::clip, .index = 1}}}}}}});
     const Timeline& framed = pack.clips.back();
-    EXPECT_EQ(&assets.timeline(framed, "held"), &pack.clips[1]);
-    EXPECT_EQ(&assets.timeline(framed, "kid"), &pack.clips[0]);  // inside the clip held
-    EXPECT_EQ(Clip(assets, framed).clip("kid").symbol(), "Inner");
-    for (const char* child : {"frame", "back", "missing"}) {
+    EXPECT_EQ(&assets.timeline(framed, "held"), &pack.clips[1]);  // in its group
+    EXPECT_EQ(&assets.timeline(framed, "held.kid"), &pack.clips[0]);
+    EXPECT_EQ(Clip(assets, framed).clip("held.kid").symbol(), "Inner");
+    // A namesake inside the clip held does not answer for a child of the clip's own.
+    for (const char* child : {"frame", "back", "missing", "kid"}) {
         EXPECT_THROW(assets.timeline(framed, child), std::logic_error) << child;
     }
 
@@ -178,20 +179,42 @@ TEST_F(Clips, AChildIsFoundInTheTimelineAsInTheBuiltClip) {
         Clip built(assets, later);
         built.gotoAndStop(frame);
         for (const char* child :
-             {"late", "swap", "kid", "back", "swap.back", "swap.kid", "late.kid"}) {
+             {"late", "swap", "kid", "back", "swap.back", "swap.kid", "late.kid", "late.back"}) {
             const Clip* clip = built.findClip(child);
             std::string found;
             try {
                 found = assets.timeline(later, child, frame).name;
             } catch (const std::logic_error&) {
             }
-            EXPECT_EQ(found, clip ? clip->symbol() : "") << child << " on frame " << frame;
+            // Only by a path that names the clip that it is in.
+            const bool walked = !std::string_view(child).starts_with("kid") &&
+                                !std::string_view(child).starts_with("back");
+            EXPECT_EQ(found, clip && walked ? clip->symbol() : "")
+                << child << " on frame " << frame;
         }
     }
     EXPECT_THROW(assets.timeline(later, "swap"), std::logic_error);  // nothing there yet
     EXPECT_EQ(&assets.timeline(later, "swap", 3), &pack.clips[1]);
     EXPECT_EQ(&assets.timeline(later, "late.kid", 4), &pack.clips[0]);
     EXPECT_THROW(assets.timeline(later, "swap.kid", 4), std::logic_error);  // sent past its end
+}
+
+TEST_F(Clips, AFamilyFailsOnALayerThatStartsAlikeAnywhereInside) {
+    const Need family{.clip = "Outer", .prefixes = {"ki", "ba"}, .members = {"kid", "back"}};
+    EXPECT_NO_THROW(lookFor(assets, {family}));
+    // In a group of the clip that "kid" shows.
+    Layer& inner = pack.clips[0].layers.emplace_back(Layer{.layers = {{.name = "other"}}});
+    EXPECT_NO_THROW(lookFor(assets, {family}));
+    inner.layers[0].name = "kid2";
+    EXPECT_THROW(
+        try { lookFor(assets, {family}); } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(),
+                         "Outer has a layer kid2 that is none of the names that its code serves");
+            throw;
+        },
+        std::logic_error);
+    // Only inside its own clip: Outer's back is none of Inner's.
+    EXPECT_NO_THROW(lookFor(assets, {{.clip = "Inner", .prefixes = {"back"}}}));
 }
 
 // Every index, count and size is checked against what it points into or sizes.

@@ -568,7 +568,7 @@ TEST_F(Gles, APictureLooksTheSameWhicheverDrawCallItJoins) {
         for (const auto& subject : subjects) {
             for (const auto& open : opens) {
                 int made = 0;
-                const auto after = [&](int calls, bool withSubject = true) {
+                const auto after = [&, shading = shading](int calls, bool withSubject = true) {
                     DrawList list;
                     for (const Picture& each : large) list.push_back(draw::Sprite{&each, tiny});
                     // The first page's four share a call, the fifth has one; then tinted and plain

@@ -1,4 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "failing_folder.h"
 
 #include "hosts/headless/headless_host.h"
 
@@ -7,18 +11,37 @@ namespace {
 
 using engine::Bytes;
 
-TEST(Files, AFailedWriteKeepsTheEarlierFile) {
+// Only what it writes is in the folder, after a failure too.
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Files, AFailedWriteKeepsTheEarlierFileAndLeavesNothingBehind) {
     const TemporaryFolder folder;
     HeadlessHost host({.data = folder.path() / "not/yet/there"});
     EXPECT_FALSE(host.readFile("store"));
     ASSERT_TRUE(host.writeFile("store", {1, 2}));
-
-    std::filesystem::create_symlink("/dev/full", host.dataFolder() / "store.new");
-    EXPECT_FALSE(host.writeFile("store", {3}));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(host.writeFile("store", {3}));
+    }
+    {
+        const ReadOnlyFolder readOnly(host.dataFolder());
+        EXPECT_FALSE(host.writeFile("store", {3}));
+        EXPECT_FALSE(host.writeFile("other", {3}));
+    }
     EXPECT_EQ(host.readFile("store"), (Bytes{1, 2}));
+    EXPECT_THAT(namesIn(host.dataFolder()), testing::ElementsAre("store"));
 
     EXPECT_TRUE(host.writeFile("store", {4}));
     EXPECT_EQ(host.readFile("store"), Bytes{4});
+    EXPECT_TRUE(host.writeFile("store", {}));
+    EXPECT_EQ(host.readFile("store"), Bytes{});
+    EXPECT_THAT(namesIn(host.dataFolder()), testing::ElementsAre("store"));
 }
 
 TEST(Files, FetchesArriveOnlyAtAPumpEvenWhenOneAsksForAnother) {

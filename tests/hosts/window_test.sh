@@ -86,7 +86,8 @@ xdotool key Return
 ends_cleanly
 
 # A disk that fails by throwing, as the map first notes that its tutorial was seen: the map ends as
-# a failed load, and back leads to the menu, from which it can be played again.
+# a failed load and leaves no file behind, and back leads to the menu, from which it can be played
+# again.
 launch "$1" dummy "$2"
 xdotool windowmove --sync "$window" 0 0
 begun() {
@@ -101,6 +102,8 @@ played() {
 await played
 await traced "Cannot load the specified file"
 traced "the disk is gone"
+left=$(ls -A "$folder/vinka")
+[ -z "$left" ] || { echo "the failed write left: $left"; exit 1; }
 welcomed() { [ "$(grep -c "module Welcome_Plumdash" "$folder/trace")" -ge "$1" ]; }
 xdotool windowfocus --sync "$window" key Escape
 await welcomed 2

@@ -134,6 +134,8 @@ struct Checked {
             needs.insert(needs.end(), run.extra.begin(), run.extra.end());
         for (const Need& need : needs) {
             if (run.dropped && run.dropped(need)) continue;
+            // A family's row forbids names; it asks none.
+            if (!need.prefixes.empty()) continue;
             std::vector<std::string> keys, frameTexts;
             if (need.picture) {
                 pictures.insert(need.clip);
@@ -479,13 +481,13 @@ TEST(Names, ChildrenAreKeyedByTheirPath) {
     const auto heard =
         hear({.modules = {"artist"},
               .scripts = {"artist/beach.play"},
-              .dropped = [](const Need& need) { return need.child == "tree.coco.coco"; },
-              .extra = {{"Step3_Artist", "tree.coco", {}, 1, true}}});
+              .dropped = [](const Need& need) { return need.child == "bgMC.tree.coco.coco"; },
+              .extra = {{"Step3_Artist", "bgMC.tree.coco", {}, 1, true}}});
     const Heard& artist = heard.at("artist");
     EXPECT_TRUE(std::any_of(artist.lacked.begin(), artist.lacked.end(),
                             [](const auto& row) { return std::get<1>(row.first) == "coco.coco"; }));
     EXPECT_THAT(unused(artist, {}),
-                ::testing::Contains("{\"Step3_Artist\", \"tree.coco\", {}, 1, true}"));
+                ::testing::Contains("{\"Step3_Artist\", \"bgMC.tree.coco\", {}, 1, true}"));
 }
 
 // A table's runs: the shell's own are checked as it starts, and asked from the splash to the back
@@ -624,7 +626,7 @@ const Table kTables[] = {
 std::vector<Table> tables() {
     std::vector<Table> all(std::begin(kTables), std::end(kTables));
     for (const auto& [entry, create] : app::allModules()) {
-        const auto played = [&](const Table& table) {
+        const auto played = [&entry = entry](const Table& table) {
             return std::count(table.run.entries.begin(), table.run.entries.end(), entry) > 0;
         };
         if (std::any_of(all.begin(), all.end(), played)) continue;

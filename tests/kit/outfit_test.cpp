@@ -42,6 +42,47 @@ TEST(Outfit, DressTopAndBottomDisplaceEachOther) {
         EXPECT_FALSE(Item::named(name)) << name;
 }
 
+TEST(Family, TakesApartOnlyTheNamesThatItsCodeServes) {
+    constexpr std::string_view hues[] = {"", "_1"};
+    const Family cells{"thief", 6}, items{"dress", 4, hues};
+    const struct {
+        const Family& family;
+        std::string_view name;
+        std::optional<std::pair<int, size_t>> member;
+    } cases[] = {
+        {cells, "thief1", {{1, 0}}},
+        {cells, "thief6", {{6, 0}}},
+        {items, "dress4_1", {{4, 1}}},
+        // Past the table, before it, or no number at all.
+        {cells, "thief7", {}},
+        {cells, "thief0", {}},
+        {cells, "thief01", {}},
+        {cells, "thief-1", {}},
+        {cells, "thief+1", {}},
+        {cells, "thief99999999999999999999", {}},
+        {cells, "thiefMC", {}},
+        {cells, "thief", {}},
+        {cells, "thie", {}},
+        // A suffix that is not the family's.
+        {cells, "thief1 ", {}},
+        {items, "dress4_2", {}},
+        {items, "dress1_", {}},
+    };
+    for (const auto& c : cases) {
+        const auto member = c.family.of(c.name);
+        EXPECT_EQ(member ? std::optional(std::pair(member->number, member->suffix)) : std::nullopt,
+                  c.member)
+            << c.name;
+    }
+    EXPECT_THAT(items.names(), ::testing::ElementsAre("dress1", "dress1_1", "dress2", "dress2_1",
+                                                      "dress3", "dress3_1", "dress4", "dress4_1"));
+    // A strip's button is only of its own category, and within its count.
+    const Category dresses{Slot::dress, "Dress_Police", 4};
+    EXPECT_EQ(Item::in(dresses, "dress4_3")->number, 4);
+    for (const auto name : {"dress5", "cap1", "top1", "dress4_4"})
+        EXPECT_FALSE(Item::in(dresses, name)) << name;
+}
+
 TEST(Outfit, ARandomOneIsPlainAndEitherADressOrSeparates) {
     engine::Random random(1);
     int dresses = 0;

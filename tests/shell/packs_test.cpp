@@ -200,6 +200,26 @@ Damage renamed(const std::string& kind, const std::string& clipName, const std::
             {error, kFailure}};
 }
 
+// A pack in which the first layer of that name in that clip, unnamed if `from` is empty, is named
+// `to`.
+Damage misnamed(const std::string& kind, const std::string& clipName, const std::string& from,
+                const std::string& to) {
+    return {kind,
+            by([=](Pack& pack) {
+                for (engine::Timeline& clip : pack.clips) {
+                    if (clip.name != clipName) continue;
+                    if (!visitLayers(clip.layers, [&](Layer& layer) {
+                            if (layer.name != from) return false;
+                            layer.name = to;
+                            return true;
+                        }))
+                        throw std::logic_error(clipName + " has no " + from);
+                }
+            }),
+            {clipName + " has a layer " + to + " that is none of the names that its code serves",
+             kFailure}};
+}
+
 // Each kind, shown on the pack of this module.
 std::vector<Damage> damages(const std::string& module) {
     using Kind = engine::Showing::Kind;
@@ -362,8 +382,46 @@ std::vector<ModuleRow> moduleRows() {
                        renamed("a street thief who cannot take fright",
                                "StreetThief{fright: PickedThief}", "btn1_shock",
                                "StreetThief{fright: PickedThief} has no frame btn1_shock")},
+             // Names that code takes apart by prefix and number: one that shares the prefix but
+             // is none of the family fails at the door, not when it is touched.
+             ModuleRow{
+                 "police", Movie::police,
+                 misnamed("a jail's backdrop named as a seventh cell", "JailScreen", "", "thief9")},
+             ModuleRow{"police", Movie::police,
+                       misnamed("a jail's backdrop named as a cell with no number", "JailScreen",
+                                "", "thiefQ")},
+             ModuleRow{
+                 "chef", Movie::chef,
+                 misnamed("a dress button past the wardrobe", "Dress_Chef", "dress1", "dress9")},
+             ModuleRow{"chef", Movie::chef,
+                       misnamed("a dress button in a colour past the wardrobe", "Dress_Chef",
+                                "dress1_1", "dress7_1")},
+             ModuleRow{
+                 "chef", Movie::chef,
+                 misnamed("a cap's button among the dresses", "Dress_Chef", "dress2", "cap9")},
+             ModuleRow{"chef", Movie::chef,
+                       misnamed("a seventh dish on the counter", "Step4_Chef", "", "foodItem7")},
+             ModuleRow{"farmer", Movie::farmer,
+                       misnamed("a fifth carrot", "Step3_Farmer", "", "carrot5")},
+             ModuleRow{"artist", Movie::artist,
+                       misnamed("a seventh canvas", "ScrollMC3_Artist", "canvas1", "canvas7")},
          }) {
         rows.push_back(std::move(row));
+    }
+    // A child is checked by the path that code walks: the Done button inside the holder does not
+    // answer for the holder that each dress-up asks for.
+    for (const auto& [module, movie, screen] : {
+             std::tuple{"chef", Movie::chef, "KXChefProffession"},
+             {"doctor", Movie::doctor, "KXDoctorProffession"},
+             {"farmer", Movie::farmer, "KXFarmerProffession"},
+             {"police", Movie::police, "KXPoliceProffession"},
+             {"artist", Movie::artist, "ArtistProfession"},
+             {"architect", Movie::architect, "VivadaraProfession"},
+         }) {
+        rows.push_back(
+            {module, movie,
+             renamed(std::string("a dress-up without its Done holder: ") + screen, screen,
+                     "btnDone", std::string(screen) + " has no child named btnDone on frame 1")});
     }
     return rows;
 }

@@ -58,8 +58,9 @@ async function serve(t, folder = SITE, {unprivileged = false} = {}) {
 
 // Sends the requests one after another on one connection, and gives the answers, each read as far
 // as its Content-Length says, and whether the connection had closed by then. An answer that does
-// not come in a few seconds, or after the connection has closed, is null. A request's `midway`
-// runs once its head is in, while the rest waits unread.
+// not come in a few seconds, or after the connection has closed, is null. A request's `raw` is sent
+// as it is in its place (empty for the next answer to what was sent before), and its `midway` runs
+// once its head is in, while the rest waits unread.
 async function converse(port, requests) {
   const socket = connect(port, '127.0.0.1');
   socket.on('error', () => {});
@@ -75,10 +76,10 @@ async function converse(port, requests) {
     return enough();
   };
   const answers = [];
-  for (const {method = 'GET', path, headers = {}, midway} of requests) {
+  for (const {method = 'GET', path, headers = {}, raw, midway} of requests) {
     const lines = [`${method} ${path} HTTP/1.1`, 'Host: 127.0.0.1',
       ...Object.entries(headers).map(([name, value]) => `${name}: ${value}`)];
-    if (!closed) socket.write(`${lines.join('\r\n')}\r\n\r\n`);
+    if (!closed) socket.write(raw ?? `${lines.join('\r\n')}\r\n\r\n`);
     const deadline = Date.now() + 10_000;
     if (!await arrived(() => data().includes('\r\n\r\n'), deadline)) {
       answers.push(null);
@@ -312,6 +313,90 @@ test('make serve answers every request with a status, and keeps the connection',
   }
   assert.equal(log().match(/^\w+(Error|Exception)\b.*/m)?.[0], undefined, 'a traceback');
 });
+
+test('make serve reads a request as HTTP/1.1 has it, and answers what it will not serve',
+  async (t) => {
+    const {port, log, pack} = await fixture(t);
+    const get = (target, fields = ['Host: 127.0.0.1']) =>
+      [`GET ${target} HTTP/1.1`, ...fields, '', ''].join('\r\n');
+    const address = `http://127.0.0.1:${port}`;
+    // A TLS hello, here one without a line end, as a hello may be.
+    const hello = Buffer.concat([Buffer.from('1603010200010001fc0303', 'hex'),
+      Buffer.alloc(32, 0x5a), Buffer.from('000213010100', 'hex')]);
+    const fields = (count, size) => Array.from({length: count},
+      (_, index) => `X-Field-${index}: ${'a'.repeat(size)}`);
+    // What is sent, the status of the answer, and whether the connection answers a next request.
+    const rows = {
+      'a request line in absolute form': [get(`${address}/a.pack`), 200, true],
+      'the same in capitals, with a query': [get(`HTTP://127.0.0.1:${port}/a.pack?v=2`), 200, true],
+      'a blank line before the request line': [`\r\n${get('/a.pack')}`, 200, true],
+      'a path without its slash': [get('a.pack'), 400, false],
+      'an address of another scheme': [get('ftp://127.0.0.1/a.pack'), 400, false],
+      'HTTP/2': ['GET /a.pack HTTP/2.0\r\nHost: 127.0.0.1\r\n\r\n', 505, false],
+      'HTTP/2\'s opening': ['PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n', 505, false],
+      'a TLS hello': [hello, 400, false],
+      'a request line without a version, as of HTTP/0.9': ['GET /a.pack\r\n', 400, false],
+      'HTTP/1.1 without a Host': [get('/a.pack', []), 400, false],
+      'a Host twice': [get('/a.pack', ['Host: 127.0.0.1', 'Host: other']), 400, false],
+      'HTTP/1.0 without a Host, which it may leave out':
+        ['GET /a.pack HTTP/1.0\r\n\r\n', 200, false],
+      'header fields far past any browser\'s': [get('/a.pack', ['Host: 127.0.0.1',
+        ...fields(20, 60_000)]), 431, false],
+      'header fields as long as a browser\'s with many cookies': [get('/a.pack',
+        ['Host: 127.0.0.1', `Cookie: ${'a'.repeat(16_000)}`, ...fields(20, 100)]), 200, true],
+    };
+    for (const [kind, [sent, status, kept]] of Object.entries(rows)) {
+      await t.test(kind, async () => {
+        const answers = await converse(port, [{raw: sent}, {path: '/a.pack'}]);
+        assert.equal(answers[0]?.status, status, kind);
+        if (status === 200) assert.ok(answers[0].body.equals(pack('first ')), kind);
+        if (kept) {
+          assertFramed(answers, kind);
+        } else {
+          assert.equal(answers[0].body.length, Number(answers[0].headers['content-length']), kind);
+          assert.equal(answers[1], null, `${kind}: the connection ends`);
+        }
+      });
+    }
+    assert.equal(log().match(/^\w+(Error|Exception)\b.*/m)?.[0], undefined, 'a traceback');
+  });
+
+test('make serve answers requests sent together, and names nothing outside its folder',
+  async (t) => {
+    const {port, log, pack} = await fixture(t);
+    const address = `http://127.0.0.1:${port}`;
+    await t.test('requests sent together, with blank lines between', async () => {
+      const sent = ['GET /a.pack HTTP/1.1', 'Host: 127.0.0.1', '', '',
+        `HEAD ${address}/a.pack HTTP/1.1`, 'Host: 127.0.0.1', '', '',
+        'GET /b.pack HTTP/1.1', 'Host: 127.0.0.1', '', ''].join('\r\n');
+      const answers = await converse(port, [{raw: sent}, {raw: '', method: 'HEAD'}, {raw: ''}]);
+      assert.deepEqual(answers.map((answer) => answer?.status), [200, 200, 200]);
+      assert.deepEqual(answers.map((answer) => answer.body.toString()),
+        [pack('first '), '', pack('second ')].map(String));
+      assert.deepEqual(answers.map((answer) => answer.closed), [false, false, false]);
+    });
+    const passwd = '../'.repeat(8) + 'etc/passwd';
+    // The request target, the status, and headers of the answer.
+    const rows = {
+      'an address that climbs out': [`${address}/${passwd}`, 404],
+      'the same, its dots encoded': [`${address}/${passwd.replaceAll('..', '%2e%2e')}`, 404],
+      'the same, its slashes encoded': [`${address}/${passwd.replaceAll('/', '%2f')}`, 404],
+      'an address of a path from the root': [`${address}//etc/passwd`, 404],
+      'an address without a host': ['http:///etc/passwd', 400],
+      'a folder by an address with its slashes doubled': [`${address}//page`, 301,
+        {location: '/page/'}],
+    };
+    for (const [kind, [target, status, fields = {}]] of Object.entries(rows)) {
+      await t.test(kind, async () => {
+        const [answer] = await converse(port, [{raw: `GET ${target} HTTP/1.1\r\nHost: x\r\n\r\n`}]);
+        assert.equal(answer?.status, status, kind);
+        for (const [name, value] of Object.entries(fields)) {
+          assert.equal(answer.headers[name], value, `${kind}: ${name}`);
+        }
+      });
+    }
+    assert.equal(log().match(/^\w+(Error|Exception)\b.*/m)?.[0], undefined, 'a traceback');
+  });
 
 test('make serve sends a file that changes as it is sent for just the length that it gave',
   async (t) => {

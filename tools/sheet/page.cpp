@@ -43,7 +43,8 @@ Layout layOut(const std::vector<Cell>& cells, float scale) {
             x = kGap;
             y = layout.height + kCaptionHeight;
         }
-        const Place& place = layout.places.emplace_back(x, y, width, pixels(cell.view.height));
+        const Place& place =
+            layout.places.emplace_back(Place{x, y, width, pixels(cell.view.height)});
         x += width + kGap;
         layout.width = std::max(layout.width, x);
         layout.height = std::max(layout.height, y + place.height + kGap);

@@ -41,6 +41,7 @@ std::vector<kit::Need> Step4_Chef::names() {
         rows.push_back({kSymbol, Service::dish(n), {}, 1, true});
         dishes.push_back(Service::dish(n));
     }
+    rows.push_back(Service::kDishNames.only(kSymbol));
     // The copy of a dish shows whichever was picked up.
     kit::add(rows, kit::childrenOf(kSymbol, {{kCarriedDish, std::move(dishes)},
                                              {"btnNext", {}, 1, true},
@@ -95,7 +96,7 @@ void Step4_Chef::use(const kit::PointerEvent& event) {
     if (event.is("btnCamera")) return takePicture();
     if (event.is("btnNext")) return endService();
 
-    if (name.starts_with("foodItem")) {
+    if (Service::kDishNames.of(name)) {
         pickUpDish(name);
     } else if (event.is("glass1") || event.is("glass2")) {
         carrier_.lift(child("DWater"));

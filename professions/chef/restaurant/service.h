@@ -17,8 +17,9 @@ public:
     kit::CharacterHolder vinka;
 
     // The dishes on the counter, "foodItem1" on: their buttons, the plate's and the wishes' labels.
-    static constexpr int kDishes = 6;
-    static std::string dish(int n) { return "foodItem" + std::to_string(n); }
+    static constexpr kit::Family kDishNames{"foodItem", 6};
+    static constexpr int kDishes = kDishNames.count;
+    static std::string dish(int n) { return kDishNames.name(n); }
 
     // What it asks of the pack, on that screen.
     static std::vector<kit::Need> names(const std::string& screen);

@@ -1,5 +1,7 @@
 #include "professions/farmer/farm/animals.h"
 
+#include "kit/family.h"
+
 #include "professions/farmer/farm/step3.h"
 #include "professions/farmer/sounds.h"
 
@@ -7,6 +9,8 @@ namespace farmer {
 namespace {
 
 constexpr char kAway[] = "blank";
+// The carrots that she may offer the rabbit, "carrot1" on.
+constexpr kit::Family kCarrots{"carrot", 4};
 // Those that the panel sends away.
 constexpr const char* kSentAway[] = {"crow", "pig2", "rabbit"};
 
@@ -44,6 +48,7 @@ std::vector<kit::Need> Animals::names() {
     for (const char* animal : kSentAway)
         kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, {{animal, {kAway}}}));
     rows.push_back({Step3_Farmer::kSymbol, kFallingFruit, {2}});
+    rows.push_back(kCarrots.only(Step3_Farmer::kSymbol));
     // The perched crow is there only on the crow's second frame, which no path from the screen
     // reaches: it is named on the clip that holds it.
     rows.push_back({"CrowScenes", "crow2", {kFliesOff}, 2});
@@ -131,7 +136,7 @@ kit::Roles<Animals> Animals::roles() {
 void Animals::onPress(const kit::PointerEvent& event) {
     const std::string& name = event.name();
     if (event.is("rhsMC")) tipTheCart();
-    if (name.starts_with("carrot")) offerACarrot();
+    if (kCarrots.of(name)) offerACarrot();
     if (event.is("scareMC")) shakeTheScarecrow();
     if (event.is("crow2") && flushTheCrow()) farm_.playSound(SOUND_CROW);
 }

@@ -57,8 +57,9 @@ std::vector<kit::Need> Cells::names(const std::string& screen) {
     for (int thief = 1; thief <= kThieves; ++thief) {
         for (const bool cuffed : {false, true}) labels.push_back(labelOf(thief, cuffed));
     }
-    for (const char* figure : {"thiefMC", "DthiefMC"}) rows.push_back({screen, figure, labels});
+    for (const char* figure : {kDeskThief, "DthiefMC"}) rows.push_back({screen, figure, labels});
     for (size_t cell = 0; cell < kCells; ++cell) rows.push_back({screen, cellOf(cell), labels});
+    rows.push_back(kCellNames.only(screen, {kDeskThief}));
     for (const int on : kCarriedOn) rows.push_back({kCarried, "objMC", {}, on});
     std::vector<engine::Frame> pointing;
     for (const Hand hand : {Hand::toCuff, Hand::toJail, Hand::toJailOrDesk})
@@ -93,11 +94,11 @@ void Cells::liftFromCell(int cell) {
 
 void Cells::drop() {
     if (carried_ == kNobody) {
-        if (carrier_.isOver("thiefMC")) cuffDeskThief();
+        if (carrier_.isOver(kDeskThief)) cuffDeskThief();
     } else if (carrier_.isOver("hitJail")) {
         const auto firstEmpty = std::find(cells_.begin(), cells_.end(), kNobody);
         showInCell(firstEmpty - cells_.begin(), putThiefDown());
-    } else if (carrier_.isOver("thiefMC")) {
+    } else if (carrier_.isOver(kDeskThief)) {
         showAtDesk(putThiefDown());
         waiting_.push_back(atDesk_);
     }
@@ -135,7 +136,7 @@ void Cells::cuffDeskThief() {
 
 void Cells::showAtDesk(int thief) {
     atDesk_ = thief;
-    screen_.clip("thiefMC").gotoAndStop(labelOf(thief));
+    screen_.clip(kDeskThief).gotoAndStop(labelOf(thief));
 }
 
 void Cells::showInCell(size_t index, int thief) {
@@ -144,7 +145,7 @@ void Cells::showInCell(size_t index, int thief) {
 }
 
 std::string Cells::cellOf(size_t index) {
-    return "thief" + std::to_string(index + 1);
+    return kCellNames.name(static_cast<int>(index) + 1);
 }
 
 std::string Cells::labelOf(int thief, bool cuffed) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "kit/carrier.h"
+#include "kit/family.h"
 #include "professions/police/police_root.h"
 
 namespace police {
@@ -19,6 +20,10 @@ public:
 
     bool isCarrying() const { return carrier_.carried() != nullptr; }
     bool isDeskEmpty() const { return atDesk_ == kNobody; }
+
+    // The cells, "thief1" on, and the thief at the desk, whose name starts alike.
+    static constexpr kit::Family kCellNames{"thief", kThieves};
+    static constexpr char kDeskThief[] = "thiefMC";
 
     void liftDeskThief();
     void liftHandcuffs();

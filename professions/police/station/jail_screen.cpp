@@ -55,9 +55,12 @@ void JailScreen::onDown(const PointerEvent& event) {
     if (endGame_) return;
     if (cells_.isCarrying()) {
         cells_.drop();
-    } else if (name.starts_with("thief")) {
+    } else if (event.is(Cells::kDeskThief)) {
         desk_.hintFollowed("fr_thief");
-        event.is("thiefMC") ? cells_.liftDeskThief() : cells_.liftFromCell(name.back() - '0');
+        cells_.liftDeskThief();
+    } else if (const auto cell = Cells::kCellNames.of(name)) {
+        desk_.hintFollowed("fr_thief");
+        cells_.liftFromCell(cell->number);
     } else if (event.is("handcuffs")) {
         desk_.hintFollowed("fr_handcuffs");
         cells_.liftHandcuffs();
