@@ -143,6 +143,7 @@ void Shell::startModule(const engine::Pack& pack) {
     module.setPortal(links::storeCodeOf(links::settings().edition));
     stage().mixer().setGlobalVolume(kModuleVolume);
     module.TRANSITION_IS_PLAYING = false;
+    if (moduleToLoad == Movie::menu) prefetch(Movie::selection);  // where its Play button leads
 }
 
 // Whatever threw during play ends as a module that cannot be loaded: the loading screen stays, and

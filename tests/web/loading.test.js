@@ -289,7 +289,8 @@ test('a pack that the site lacks is told as a broken site, and tried again', asy
   }
 });
 
-test('the menu is fetched while the start screens show, after their first picture', async (t) => {
+test('the menu is fetched while the start screens show, after their first picture, and the map ' +
+     'while the menu does', async (t) => {
   const phone = await Phone.open(t, {...PHONE, network: FAST_3G, before: noteFirstDraw});
   await until('the start button', () => phone.find('start2'));
   // Only after the first picture, so that it waits for nothing more.
@@ -300,12 +301,18 @@ test('the menu is fetched while the start screens show, after their first pictur
   const come = (pack) => phone.page.evaluate((pack) => performance.getEntriesByType('resource')
     .some((entry) => entry.name.endsWith(`packs/${pack}.pack`) && entry.responseEnd > 0), pack);
   await until('the menu\'s pack', () => come('menu'));
+  assert.ok(!await come('selection'), 'the map\'s pack came before the menu');
 
   await phone.tapUntil('start2', async () => !await phone.find('start2'));
   await phone.awaitTrace('screen KXWelcome');
   assert.equal(await filled(phone), null);
   await phone.shot('menu-fetched-ahead');
-  await phone.tapUntil(['btnSkip', 'btnPlay'], 'screen KXSelectionScreen');
+  await until('the map\'s pack', () => come('selection'), 30_000);
+  // Play leads on at once: no loading screen is drawn with a bar over it.
+  await phone.tapUntil(['btnSkip', 'btnPlay'], async () => phone.traced('screen KXSelectionScreen') ||
+    (await filled(phone) !== null && 'a bar'));
+  assert.ok(phone.trace.includes('screen KXSelectionScreen'), 'the map waited for its pack');
+  await phone.shot('map-fetched-ahead');
   const packs = phone.served.map((file) => file.name).filter((name) => name.endsWith('.pack'));
   assert.deepEqual(packs, ['packs/shell.pack', 'packs/menu.pack', 'packs/selection.pack']);
   assert.deepEqual(phone.errors, []);

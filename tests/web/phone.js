@@ -1,6 +1,6 @@
-// Serves the built site and holds it in Chromium as a child would hold a phone.
+// Serves the built site and holds it in Chromium, or Firefox, as a child would hold a phone.
 import {AsyncLocalStorage} from 'node:async_hooks';
-import {execSync} from 'node:child_process';
+import {execSync, spawn} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {basename, extname, join} from 'node:path';
@@ -10,6 +10,7 @@ import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
+import puppeteer from 'puppeteer-core';
 
 const BUILD = fileURLToPath(new URL('../../build', import.meta.url));
 export const SITE = process.env.VINKA_SITE ?? join(BUILD, 'web');
@@ -100,6 +101,45 @@ export function noteFirstDraw() {
   }
 }
 
+// Firefox draws with WebGL only on a display: one of its own, for as long as the suite runs.
+let display = null;
+function aDisplay() {
+  if (process.env.DISPLAY) return process.env.DISPLAY;
+  display ??= new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24',
+                                  '-nolisten', 'tcp'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+    server.on('error', reject);
+    server.stdio[3].once('data', (number) => resolve(`:${String(number).trim()}`));
+    server.unref();
+    process.on('exit', () => server.kill());
+  });
+  return display;
+}
+
+// The browsers that the tests drive: Chromium, and Debian's Firefox, by the WebDriver BiDi that
+// it speaks.
+async function launch(browser, {width, height, ratio, touch}) {
+  if (browser === 'firefox') {
+    const firefox = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.FIREFOX ?? execSync('command -v firefox-esr || command -v firefox')
+        .toString().trim(),
+      headless: false,
+      env: {...process.env, DISPLAY: await aDisplay()},
+      defaultViewport: {width, height, deviceScaleFactor: ratio},
+    });
+    const page = await firefox.newPage();
+    return {browser: firefox, page, addInitScript: (script) => page.evaluateOnNewDocument(script)};
+  }
+  const browser_ = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  const page = await browser_.newPage(
+    {viewport: {width, height}, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch});
+  return {browser: browser_, page, addInitScript: (script) => page.addInitScript(script)};
+}
+
 // The screens that the tests hold: a phone's and a tablet's, upright.
 export const PHONE = {width: 412, height: 915, ratio: 2.625};
 export const TABLET = {width: 768, height: 1024, ratio: 2};
@@ -110,22 +150,27 @@ export class Phone {
   served = []; // {name, gzipped}
   received = []; // {name, bytes} as the browser was sent them, of any server
   cutShort = new Set(); // files whose download breaks off
+  endedShort = new Set(); // files sent short, as if whole: of a length that the short body has
   missing = new Set(); // files that are not found
+  failing = new Map(); // files answered with a status instead, by name: [status, headers]
   replaced = new Map(); // files served with other bytes
   held = new Map(); // files served once `release` is called, by name
   compress = false; // as a compressing server does: gzip, and no length of what is decoded
   #seen = 0;
-  #touches;
+  #touches = null;
+  #cuts = 0;
   #mouse = false;
 
   // `before` runs in the page ahead of its own scripts. `network` are the conditions that the
   // browser's network keeps to; `hold` names files that wait for `release`, and the page is
   // returned as soon as it is asked for; `cutShort` names files whose download breaks off from
   // the first. `address` is a site that another server serves, where none of the faults below can
-  // be made. Without `touch` it is a computer's window.
+  // be made. Without `touch` it is a computer's window. In `browser` 'firefox' a mouse plays, and
+  // the network is the server's to spoil.
   static async open(test, {width = 360, height = 720, ratio = 1, touch = true, before, network,
-                           compress, hold = [], cutShort = [], address} = {}) {
+                           compress, hold = [], cutShort = [], address, browser = 'chromium'} = {}) {
     const phone = new Phone();
+    touch &&= browser === 'chromium';
     phone.#mouse = !touch;
     phone.compress = Boolean(compress);
     phone.cutShort = new Set(cutShort);
@@ -137,17 +182,14 @@ export class Phone {
     const server = createServer((request, reply) => phone.#serve(request, reply));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     const origin = address ? new URL(address).origin : `http://127.0.0.1:${server.address().port}`;
-    const browser = await chromium.launch({
-      executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
-      args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-    });
+    const {browser: driven, page, addInitScript} =
+      await launch(browser, {width, height, ratio, touch});
     test.after(async () => {
-      await browser.close();
+      await driven.close();
       server.close();
     });
 
-    const page = phone.page = await browser.newPage(
-      {viewport: {width, height}, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch});
+    phone.page = page;
     page.setDefaultTimeout(PATIENCE);
     page.on('pageerror', (error) => phone.errors.push(String(error)));
     page.on('console', (message) => {
@@ -158,16 +200,19 @@ export class Phone {
     page.on('request', (request) => {
       if (!request.url().startsWith(origin)) phone.errors.push(`request to ${request.url()}`);
     });
-    page.on('requestfinished', (request) => request.sizes().then(({responseBodySize}) => {
-      const name = new URL(request.url()).pathname.split('/').pop() || 'index.html';
-      phone.received.push({name, bytes: responseBodySize});
-    }, () => {}));
+    if (browser === 'chromium') {
+      page.on('requestfinished', (request) => request.sizes().then(({responseBodySize}) => {
+        const name = new URL(request.url()).pathname.split('/').pop() || 'index.html';
+        phone.received.push({name, bytes: responseBodySize});
+      }, () => {}));
+      phone.#touches = await page.context().newCDPSession(page);
+    }
     await page.exposeFunction('noteTrace', (line) => phone.trace.push(line));
-    await page.addInitScript(() => addEventListener('vinka-trace', (e) => noteTrace(e.detail)));
-    if (before) await page.addInitScript(before);
-    phone.#touches = await page.context().newCDPSession(page);
+    await addInitScript(() => addEventListener('vinka-trace', (e) => noteTrace(e.detail)));
+    if (before) await addInitScript(before);
     if (network) await phone.network(network);
-    await page.goto(address ?? origin + FOLDER, {waitUntil: hold.length ? 'commit' : 'load'});
+    const waitUntil = browser === 'firefox' ? 'load' : hold.length ? 'commit' : 'load';
+    await page.goto(address ?? origin + FOLDER, {waitUntil});
     return phone;
   }
 
@@ -188,15 +233,26 @@ export class Phone {
       : this.replaced.get(name) ?? await readFile(join(SITE, name)).catch(() => null);
     if (!body) return reply.writeHead(404).end();
     await this.held.get(name);
+    if (this.failing.has(name)) return reply.writeHead(...this.failing.get(name)).end();
     this.served.push({name, gzipped: gzipSync(body).length});
     const type = TYPES[extname(name)] ?? 'application/octet-stream';
+    // A dropped connection cuts a file at another place each time.
+    const part = (bytes) => bytes.subarray(0, bytes.length * (3 + this.#cuts++ % 5) / 10);
     if (this.compress && /gzip/.test(request.headers['accept-encoding'])) {
-      reply.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip'});
-      return reply.end(gzipSync(body));
+      const squeezed = gzipSync(body);
+      if (!this.cutShort.has(name)) {
+        reply.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip'});
+        return reply.end(squeezed);
+      }
+      // As a server that sends a compressed copy does, with its length.
+      reply.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip',
+                            'Content-Length': squeezed.length});
+      return reply.write(part(squeezed), () => reply.destroy());
     }
-    reply.writeHead(200, {'Content-Type': type, 'Content-Length': body.length});
-    if (!this.cutShort.has(name)) return reply.end(body);
-    reply.write(body.subarray(0, body.length / 2), () => reply.destroy());
+    const sent = this.endedShort.has(name) ? part(body) : body;
+    reply.writeHead(200, {'Content-Type': type, 'Content-Length': sent.length});
+    if (!this.cutShort.has(name)) return reply.end(sent);
+    reply.write(part(body), () => reply.destroy());
   }
 
   // Whether that line is in the trace, after the last one that was found.
@@ -228,7 +284,10 @@ export class Phone {
 
   // Without touch, a finger is the mouse's button.
   async #touch(type, point) {
-    const box = await this.page.locator('#stage').boundingBox();
+    const box = await this.page.evaluate(() => {
+      const {x, y, width, height} = document.getElementById('stage').getBoundingClientRect();
+      return {x, y, width, height};
+    });
     const touchPoints =
       point ? [{x: box.x + point.x / 480 * box.width, y: box.y + point.y / 800 * box.height}] : [];
     if (this.#mouse) {

@@ -1,5 +1,5 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {expect, fetchCounted, HANG, Missing, stopWaiting} from './progress.js';
+import {expect, fetchCounted, HANG, Later, Missing, stopWaiting} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
 const PAUSES = [500, 1000, 2000, 4000, 8000]; // milliseconds between tries, the last kept to
@@ -157,10 +157,11 @@ export class Device {
   }
 }
 
-// A pack that the run asks for, or soon will. A network that drops it is tried again, with growing
-// pauses, for as long as the page is seen. Once the game waits for it, the bar shows it, and the
-// card says why it does not come: at once if the site lacks it, once no bytes have come for a
-// while if the network fails or the download stalls.
+// A pack that the run asks for, or soon will. A network that drops it, or a server that is busy, is
+// tried again, with growing pauses, for as long as the page is seen; never sooner than the server
+// asks. Once the game waits for it, the bar shows it, and the card says why it does not come: at
+// once if the site lacks it, once no bytes have come for a while if the network or the server
+// fails or the download stalls.
 class Download {
   #device;
   #wanted = false;
@@ -170,7 +171,9 @@ class Download {
   #tries = 0;
   #patience = null;
   #due = 0;
+  #notBefore = 0; // what the server last asked to be given
   #wake = () => {};
+  #soon = () => {};
   #takeBack = () => {};
 
   constructor(name, device) {
@@ -188,7 +191,7 @@ class Download {
     this.#tellBy((failed ? this.#failedSince : Date.now()) + PATIENCE);
     if (!failed) return;
     this.#tries = 0; // the child waits now
-    this.wake();
+    this.#soon();
   }
 
   // Ends a pause, or a try that may have stalled, and tries again at once.
@@ -212,7 +215,7 @@ class Download {
           attempt.abort();
         }, HANG);
       };
-      this.#wake = () => attempt.abort();
+      this.#wake = this.#soon = () => attempt.abort();
       window.addEventListener('online', () => document.hidden || attempt.abort(),
                               {signal: listening.signal});
       flowing();
@@ -230,6 +233,7 @@ class Download {
         if (!(error instanceof Missing)) {
           this.#failedSince ??= Date.now();
           this.#tellBy(this.#failedSince + PATIENCE);
+          this.#notBefore = Date.now() + (error instanceof Later ? error.wait : 0);
           await this.#pause(PAUSES[Math.min(this.#tries++, PAUSES.length - 1)]);
         } else if (this.#wanted) {
           this.#calm();
@@ -281,7 +285,8 @@ class Download {
   }
 
   // Ends after `milliseconds` in view, or as soon as the network is back, the page is seen again
-  // or the card's button is tapped. A hidden page tries nothing.
+  // or the game waits, but not before the server's own wait is over; at once when the card's button
+  // is tapped. A hidden page tries nothing.
   #pause(milliseconds) {
     return new Promise((resolve) => {
       const listening = new AbortController();
@@ -291,10 +296,15 @@ class Download {
         clearTimeout(timer);
         resolve();
       };
-      if (!document.hidden && milliseconds !== Infinity) timer = setTimeout(end, milliseconds);
-      window.addEventListener('online', () => document.hidden || end(), {signal: listening.signal});
+      const endBy = (at) => {
+        clearTimeout(timer);
+        timer = setTimeout(end, Math.max(at, this.#notBefore) - Date.now());
+      };
+      const soon = this.#soon = () => document.hidden || endBy(Date.now());
+      if (!document.hidden && milliseconds !== Infinity) endBy(Date.now() + milliseconds);
+      window.addEventListener('online', soon, {signal: listening.signal});
       document.addEventListener('visibilitychange',
-                                () => (document.hidden ? clearTimeout(timer) : end()),
+                                () => (document.hidden ? clearTimeout(timer) : soon()),
                                 {signal: listening.signal});
     });
   }

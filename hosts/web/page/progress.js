@@ -20,6 +20,26 @@ fetch('sizes.json', {cache: 'no-cache'})
 // A file that the server answers with an error: the site lacks it, and waiting will not bring it.
 export class Missing extends Error {}
 
+// A server's passing trouble: the file is there, later. `wait` is what the server asks to be given,
+// in milliseconds.
+export class Later extends Error {
+  constructor(message, wait) {
+    super(message);
+    this.wait = wait;
+  }
+}
+const LATER = new Set([429, 500, 502, 503, 504]);
+// A server that asks for longer is mistaken, and a timer set so far ahead would end at once.
+const LONGEST_WAIT = 3_600_000;
+
+// A download that ended before the file's size, as a browser may hand over one that a dropped
+// connection cut: it is tried again as a dropped one.
+export class CutShort extends Error {}
+// The same short length this many times running is the file as this site has it, whose size the
+// build wrote before it changed: it is handed on, for what reads it to judge.
+const SAME_SHORT = 4;
+const short = new Map(); // name: {length, times}
+
 // Milliseconds without bytes after which a download has hung: a server slower than this to answer
 // is none that a phone can play from.
 export const HANG = 10_000;
@@ -67,6 +87,26 @@ export function expect(...names) {
   draw();
 }
 
+// Milliseconds that a reply's Retry-After asks for, in seconds or as a date; 0 without one.
+function waitOf(reply) {
+  const said = reply.headers.get('Retry-After')?.trim() ?? '';
+  const wait = /^\d+$/.test(said) ? Number(said) * 1000 : Date.parse(said) - Date.now();
+  return Math.min(Math.max(wait, 0), LONGEST_WAIT) || 0;
+}
+
+// Throws `CutShort` for fewer bytes than the build wrote of the file, unless that is all there is.
+function checkWhole(name, length) {
+  const whole = sizes[name]?.bytes;
+  if (!whole || length >= whole) {
+    short.delete(name);
+    return;
+  }
+  const seen = short.get(name);
+  const times = seen?.length === length ? seen.times + 1 : 1;
+  short.set(name, {length, times});
+  if (times < SAME_SHORT) throw new CutShort(`${name}: ${length} of ${whole} bytes`);
+}
+
 // What a reply says of its size: what is sent, and how many bytes that decodes to.
 function sizeOf(reply) {
   const length = Number(reply.headers.get('Content-Length')) || 0;
@@ -74,13 +114,15 @@ function sizeOf(reply) {
 }
 
 // The bytes of a file, fetched afresh and counted, onto the bar if it waits for them; `replied` is
-// called as the reply comes and with each part of it. Throws `Missing` for an answer that is not
-// the file, and the network's error if the download breaks off or `signal` ends it.
+// called as the reply comes and with each part of it. Throws `Later` for an answer that asks to
+// come back, `Missing` for any other that is not the file, `CutShort` for a file that comes short,
+// and the network's error if the download breaks off or `signal` ends it.
 export async function fetchCounted(name, replied = () => {}, signal = undefined) {
   const file = {come: 0};
   files.set(name, file);
   try {
     const reply = await fetch(name, {cache: 'no-cache', signal});
+    if (LATER.has(reply.status)) throw new Later(`${name}: ${reply.status}`, waitOf(reply));
     if (!reply.ok) throw new Missing(`${name}: ${reply.status}`);
     replied();
     Object.assign(file, sizeOf(reply));
@@ -92,6 +134,7 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
       replied();
       if (waiting.has(name)) draw();
     }
+    checkWhole(name, file.come);
     const bytes = new Uint8Array(file.come);
     let at = 0;
     for (const part of parts) {
