@@ -524,19 +524,16 @@ const Table kTables[] = {
      {{"police"},
       {"police/profession.play", "whole_game.play", "police/soak.play", "police/wardrobe.play",
        "police/thief.play", "police/search.play", "police/glasses.play",
-       "police/passing_thief.play"},
+       "police/search_glasses.play", "police/passing_thief.play"},
       3,
       {"Police_Plumdash"},
       kSeeds,
       true,
-      {// Random play never lets her search with the glass outside the station, nor take her
-       // search with it in the dress-up round again, nor catch him there.
-       "frame VinkaBinocular_PO_Police / #2", "frame VinkaBinocular_PO_Police / #13",
-       "frame VinkaBinocular_PO_Police / #28", "frame VinkaBinocular_PO_Police / #23",
-       "frame VinkaBinocular_PO_Police / ani1", "frame VinkaBinocular_Police / ani1",
-       "frame VinkaCaughtThief2_Police / #2", "frame VinkaCaughtThief2_Police / #57",
-       "frame OutsideThiefShock2 / #2", "frame OutsideThiefShock2 / #13",
-       "frame OutsideThiefShock2 / #1",
+      {// No run takes her search with the glass in the dress-up round again, nor catches him
+       // outside the station.
+       "frame VinkaBinocular_Police / ani1", "frame VinkaCaughtThief2_Police / #2",
+       "frame VinkaCaughtThief2_Police / #57", "frame OutsideThiefShock2 / #2",
+       "frame OutsideThiefShock2 / #13", "frame OutsideThiefShock2 / #1",
        // She comes to the jail empty-handed only once her outfit is reset after Done has come,
        // and random play never resets what it has made.
        "frame PutAway / blank",
