@@ -266,6 +266,14 @@ Damage standIn(const std::string& kind, const std::string& holder, const std::st
             {error, kFailure}};
 }
 
+// The first damage and then the second, as one kind.
+Damage both(const std::string& kind, const Damage& first, const Damage& then,
+            const std::string& error) {
+    return {kind,
+            [=](Pack pack) { return then.spoiled(*Pack::decode(first.spoiled(std::move(pack)))); },
+            {error, kFailure}};
+}
+
 // Each kind, shown on the pack of this module.
 std::vector<Damage> damages(const std::string& module) {
     using Kind = engine::Showing::Kind;
@@ -371,10 +379,18 @@ std::vector<ModuleRow> moduleRows() {
     std::vector<ModuleRow> rows;
     for (Damage& damage : damages("chef")) rows.push_back({"chef", Movie::chef, std::move(damage)});
     for (ModuleRow row : {
+             ModuleRow{
+                 "gallery", Movie::gallery,
+                 renamed("a gallery page without a photo's place", "AlbumPage{job: chef}",
+                         "pic1MC_chef",
+                         "KXGallery has no child named strip.page_chef.pic1MC_chef on frame 1")},
+             // The holder is asked on its own page: one of its name on another does not answer.
              ModuleRow{"gallery", Movie::gallery,
-                       renamed("a gallery page without a photo's place", "AlbumPage{job: chef}",
-                               "pic1MC_chef",
-                               "AlbumPage{job: chef} has no child named pic1MC_chef on frame 1")},
+                       both("a gallery page whose photo's place is on another page",
+                            standIn("", "ScrollMC_Gallery", "page_chef", "AlbumPage{job: chef}",
+                                    "pic1MC_chef", ""),
+                            relabelled("", "AlbumPage{job: farmer}", {{"", "pic1MC_chef"}}, ""),
+                            "KXGallery has no child named strip.page_chef.pic1MC_chef on frame 1")},
              ModuleRow{"chef", Movie::chef,
                        renamed("a door without Vinka in it", "HallDoor", "doorVinka",
                                "KXChefProffession shows no clip named door.doorVinka on frame 1")},
