@@ -18,14 +18,11 @@ constexpr char kStrip[] = "strip";
 constexpr char kDoor[] = "door";
 constexpr char kLeaf[] = "door.door1";
 
-// A page of the album for each profession, with a holder for each of its photos: "pic2MC_chef".
-// The pages have no names of their own, so a holder is asked by its name alone and named on its
-// page.
-std::string pageOf(std::string_view job) {
-    return "AlbumPage{job: " + std::string(job) + "}";
-}
+// A page of the album for each profession on the strip, with a holder for each of its photos:
+// "strip.page_chef.pic2MC_chef".
 std::string holderOf(size_t slot, std::string_view job) {
-    return "pic" + std::to_string(slot + 1) + "MC_" + std::string(job);
+    return std::string(kStrip) + ".page_" + std::string(job) + ".pic" + std::to_string(slot + 1) +
+           "MC_" + std::string(job);
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ std::vector<Need> KXGallery::names() {
     rows.push_back({kSymbol, kLeaf});
     for (std::string_view job : shell::kProfessionNames) {
         for (size_t slot = 0; slot < shell::PhotoAlbum::kSlots; ++slot)
-            rows.push_back({pageOf(job), holderOf(slot, job), {}, 1, true});
+            rows.push_back({kSymbol, holderOf(slot, job), {}, 1, true});
     }
     return rows;
 }

@@ -20,6 +20,9 @@ const std::vector<std::string_view> kToolReactions[] = {
 // Where the bubble's hint is shown, and named; and the hints that it may show.
 constexpr char kHint[] = "bubbleV.hint";
 constexpr std::string_view kHints[] = {"fr_food", "fr_drink", "fr_plattee"};
+// The hint that shows the chosen tool, and where.
+constexpr std::string_view kToolHint = kHints[2];
+constexpr char kHintedTool[] = "bubbleV.hint.tool";
 // The picture that is painted in, and how many it may be.
 constexpr char kPicture[] = "paintingMC.img";
 constexpr int kPaintings = 6;
@@ -80,6 +83,10 @@ std::vector<kit::Need> Step3_Artist::names() {
     std::set<std::string> tools;
     for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool) tools.insert(toolLabel(tool));
     kit::add(rows, BeachProps::names(kSymbol, {tools.begin(), tools.end()}));
+    rows.push_back({.clip = kSymbol,
+                    .child = kHintedTool,
+                    .frames = {tools.begin(), tools.end()},
+                    .holderOn = kToolHint});
     kit::add(rows, BeachScenes::names(kSymbol));
     kit::add(rows, CanvasPanel::names(kSymbol));
     kit::add(rows, exitDoorNames());
@@ -169,8 +176,9 @@ void Step3_Artist::addNormalVinka() {
 }
 
 void Step3_Artist::showHint() {
-    clip(kHint).gotoAndStop(random().pick(kHints));
-    if (Clip* tool = findClip("bubbleV.tool")) tool->gotoAndStop(toolLabel(artist_));
+    const std::string_view hint = random().pick(kHints);
+    clip(kHint).gotoAndStop(hint);
+    if (hint == kToolHint) clip(kHintedTool).gotoAndStop(toolLabel(artist_));
     clip("bubbleV").gotoAndPlay(2);
 }
 

@@ -231,28 +231,31 @@ Damage misnamed(const std::string& kind, const std::string& clipName, const std:
         clipName + " has a layer " + to + " that is none of the names that its code serves");
 }
 
-// The chef's mouse bubble with a hint that has both mice's labels but no mouse left to show.
-Damage hintWithoutTheMouseLeft() {
-    return {"a mouse bubble whose hint has no mouse left",
-            by([](Pack& pack) {
-                const auto hint =
+// A pack in which the `layer` of `holder` shows a copy of the clip `shown` that lacks its `child`:
+// the clip by that name still has it, but not on the path that code walks.
+Damage standIn(const std::string& kind, const std::string& holder, const std::string& layerName,
+               const std::string& shownName, const std::string& child, const std::string& error) {
+    return {kind,
+            by([=](Pack& pack) {
+                const auto found =
                     std::find_if(pack.clips.begin(), pack.clips.end(),
-                                 [](const auto& clip) { return clip.name == "MouseHint"; });
-                const int shown = static_cast<int>(hint - pack.clips.begin());
-                engine::Timeline copy = *hint;
-                copy.name = "MouseHintCopy";
-                visitLayers(copy.layers, [](Layer& layer) {
-                    if (layer.name == "left") layer.name = "renamed";
+                                 [&](const auto& clip) { return clip.name == shownName; });
+                if (found == pack.clips.end()) throw std::logic_error("no clip " + shownName);
+                const int shown = static_cast<int>(found - pack.clips.begin());
+                engine::Timeline copy = *found;
+                copy.name = shownName + "Copy";
+                visitLayers(copy.layers, [&](Layer& layer) {
+                    if (layer.name == child) layer.name = "renamed";
                     return false;
                 });
-                // Just after the hint, as a clip shows only those before it.
+                // Just after the original, as a clip shows only those before it.
                 pack.clips.insert(pack.clips.begin() + shown + 1, std::move(copy));
                 for (engine::Timeline& clip : pack.clips) {
                     visitLayers(clip.layers, [&](Layer& layer) {
                         for (engine::Showing& showing : layer.showings) {
                             if (showing.kind != engine::Showing::Kind::clip) continue;
                             if (showing.index > shown) ++showing.index;
-                            if (clip.name == "MouseBubble" && layer.name == "hint" &&
+                            if (clip.name == holder && layer.name == layerName &&
                                 showing.index == shown)
                                 showing.index = shown + 1;
                         }
@@ -260,7 +263,15 @@ Damage hintWithoutTheMouseLeft() {
                     });
                 }
             }),
-            {"Step3_Chef shows no clip named bubbleV.hint.left on frame 1", kFailure}};
+            {error, kFailure}};
+}
+
+// The first damage and then the second, as one kind.
+Damage both(const std::string& kind, const Damage& first, const Damage& then,
+            const std::string& error) {
+    return {kind,
+            [=](Pack pack) { return then.spoiled(*Pack::decode(first.spoiled(std::move(pack)))); },
+            {error, kFailure}};
 }
 
 // Each kind, shown on the pack of this module.
@@ -368,13 +379,21 @@ std::vector<ModuleRow> moduleRows() {
     std::vector<ModuleRow> rows;
     for (Damage& damage : damages("chef")) rows.push_back({"chef", Movie::chef, std::move(damage)});
     for (ModuleRow row : {
+             ModuleRow{
+                 "gallery", Movie::gallery,
+                 renamed("a gallery page without a photo's place", "AlbumPage{job: chef}",
+                         "pic1MC_chef",
+                         "KXGallery has no child named strip.page_chef.pic1MC_chef on frame 1")},
+             // The holder is asked on its own page: one of its name on another does not answer.
              ModuleRow{"gallery", Movie::gallery,
-                       renamed("a gallery page without a photo's place", "AlbumPage{job: chef}",
-                               "pic1MC_chef",
-                               "AlbumPage{job: chef} has no child named pic1MC_chef on frame 1")},
+                       both("a gallery page whose photo's place is on another page",
+                            standIn("", "ScrollMC_Gallery", "page_chef", "AlbumPage{job: chef}",
+                                    "pic1MC_chef", ""),
+                            relabelled("", "AlbumPage{job: farmer}", {{"", "pic1MC_chef"}}, ""),
+                            "KXGallery has no child named strip.page_chef.pic1MC_chef on frame 1")},
              ModuleRow{"chef", Movie::chef,
                        renamed("a door without Vinka in it", "HallDoor", "doorVinka",
-                               "HallDoor shows no clip named doorVinka on frame 2")},
+                               "KXChefProffession shows no clip named door.doorVinka on frame 1")},
              ModuleRow{"chef", Movie::chef,
                        renamed("a door without its label", "HallDoor", "open",
                                "HallDoor has no frame open")},
@@ -449,7 +468,24 @@ std::vector<ModuleRow> moduleRows() {
              ModuleRow{"artist", Movie::artist,
                        misnamed("a seventh canvas", "ScrollMC3_Artist", "canvas1", "canvas7")},
              // A child that code asks of a clip inside a clip is checked there, by its path.
-             ModuleRow{"chef", Movie::chef, hintWithoutTheMouseLeft()},
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a mouse bubble whose hint has no mouse left", "MouseBubble", "hint",
+                               "MouseHint", "left",
+                               "Step3_Chef shows no clip named bubbleV.hint.left on frame 1")},
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a door whose Vinka is only in another door", "KXChefProffession",
+                               "door", "HallDoor", "doorVinka",
+                               "KXChefProffession shows no clip named door.doorVinka on frame 1")},
+             ModuleRow{"artist", Movie::artist,
+                       standIn("a wish bubble whose tool is only in another hint",
+                               "WishBubble{hint: BeachWish}", "hint", "BeachWish", "tool",
+                               "Step3_Artist shows no clip named bubbleV.hint.tool on frame 1")},
+             ModuleRow{"architect", Movie::architect,
+                       standIn("a walk to the drawing whose figure holds no camera",
+                               "VinkaGoBack2_Step4_Architect", "baby",
+                               "VinkaCamera_Step4_Architect", "cam",
+                               "VinkaGoBack2_Step4_Architect shows no clip named baby.cam on "
+                               "frame 7")},
          }) {
         rows.push_back(std::move(row));
     }

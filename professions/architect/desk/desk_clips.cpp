@@ -13,9 +13,11 @@ namespace {
 // Where the close-up of her measuring is shown, from its frame 2.
 constexpr char kCloseUp[] = "cam";
 constexpr int kCloseUpShown = 2;
-// The camera in her hands at the drawing, which snaps from frame 10.
-constexpr char kHeldCamera[] = "cam";
+// The camera in the hands of the figure that works at the drawing, which snaps from frame 10 once
+// her pose is on frame 7.
+constexpr char kHeldCamera[] = "baby.cam";
 constexpr int kSnaps = 10;
+constexpr int kAims = 7;
 
 // Walks in which she works at the drawing: on each frame of `works` a new `baby` is the figure
 // that works, from its frame 2; from `back` she walks back, dressed again.
@@ -45,11 +47,16 @@ std::vector<kit::Need> ADStep4::clipNames() {
     kit::add(rows, kit::namesOf(walkRoles(), kit::Where::holder));
     kit::add(rows, kit::namesOf(drawingRoles(), kit::Where::timeline));
     rows.push_back({kSymbol, kCloseUp, {kCloseUpShown}});
-    rows.push_back({pose("Camera"), kHeldCamera, {kSnaps}});
     for (const Walk& walk : workingWalks()) {
         for (const int frame : walk.works)
             rows.push_back({walk.scene, kFigure, {kWorkStarts}, frame});
     }
+    const Walk& withCamera = workingWalks().front();
+    rows.push_back({.clip = withCamera.scene,
+                    .child = kHeldCamera,
+                    .frames = {kSnaps},
+                    .on = withCamera.works.front(),
+                    .holderOn = kAims});
     return rows;
 }
 
@@ -133,9 +140,7 @@ kit::Roles<ADStep4> ADStep4::drawingRoles() {
         goOn(self);
         self.clip(kCloseUp).gotoAndStop(1);
     };
-    const auto snap = [](Self& self) {
-        self.clip("vinkaMC." + std::string(kHeldCamera)).gotoAndPlay(kSnaps);
-    };
+    const auto snap = [](Self& self) { self.vinka_.clip()->clip(kHeldCamera).gotoAndPlay(kSnaps); };
     const auto written = [](Self& self) { self.stopSound(SOUND_WRITING); };
     const auto laughed = [goOn](Self& self) {
         self.stopSound(SOUND_LAUGH);
@@ -144,7 +149,7 @@ kit::Roles<ADStep4> ADStep4::drawingRoles() {
     // clang-format off
     return {
         {"VinkaWithDistanceMeter", {{28, SOUND_DESIGNISPERFECT}},                 60,                         measured},
-        {pose("Camera"),           {{7, snap}},                                   39,                         goOn},
+        {pose("Camera"),           {{kAims, snap}},                                   39,                         goOn},
         {pose("Write"),            {{2, SOUND_WRITING, When::firstPass}},         passes(12, 2).playingOn(),  written},
         {pose("Write"),            {{"ani1", SOUND_LAUGH, When::firstPass}},      passes(19, 4).from("ani1"), laughed},
         {pose("Erase"),            {{2, SOUND_ERASER}},                           21,                         goOn},

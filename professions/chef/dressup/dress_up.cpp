@@ -19,8 +19,8 @@ constexpr char kHandAway[] = "none";
 constexpr char kHandOnDoor[] = "door";
 constexpr char kHandOnVinka[] = "vinka";
 constexpr char kKnockAgain[] = "knockAnim";
-// What the door shows her coming in by, and the clock's hatch.
-constexpr char kComingIn[] = "doorVinka";
+// What the open door shows her coming in by, and the clock's hatch.
+constexpr char kComingIn[] = "door.doorVinka";
 constexpr char kHatch[] = "cuckooClock.cuckoo";
 
 }  // namespace
@@ -62,9 +62,8 @@ std::vector<kit::Need> KXChefProffession::names() {
                                              {"knock", {2, kKnockAgain}},
                                              {"scoreTxt", {}, 1, true},
                                              {"vinkaHit", {}, 1, true}}));
-    // She comes in through the open door, which shows her only on its second frame: no path from
-    // the screen reaches her, so she is named on the clip that holds her.
-    rows.push_back({"HallDoor", kComingIn, {2}, 2});
+    // She comes in through the door once it is open, the only frame that shows her.
+    rows.push_back({.clip = kSymbol, .child = kComingIn, .frames = {2}, .holderOn = kDoorOpen});
     // The cuckoo comes out of the clock's hatch.
     rows.push_back({kSymbol, kHatch, {kCuckooOut, kHatchShut}});
     return rows;
