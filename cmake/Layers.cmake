@@ -21,7 +21,8 @@ endfunction()
 
 # vinka_tests(<name> [USES targets...])
 #
-# One GoogleTest program of the *_test.cpp files in the current folder.
+# One GoogleTest program of the *_test.cpp files in the current folder. A test that waits for ever
+# fails after 20 minutes rather than stalling the run.
 function(vinka_tests name)
     cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS *_test.cpp)
@@ -29,7 +30,7 @@ function(vinka_tests name)
     set_target_properties(${name}-test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     target_link_libraries(${name}-test PRIVATE ${ARG_USES} GTest::gmock_main)
     gtest_discover_tests(${name}-test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60)
+                         DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt.

@@ -33,14 +33,17 @@ public:
     };
 
     const Pack& pack;
+    const std::optional<Frame>& holderOn;
 
     Found find(const std::vector<Layer>& layers, int frame, std::string_view path) const {
         const size_t dot = path.find('.');
         const Found found = onTimeline(layers, frame, path.substr(0, dot));
         if (!found.layer || dot == path.npos) return found;
+        const std::string_view rest = path.substr(dot + 1);
         const Timeline* shown = shownBy(found);
-        return shown ? find(shown->layers, startOf(found), path.substr(dot + 1))
-                     : find(found.layer->layers, found.frame, path.substr(dot + 1));
+        if (!shown) return find(found.layer->layers, found.frame, rest);
+        const bool holds = rest.find('.') == rest.npos;
+        return find(shown->layers, holds && holderOn ? holderOn->in(*shown) : startOf(found), rest);
     }
 
     const Timeline* shownBy(Found found) const {
@@ -112,16 +115,19 @@ const Picture& Assets::picture(std::string_view name) const {
     throw std::logic_error("no picture named " + std::string(name));
 }
 
-const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, int frame) const {
-    const Finder finder{pack};
+const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, int frame,
+                                 const std::optional<Frame>& holderOn) const {
+    const Finder finder{pack, holderOn};
     const Finder::Found found = finder.find(outer.layers, frame, child);
     if (const Timeline* shown = found.layer ? finder.shownBy(found) : nullptr) return *shown;
     throw std::logic_error(outer.name + " shows no clip named " + std::string(child) +
                            " on frame " + std::to_string(frame));
 }
 
-const Layer& Assets::layer(const Timeline& outer, std::string_view child, int frame) const {
-    if (const Finder::Found found = Finder{pack}.find(outer.layers, frame, child); found.layer)
+const Layer& Assets::layer(const Timeline& outer, std::string_view child, int frame,
+                           const std::optional<Frame>& holderOn) const {
+    if (const Finder::Found found = Finder{pack, holderOn}.find(outer.layers, frame, child);
+        found.layer)
         return *found.layer;
     throw std::logic_error(outer.name + " has no child named " + std::string(child) + " on frame " +
                            std::to_string(frame));
@@ -153,11 +159,11 @@ void lookFor(const Assets& assets, const std::vector<Need>& needs) {
             continue;
         }
         if (need.anyChild) {
-            assets.layer(clip, need.child, need.on);
+            assets.layer(clip, need.child, need.on, need.holderOn);
             continue;
         }
         const Timeline& shown =
-            need.child.empty() ? clip : assets.timeline(clip, need.child, need.on);
+            need.child.empty() ? clip : assets.timeline(clip, need.child, need.on, need.holderOn);
         for (const Frame& frame : need.frames) frame.in(shown);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/node.h"
 
 namespace engine {
@@ -35,21 +37,6 @@ inline void tellAsked(const Asked& asked) {
     if (askedWatcher && !unheard) askedWatcher(asked);
 }
 
-// A pack, and the stage on which its contents come to life.
-struct Assets {
-    Stage& stage;
-    const Pack& pack;
-
-    // It is an error to ask for what the pack lacks.
-    const Timeline& timeline(std::string_view name) const;
-    const Picture& picture(std::string_view name) const;
-    // The clip shown under that instance name or path inside the timeline, as `Node::clip` finds
-    // it in a clip of that timeline just built on that frame.
-    const Timeline& timeline(const Timeline& outer, std::string_view child, int frame = 1) const;
-    // The same for any child, as `Node::child` finds it: a clip, a picture or a group.
-    const Layer& layer(const Timeline& outer, std::string_view child, int frame = 1) const;
-};
-
 // A frame by its number or its label.
 class Frame {
 public:
@@ -72,6 +59,24 @@ private:
     std::string label_;
 };
 
+// A pack, and the stage on which its contents come to life.
+struct Assets {
+    Stage& stage;
+    const Pack& pack;
+
+    // It is an error to ask for what the pack lacks.
+    const Timeline& timeline(std::string_view name) const;
+    const Picture& picture(std::string_view name) const;
+    // The clip shown under that instance name or path inside the timeline, as `Node::clip` finds
+    // it in a clip of that timeline just built on that frame. Each clip on the path is on the
+    // frame it starts on, but the one that holds the child is on `holderOn` where that is given.
+    const Timeline& timeline(const Timeline& outer, std::string_view child, int frame = 1,
+                             const std::optional<Frame>& holderOn = {}) const;
+    // The same for any child, as `Node::child` finds it: a clip, a picture or a group.
+    const Layer& layer(const Timeline& outer, std::string_view child, int frame = 1,
+                       const std::optional<Frame>& holderOn = {}) const;
+};
+
 // What code will ask of the pack by name during play: a clip, or the clip that it shows under an
 // instance name or path, and frames or labels of that.
 struct Need {
@@ -87,6 +92,9 @@ struct Need {
     // on any frame, starts with one of `prefixes` unless it is one of `members`.
     std::vector<std::string> prefixes;
     std::vector<std::string> members;
+    // For a path through clips, the frame that code sends the last of them to before it asks
+    // that clip for the child: "bubbleV.hint.left" with the hint on its "Mouse_One".
+    std::optional<Frame> holderOn;
 };
 
 // Looks for all of it at once, so that a pack that lacks any of it fails as it loads, not in play.

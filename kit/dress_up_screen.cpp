@@ -45,8 +45,8 @@ std::vector<Need> DressUpScreen::names(std::string_view symbol, const Setup& set
     for (std::string_view way : setup.waysOut)
         rows.push_back({clip, std::string(way), {}, 1, true});
     kit::add(rows, cameraNames(clip, setup.cameraButton));
-    rows.push_back({"DoneHolder", "btnDone"});
-    rows.push_back({"DoneArrives", "", {2}});
+    // Done comes inside the holder of the same name.
+    rows.push_back({clip, "btnDone.btnDone", {2}});
     return rows;
 }
 

@@ -50,13 +50,6 @@ std::optional<Item> itemOf(Slot slot, int count, std::string_view button) {
 
 }  // namespace
 
-std::optional<Item> Item::named(std::string_view button) {
-    for (const SlotNames& names : kSlots) {
-        if (const auto item = itemOf(names.slot, 9, button)) return item;
-    }
-    return std::nullopt;
-}
-
 std::optional<Item> Item::in(const Category& category, std::string_view button) {
     return itemOf(category.slot, category.items, button);
 }

@@ -19,8 +19,6 @@ struct Item {
     int number;
     float hue = 0;
 
-    // Of any category, with a number from 1 to 9.
-    static std::optional<Item> named(std::string_view button);
     // Only of that category, and within its count.
     static std::optional<Item> in(const Category& category, std::string_view button);
     std::string label() const;  // "fr_top3"

@@ -83,8 +83,12 @@ if(VINKA_CHECKED)
     # libogg shifts bytes into an int's sign bit on reading bits; the compilers the build uses take
     # it as intended. The sanitizers check all the rest.
     target_compile_options(vorbis PRIVATE -fno-sanitize=shift)
-    # clang also takes libogg's adding nothing to a buffer not yet made for a fault.
+    # clang also takes libogg's adding nothing to a buffer not yet made, in its search for a page,
+    # for a fault.
     if(CMAKE_C_COMPILER_ID STREQUAL Clang)
-        target_compile_options(vorbis PRIVATE -fno-sanitize=pointer-overflow)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/vorbis-unchecked.txt
+             CONTENT "[pointer-overflow]\nfun:ogg_sync_pageseek\n")
+        target_compile_options(vorbis PRIVATE
+                               -fsanitize-ignorelist=${PROJECT_BINARY_DIR}/vorbis-unchecked.txt)
     endif()
 endif()

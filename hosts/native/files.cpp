@@ -1,6 +1,8 @@
 #include "hosts/native/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -62,6 +64,35 @@ private:
     bool renamed_ = false;
 };
 
+// The name Beside gives a file made for `file`: a dot, its name, a dot and eight hex digits.
+bool isBesideName(const std::string& name, const std::string& file) {
+    const std::string start = "." + file + ".";
+    return name.size() == start.size() + 8 && name.compare(0, start.size(), start) == 0 &&
+           name.find_first_not_of("0123456789abcdef", start.size()) == std::string::npos;
+}
+
+// What a write cut off by the process's end left of `file`: whole files of Beside's naming that
+// the folder's owner owns. Anything else at such a name (a link, a pipe, a folder) stays as it is.
+void removeLeftovers(const fs::path& file) {
+    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    struct stat owner;
+    DIR* entries = fstat(folder, &owner) == 0 ? fdopendir(folder) : nullptr;
+    if (!entries) {
+        close(folder);
+        return;
+    }
+    const std::string name = file.filename().string();
+    while (const dirent* entry = readdir(entries)) {
+        struct stat at;
+        if (isBesideName(entry->d_name, name) &&
+            fstatat(folder, entry->d_name, &at, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(at.st_mode) &&
+            at.st_nlink == 1 && at.st_uid == owner.st_uid)
+            unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(entries);
+}
+
 }  // namespace
 
 std::optional<engine::Bytes> readWhole(const fs::path& file, size_t limit) {
@@ -77,6 +108,7 @@ std::optional<engine::Bytes> readWhole(const fs::path& file, size_t limit) {
 bool replaceWhole(const fs::path& file, const engine::Bytes& bytes) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
+    removeLeftovers(file);
     Beside beside(file);
     return beside.write(bytes) && beside.renameOver(file);
 }

@@ -19,6 +19,12 @@ bool isCanvas(const kit::Node* node) {
     return node && CanvasPanel::kCanvasNames.of(node->name);
 }
 
+// A swipe that ends on any canvas, the easel's own among them, keeps its moves: the tap after it
+// chooses nothing.
+bool endsOnACanvas(const kit::Node* node) {
+    return node && node->name.find(CanvasPanel::kCanvasNames.word) != std::string::npos;
+}
+
 }  // namespace
 
 CanvasPanel::CanvasPanel(kit::Screen& screen, bool panned, std::function<bool()> enabled)
@@ -69,7 +75,8 @@ void CanvasPanel::countMoves(const kit::Node& pressed) {
     engine::Pointer& pointer = screen_.stage().pointer();
     const auto released = [this, &pointer, &pressed] {
         const kit::Node* under = pointer.target();
-        if (!isCanvas(under) || (under == &pressed && touchCnt_ < kMovesOfASwipe)) touchCnt_ = 0;
+        if (!endsOnACanvas(under) || (under == &pressed && touchCnt_ < kMovesOfASwipe))
+            touchCnt_ = 0;
     };
     pointer.follow(
         *container_, [this](kit::Point) { ++touchCnt_; }, released);

@@ -135,6 +135,14 @@ TEST_F(Artist, ThePaletteBringsANewPictureAndASwipeChoosesNoCanvas) {
            expect tf x=-241.5
            drag 180 746 200 746 6
            expect canvas label=fr_canvas1)");
+    // A swipe that ends on the easel's own canvas keeps its moves: the next tap chooses nothing,
+    // and clears them for the one after.
+    run(R"(drag canvas4 canvas 6
+           wait 40
+           tap canvas2
+           expect canvas label=fr_canvas1
+           tap canvas2
+           expect canvas label=fr_canvas2)");
 }
 
 }  // namespace

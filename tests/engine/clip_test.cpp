@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 
 #include "bench.h"
@@ -175,28 +176,43 @@ TEST_F(Clips, AChildIsFoundInTheTimelineByItsPathAsInTheBuiltClip) {
                   {.frame = 1},
                   {.frame = 3, .kind = Showing::Kind::clip, .index = 1, .startFrame = 8}}}}});
     const Timeline& later = pack.clips.back();
+    // What the timeline shows under each path on frames 1 to 4, and what the built clip finds
+    // there: only a path that names the clip that a child is in finds it in the timeline.
+    const struct {
+        const char* child;
+        std::array<const char*, 4> shown, built;
+    } cases[] = {
+        {"late", {"", "", "Outer", "Outer"}, {"", "", "Outer", "Outer"}},
+        {"swap", {"", "", "Outer", "Outer"}, {"", "", "Outer", "Outer"}},
+        {"late.kid", {"", "", "Inner", "Inner"}, {"", "", "Inner", "Inner"}},
+        {"kid", {"", "", "", ""}, {"", "", "Inner", "Inner"}},  // a namesake inside `late`
+        {"swap.kid", {"", "", "", ""}, {"", "", "", ""}},       // past the end of its `kid`
+        {"back", {"", "", "", ""}, {"", "", "", ""}},
+        {"swap.back", {"", "", "", ""}, {"", "", "", ""}},  // a group, no clip
+        {"late.back", {"", "", "", ""}, {"", "", "", ""}},
+    };
     for (int frame = 1; frame <= later.frames; ++frame) {
         Clip built(assets, later);
         built.gotoAndStop(frame);
-        for (const char* child :
-             {"late", "swap", "kid", "back", "swap.back", "swap.kid", "late.kid", "late.back"}) {
-            const Clip* clip = built.findClip(child);
+        for (const auto& c : cases) {
             std::string found;
             try {
-                found = assets.timeline(later, child, frame).name;
+                found = assets.timeline(later, c.child, frame).name;
             } catch (const std::logic_error&) {
             }
-            // Only by a path that names the clip that it is in.
-            const bool walked = !std::string_view(child).starts_with("kid") &&
-                                !std::string_view(child).starts_with("back");
-            EXPECT_EQ(found, clip && walked ? clip->symbol() : "")
-                << child << " on frame " << frame;
+            const Clip* clip = built.findClip(c.child);
+            EXPECT_EQ(found, c.shown[frame - 1]) << c.child << " on frame " << frame;
+            EXPECT_EQ(clip ? clip->symbol() : "", c.built[frame - 1])
+                << c.child << " on frame " << frame;
         }
     }
     EXPECT_THROW(assets.timeline(later, "swap"), std::logic_error);  // nothing there yet
     EXPECT_EQ(&assets.timeline(later, "swap", 3), &pack.clips[1]);
     EXPECT_EQ(&assets.timeline(later, "late.kid", 4), &pack.clips[0]);
     EXPECT_THROW(assets.timeline(later, "swap.kid", 4), std::logic_error);  // sent past its end
+    // Unless code sends the clip that holds it back first.
+    EXPECT_EQ(&assets.timeline(later, "swap.kid", 4, Frame("start")), &pack.clips[0]);
+    EXPECT_THROW(assets.timeline(later, "swap.kid", 4, Frame("nowhere")), std::logic_error);
 }
 
 TEST_F(Clips, AFamilyFailsOnALayerThatStartsAlikeAnywhereInside) {

@@ -22,6 +22,9 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
 
 TEST(Files, AFailedWriteKeepsTheEarlierFileAndLeavesNothingBehind) {
     const TemporaryFolder folder;
+    // So that where nothing can be written it is the folder's doing, not that of the way to it.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
     HeadlessHost host({.data = folder.path() / "not/yet/there"});
     EXPECT_FALSE(host.readFile("store"));
     ASSERT_TRUE(host.writeFile("store", {1, 2}));

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "engine/image.h"
 #include "failing_folder.h"
@@ -20,21 +24,46 @@ struct Kind {
     const char* file;
     std::shared_ptr<void> (*make)(const fs::path& folder, const fs::path& outside);
     bool written = true;
+    // What the write is to take away from the folder.
+    const char* removed = nullptr;
 };
 
 fs::path besideOf(const fs::path& folder, const char* file) {
     return folder / (std::string(file) + ".new");
 }
 
+// A pipe with a reader that drains it while it lives: a write through it goes through, where
+// without one it would wait for ever.
+std::shared_ptr<void> drainedPipe(const fs::path& at) {
+    struct Drain {
+        int fd;
+        std::atomic<bool> done = false;
+        std::thread reader;
+        explicit Drain(int fd) : fd(fd) {
+            reader = std::thread([this] {
+                char bytes[4096];
+                while (!done)
+                    if (read(this->fd, bytes, sizeof bytes) <= 0) usleep(1000);
+            });
+        }
+        ~Drain() {
+            done = true;
+            reader.join();
+            close(fd);
+        }
+    };
+    mkfifo(at.c_str(), 0666);
+    return std::make_shared<Drain>(open(at.c_str(), O_RDONLY | O_NONBLOCK));
+}
+
 const Kind kKinds[] = {
     {"a pipe beside the photo", kPhoto,
-     [](auto& folder, auto&) {
-         mkfifo(besideOf(folder, kPhoto).c_str(), 0666);
-         return std::shared_ptr<void>();
-     }},
+     [](auto& folder, auto&) { return drainedPipe(besideOf(folder, kPhoto)); }},
     {"a pipe beside the store", kStore,
-     [](auto& folder, auto&) {
-         mkfifo(besideOf(folder, kStore).c_str(), 0666);
+     [](auto& folder, auto&) { return drainedPipe(besideOf(folder, kStore)); }},
+    {"a second name beside the store of a file outside the folder", kStore,
+     [](auto& folder, auto& outside) {
+         fs::create_hard_link(outside / "kept", besideOf(folder, kStore));
          return std::shared_ptr<void>();
      }},
     {"a link from beside the photo to the photo", kPhoto,
@@ -62,6 +91,14 @@ const Kind kKinds[] = {
          fs::create_directory(besideOf(folder, kPhoto));
          return std::shared_ptr<void>();
      }},
+    // What a write cut off by the game's end leaves, and a link that only looks like it.
+    {"a file left from a write of the photo that did not end", kPhoto,
+     [](auto& folder, auto& outside) {
+         hosts::replaceWhole(folder / ".imggg.png.0123abcd", {6});
+         fs::create_symlink(outside / "kept", folder / ".imggg.png.89abcdef");
+         return std::shared_ptr<void>();
+     },
+     true, ".imggg.png.0123abcd"},
     {"a full disk", kStore,
      [](auto&, auto&) -> std::shared_ptr<void> { return std::make_shared<FullDisk>(); }, false},
     {"a folder that cannot be written", kPhoto,
@@ -90,8 +127,8 @@ std::map<std::string, std::string> contentsOf(const fs::path& folder) {
 
 // The camera's click writes the photo (and the store); the map notes in the store that its
 // tutorial has been seen. Whatever is in the folder, the game goes on and writes through nothing
-// that it finds there; it leaves nothing of its own behind; and where it cannot write, the earlier
-// file stays.
+// that it finds there; it leaves nothing of its own behind, and takes away what an earlier write
+// left; and where it cannot write, the earlier file stays.
 TEST(DataFolder, IsWrittenOnlyThroughFilesOfTheGamesOwnMaking) {
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
@@ -107,7 +144,8 @@ TEST(DataFolder, IsWrittenOnlyThroughFilesOfTheGamesOwnMaking) {
 
         const auto earlier = player.host().readFile(kind.file);
         std::shared_ptr<void> made = kind.make(folder, outside.path());
-        const auto planted = contentsOf(folder);
+        auto planted = contentsOf(folder);
+        if (kind.removed) planted.erase(kind.removed);
         player.run(photo ? "tap btnCamera\nwait 30"
                          : "open Selection_Plumdash\nawait clip Tutorial");
         made.reset();

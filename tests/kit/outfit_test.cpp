@@ -12,6 +12,14 @@ namespace {
 const Outfit kDressOnTop{{Slot::top, "default"}, {Slot::bottom, "default"}};
 const Outfit kDressApart{{Slot::dress, "blank"}, {Slot::top, "default"}, {Slot::bottom, "default"}};
 
+// What a tap on that button of a strip of six dresses, tops or bottoms wears.
+Item tapped(std::string_view button) {
+    for (const Slot slot : {Slot::dress, Slot::top, Slot::bottom}) {
+        if (const auto item = Item::in({slot}, button)) return *item;
+    }
+    throw std::logic_error("no item " + std::string(button));
+}
+
 std::string clothes(const Outfit& outfit) {
     std::string text;
     for (const Slot slot : {Slot::dress, Slot::top, Slot::bottom}) {
@@ -35,11 +43,9 @@ TEST(Outfit, DressTopAndBottomDisplaceEachOther) {
         {kDressApart, {"bottom2", "dress3_2", "top4"}, "blank|fr_top4|default|"},
     };
     for (auto [outfit, taps, worn] : cases) {
-        for (const auto tap : taps) outfit.wear(Item::named(tap).value());
+        for (const auto tap : taps) outfit.wear(tapped(tap));
         EXPECT_EQ(clothes(outfit), worn);
     }
-    for (const auto name : {"btnN", "btn1", "top", "top1_4", "hairMC2"})
-        EXPECT_FALSE(Item::named(name)) << name;
 }
 
 TEST(Family, TakesApartOnlyTheNamesThatItsCodeServes) {
@@ -79,7 +85,7 @@ TEST(Family, TakesApartOnlyTheNamesThatItsCodeServes) {
     // A strip's button is only of its own category, and within its count.
     const Category dresses{Slot::dress, "Dress_Police", 4};
     EXPECT_EQ(Item::in(dresses, "dress4_3")->number, 4);
-    for (const auto name : {"dress5", "cap1", "top1", "dress4_4"})
+    for (const auto name : {"dress5", "cap1", "top1", "dress4_4", "btnN", "dress", "dressMC"})
         EXPECT_FALSE(Item::in(dresses, name)) << name;
 }
 
@@ -88,7 +94,7 @@ TEST(Outfit, ARandomOneIsPlainAndEitherADressOrSeparates) {
     int dresses = 0;
     for (int draw = 0; draw < 200; ++draw) {
         Outfit outfit = kDressApart;
-        outfit.wear(*Item::named(draw % 2 ? "dress1_1" : "top1_1"));
+        outfit.wear(tapped(draw % 2 ? "dress1_1" : "top1_1"));
         outfit.wearRandom(random, {{Slot::dress, "", 4}, {Slot::top}, {Slot::bottom}});
         EXPECT_THAT(clothes(outfit),
                     testing::MatchesRegex(
@@ -107,10 +113,12 @@ TEST(Outfit, ItsWardrobesNamesHoldAllThatDressingShows) {
                                                    {Slot::top, "TopSlot"},
                                                    {Slot::bottom, "BottomSlot"},
                                                    {Slot::cap, "CapSlot"}};
-    std::vector<std::string> buttons;
+    std::vector<std::pair<std::string, Item>> buttons;
     for (const Category& category : categories) {
-        for (const std::string& label : itemLabels(categories, category.slot))
-            buttons.push_back(label.substr(3) + "_2");
+        for (const std::string& label : itemLabels(categories, category.slot)) {
+            const std::string button = label.substr(3) + "_2";
+            buttons.push_back({button, Item::in(category, button).value()});
+        }
     }
     for (const Outfit& start : {kDressOnTop, kDressApart}) {
         std::map<std::string, std::vector<engine::Frame>> named;
@@ -118,11 +126,11 @@ TEST(Outfit, ItsWardrobesNamesHoldAllThatDressingShows) {
             EXPECT_NE(row.clip, "CapBackSlot");
             named[row.clip] = row.frames;
         }
-        for (const std::string& first : buttons) {
-            for (const std::string& then : buttons) {
+        for (const auto& [first, firstItem] : buttons) {
+            for (const auto& [then, thenItem] : buttons) {
                 Outfit outfit = start;
-                outfit.wear(*Item::named(first));
-                outfit.wear(*Item::named(then));
+                outfit.wear(firstItem);
+                outfit.wear(thenItem);
                 for (const auto& [slot, piece] : pieces) {
                     const std::string& label = outfit[slot].label;
                     if (label.empty()) continue;

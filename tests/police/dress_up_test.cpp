@@ -81,7 +81,7 @@ TEST_F(DressUp, OffersAllItsButtons) {
     for (int category = 0; category < 8; ++category) {
         awaitStrip();
         player.node("mc2").visit([&](engine::Node& node) {
-            const auto item = kit::Item::named(node.name);
+            const auto item = kit::Item::in(dressUp().strip.currentSelection(), node.name);
             if (!item) return;
             ++buttons;
             kit::Outfit outfit = plain("blank");

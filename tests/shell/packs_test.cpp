@@ -200,24 +200,67 @@ Damage renamed(const std::string& kind, const std::string& clipName, const std::
             {error, kFailure}};
 }
 
-// A pack in which the first layer of that name in that clip, unnamed if `from` is empty, is named
-// `to`.
-Damage misnamed(const std::string& kind, const std::string& clipName, const std::string& from,
-                const std::string& to) {
+// A pack in which that clip's first layer of each name, unnamed for an empty one, is renamed in
+// turn.
+Damage relabelled(const std::string& kind, const std::string& clipName,
+                  const std::vector<std::pair<std::string, std::string>>& renames,
+                  const std::string& error) {
     return {kind,
             by([=](Pack& pack) {
                 for (engine::Timeline& clip : pack.clips) {
                     if (clip.name != clipName) continue;
-                    if (!visitLayers(clip.layers, [&](Layer& layer) {
-                            if (layer.name != from) return false;
-                            layer.name = to;
-                            return true;
-                        }))
-                        throw std::logic_error(clipName + " has no " + from);
+                    for (const auto& [from, to] : renames) {
+                        if (!visitLayers(clip.layers, [&](Layer& layer) {
+                                if (layer.name != from) return false;
+                                layer.name = to;
+                                return true;
+                            }))
+                            throw std::logic_error(clipName + " has no " + from);
+                    }
                 }
             }),
-            {clipName + " has a layer " + to + " that is none of the names that its code serves",
-             kFailure}};
+            {error, kFailure}};
+}
+
+// A pack in which the first layer of that name in that clip, unnamed if `from` is empty, is named
+// `to`, as one of a family that it is not.
+Damage misnamed(const std::string& kind, const std::string& clipName, const std::string& from,
+                const std::string& to) {
+    return relabelled(
+        kind, clipName, {{from, to}},
+        clipName + " has a layer " + to + " that is none of the names that its code serves");
+}
+
+// The chef's mouse bubble with a hint that has both mice's labels but no mouse left to show.
+Damage hintWithoutTheMouseLeft() {
+    return {"a mouse bubble whose hint has no mouse left",
+            by([](Pack& pack) {
+                const auto hint =
+                    std::find_if(pack.clips.begin(), pack.clips.end(),
+                                 [](const auto& clip) { return clip.name == "MouseHint"; });
+                const int shown = static_cast<int>(hint - pack.clips.begin());
+                engine::Timeline copy = *hint;
+                copy.name = "MouseHintCopy";
+                visitLayers(copy.layers, [](Layer& layer) {
+                    if (layer.name == "left") layer.name = "renamed";
+                    return false;
+                });
+                // Just after the hint, as a clip shows only those before it.
+                pack.clips.insert(pack.clips.begin() + shown + 1, std::move(copy));
+                for (engine::Timeline& clip : pack.clips) {
+                    visitLayers(clip.layers, [&](Layer& layer) {
+                        for (engine::Showing& showing : layer.showings) {
+                            if (showing.kind != engine::Showing::Kind::clip) continue;
+                            if (showing.index > shown) ++showing.index;
+                            if (clip.name == "MouseBubble" && layer.name == "hint" &&
+                                showing.index == shown)
+                                showing.index = shown + 1;
+                        }
+                        return false;
+                    });
+                }
+            }),
+            {"Step3_Chef shows no clip named bubbleV.hint.left on frame 1", kFailure}};
 }
 
 // Each kind, shown on the pack of this module.
@@ -405,11 +448,14 @@ std::vector<ModuleRow> moduleRows() {
                        misnamed("a fifth carrot", "Step3_Farmer", "", "carrot5")},
              ModuleRow{"artist", Movie::artist,
                        misnamed("a seventh canvas", "ScrollMC3_Artist", "canvas1", "canvas7")},
+             // A child that code asks of a clip inside a clip is checked there, by its path.
+             ModuleRow{"chef", Movie::chef, hintWithoutTheMouseLeft()},
          }) {
         rows.push_back(std::move(row));
     }
     // A child is checked by the path that code walks: the Done button inside the holder does not
-    // answer for the holder that each dress-up asks for.
+    // answer for the holder that each dress-up asks for, nor another layer of the holder's name
+    // for the holder.
     for (const auto& [module, movie, screen] : {
              std::tuple{"chef", Movie::chef, "KXChefProffession"},
              {"doctor", Movie::doctor, "KXDoctorProffession"},
@@ -418,10 +464,14 @@ std::vector<ModuleRow> moduleRows() {
              {"artist", Movie::artist, "ArtistProfession"},
              {"architect", Movie::architect, "VivadaraProfession"},
          }) {
-        rows.push_back(
-            {module, movie,
-             renamed(std::string("a dress-up without its Done holder: ") + screen, screen,
-                     "btnDone", std::string(screen) + " has no child named btnDone on frame 1")});
+        const std::string clip = screen;
+        rows.push_back({module, movie,
+                        renamed("a dress-up without its Done holder: " + clip, clip, "btnDone",
+                                clip + " has no child named btnDone on frame 1")});
+        rows.push_back({module, movie,
+                        relabelled("a dress-up whose Done holder is a namesake: " + clip, clip,
+                                   {{"btnDone", "btnDoneX"}, {"", "btnDone"}},
+                                   clip + " shows no clip named btnDone.btnDone on frame 1")});
     }
     return rows;
 }

@@ -48,9 +48,11 @@ std::vector<kit::Need> Step3_Chef::names() {
     }
     rows.push_back({kSymbol, "DMouse", coats});
     rows.push_back({kSymbol, std::string(kBubble) + "." + kHint, {kOneMouse, kBothMice}});
-    // The mouse left is there only on the hint's second frame, which no path from the screen
-    // reaches: it is named on the clip that holds it.
-    rows.push_back({"MouseHint", kMouseLeft, coats, 2});
+    // The mouse left is there only once the hint shows one mouse.
+    rows.push_back({.clip = kSymbol,
+                    .child = std::string(kBubble) + "." + kHint + "." + kMouseLeft,
+                    .frames = coats,
+                    .holderOn = kOneMouse});
     // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
     for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {
         const std::string symbol = "Trap" + std::to_string(trap);
@@ -167,7 +169,7 @@ void Step3_Chef::dropMouse() {
 void Step3_Chef::afterClapping() {
     vinkaHint(kOneMouse);
     const bool firstLeft = trap_.clip(kFirstIn).currentLabel() != kMice[0].coat;
-    clip(kBubble).clip(kMouseLeft).gotoAndStop(kMice[firstLeft ? 0 : 1].coat);
+    clip(kBubble).clip(kHint).clip(kMouseLeft).gotoAndStop(kMice[firstLeft ? 0 : 1].coat);
     clip("hand").gotoAndStop(1);
 }
 
