@@ -84,18 +84,26 @@ std::string lastModule(const Player& player) {
 }
 
 // Wherever random play starts, with a way out under way or the exit question open, it ends in the
-// module that it was sent to and leaves nothing under way, and it never ends the game.
+// module that it was sent to and leaves nothing under way, and it never ends the game. A monkey
+// shorter than the way out that came before it waits for that to land.
 TEST(RandomPlay, EndsWhereItWasSentAndNeverEndsTheGame) {
     struct Row {
         std::string start, entry, before, play;
+        uint32_t firstSeed = 1, lastSeed = 6;
     };
     const Row rows[] = {
+        {"leaving", "ArtistDressup", "await btnHome\ntap btnHome", "monkey 1"},
+        {"leaving", "ArtistDressup", "await btnHome\ntap btnHome", "monkey 5"},
         {"leaving", "ArtistDressup", "await btnHome\ntap btnHome", "monkey 60"},
         {"exit question", "Welcome_Plumdash", "back\nawait btnYes", "monkey 300"},
         {"exit question", "Welcome_Plumdash", "back\nawait btnYes", "finish btnPlay"},
+        // The monkey ended on the exit question, which the finish answered yes.
+        {"a monkey's end", "DoctorDressup", "", "monkey 1500\nfinish", 1, 1},
+        // The monkey ended elsewhere, or its last way out landed as the finish began.
+        {"a monkey's end", "FarmerDressup", "", "monkey 3000\nfinish", 21038, 21038},
     };
     for (const Row& row : rows) {
-        for (uint32_t seed = 1; seed <= 6; ++seed) {
+        for (uint32_t seed = row.firstSeed; seed <= row.lastSeed; ++seed) {
             SCOPED_TRACE(row.start + ", " + row.play + ", seed " + std::to_string(seed));
             Player player(wholeGame, {.seed = seed});
             try {
@@ -106,6 +114,23 @@ TEST(RandomPlay, EndsWhereItWasSentAndNeverEndsTheGame) {
             }
             EXPECT_EQ(lastModule(player), row.entry);
         }
+    }
+}
+
+// A finish that cannot come to its end says why.
+TEST(RandomPlay, FinishSaysWhyItStops) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"open Welcome_Plumdash\nfinish",
+         "finish needs a profession: it began in Welcome_Plumdash"},
+        {"open Gallery\nfinish", "finish needs a profession: it began in Gallery"},
+        // Opening the profession again never brings it.
+        {"open FarmerDressup\nfinish noSuchName", "the level-up came twice before noSuchName"},
+    };
+    for (const auto& [script, message] : rows) {
+        Player player(wholeGame);
+        EXPECT_THAT([&] { player.run(script); },
+                    testing::ThrowsMessage<Failure>(testing::HasSubstr(message)))
+            << script;
     }
 }
 

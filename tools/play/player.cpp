@@ -153,6 +153,7 @@ void Player::restart() {
     subject_.reset();
     host_.reset();
     steps_ = 0;
+    touchedAt_.reset();
     markInput();
     subject_ = launcher_(host_, options_.seed);
     host_.pump();  // the first pack arrives before the first step
@@ -160,6 +161,7 @@ void Player::restart() {
 
 void Player::press(Point point) {
     markInput();
+    touchedAt_ = frame();
     stage().pointer().press(kFinger, finger_ = point);
 }
 
@@ -196,6 +198,7 @@ void Player::drag(Point from, Point to, int frames) {
 
 void Player::back() {
     markInput();
+    touchedAt_ = frame();
     stage().backKey();
 }
 

@@ -23,6 +23,9 @@ public:
     virtual engine::Stage& stage() = 0;
     // Starts to load that entry of the movie list. False if there is no such entry.
     virtual bool open(const std::string& entry) = 0;
+    // Whether a module is on its way: the loading screen, a transition out, or one asked for that
+    // has not started.
+    virtual bool loading() { return false; }
 };
 
 using Launcher = std::function<std::unique_ptr<Subject>(engine::Host& host, uint32_t seed)>;
@@ -69,6 +72,8 @@ public:
     // The frames at which that was traced.
     std::vector<int64_t> framesOf(std::string_view kind, std::string_view what) const;
     bool tracedSinceInput(std::string_view kind, std::string_view what) const;
+    // The frame of the last press or back key, none since the start.
+    std::optional<int64_t> touchedAt() const { return touchedAt_; }
     void note(std::string_view kind, std::string_view what);
 
     // Waiting
@@ -108,6 +113,7 @@ private:
     size_t inputMark_ = 0;
     size_t awaitMark_ = 0;
     int64_t steps_ = 0;
+    std::optional<int64_t> touchedAt_;
     engine::Point finger_;
     hosts::HeadlessHost host_;
     std::unique_ptr<Subject> subject_;

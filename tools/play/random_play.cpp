@@ -35,6 +35,10 @@ bool isTheHub(const std::string& module) {
     return module == "Welcome_Plumdash" || module == "Selection_Plumdash";
 }
 
+bool isAProfession(const std::string& module) {
+    return !module.empty() && !isTheHub(module) && module != "Gallery";
+}
+
 bool isBackInTheHub(const Player::Event& event) {
     return event.kind == "module" && isTheHub(event.what);
 }
@@ -237,6 +241,8 @@ private:
 void monkey(Player& player, int frames) {
     Toddler toddler(player, {kYes}, frames);
     Homing homing(player);
+    const std::optional<int64_t> touchedBefore = player.touchedAt();
+    const size_t began = player.trace().size();
     toddler.restUntil([&homing] { return homing.due(); });
     bool settling = false;
     while (!toddler.tired()) {
@@ -274,6 +280,15 @@ void monkey(Player& player, int frames) {
         homing.check();
     }
     player.release();
+    // A way out touched just before a short monkey may not have left yet, and a module may be on
+    // its way.
+    const auto underWay = [&] {
+        const bool loaded = std::any_of(player.trace().begin() + began, player.trace().end(),
+                                        [](const auto& event) { return event.kind == "module"; });
+        return player.subject().loading() ||
+               (touchedBefore && player.frame() < *touchedBefore + kLeavingFrames && !loaded);
+    };
+    for (int frames = 0; frames < Player::kPatience && underWay(); ++frames) player.wait(1);
     homing.comeHome();
 }
 
@@ -284,13 +299,17 @@ void finish(Player& player, const std::string& goal, WaysOut waysOut) {
     forbidden.insert({kLevelUpButton, kYes});
     Toddler toddler(player, forbidden, kFinishFrames);
     Wanderer wanderer(player, toddler);
+    const std::string began = currentModule(player);
+    int levelUps = 0;  // before the goal
     while (!player.touchPoint(goal)) {
         if (toddler.tired()) {
             throw Failure("no " + goal + " after " + std::to_string(kFinishFrames) + " frames");
         }
         if (player.host().asking()) player.answer(false);
         if (goal != kLevelUpButton && player.touchPoint(kLevelUpButton)) {
-            // The end has come before it: the profession starts again.
+            // The end has come before it: the profession starts again, once. A goal that comes only
+            // with the level-up is never reached.
+            if (++levelUps == 2) throw Failure("the level-up came twice before " + goal);
             player.open(currentModule(player));
             wanderer.reopened();
             continue;
@@ -299,7 +318,10 @@ void finish(Player& player, const std::string& goal, WaysOut waysOut) {
         const size_t seen = player.trace().size();
         toddler.play();
         if (std::any_of(player.trace().begin() + seen, player.trace().end(), isBackInTheHub)) {
-            throw Failure("the profession was left");
+            throw Failure(isAProfession(began)
+                              ? "the profession was left"
+                              : "finish needs a profession: it began in " +
+                                    (began.empty() ? std::string("the start screens") : began));
         }
     }
 }

@@ -17,6 +17,13 @@ struct WholeGame : Subject {
         return true;
     }
 
+    bool loading() override {
+        const shell::Shell* shell = game.shell();
+        if (!shell) return false;
+        const shell::ModuleContract* module = shell->loadedObject();
+        return !module || module->TRANSITION_IS_PLAYING;
+    }
+
     app::Game game;
 };
 
