@@ -1,9 +1,9 @@
 #include "engine/clip.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
+#include "engine/family.h"
 #include "engine/stage.h"
 
 namespace engine {
@@ -76,22 +76,18 @@ private:
 };
 
 // The first layer in those layers, and in every clip that they show on any frame, whose name
-// starts with one of the prefixes and is none of the members.
+// the family does not allow. `seen` holds a mark for each clip of the pack already looked in.
 const Layer* outsider(const Pack& pack, const std::vector<Layer>& layers, const Need& need,
-                      std::set<const Timeline*>& seen) {
+                      std::vector<bool>& seen) {
     for (const Layer& layer : layers) {
-        const auto starts = [&](const std::string& prefix) {
-            return layer.name.starts_with(prefix);
-        };
-        if (std::any_of(need.prefixes.begin(), need.prefixes.end(), starts) &&
-            std::find(need.members.begin(), need.members.end(), layer.name) == need.members.end())
-            return &layer;
+        if (!need.family->allows(layer.name)) return &layer;
         if (const Layer* found = outsider(pack, layer.layers, need, seen)) return found;
         for (const Showing& showing : layer.showings) {
             if (showing.kind != Showing::Kind::clip) continue;
-            const Timeline& shown = pack.clips[showing.index];
-            if (!seen.insert(&shown).second) continue;
-            if (const Layer* found = outsider(pack, shown.layers, need, seen)) return found;
+            if (seen[showing.index]) continue;
+            seen[showing.index] = true;
+            if (const Layer* found = outsider(pack, pack.clips[showing.index].layers, need, seen))
+                return found;
         }
     }
     return nullptr;
@@ -151,19 +147,21 @@ void lookFor(const Assets& assets, const std::vector<Need>& needs) {
             continue;
         }
         const Timeline& clip = assets.timeline(need.clip);
-        if (!need.prefixes.empty()) {
-            std::set<const Timeline*> seen{&clip};
+        if (need.family) {
+            std::vector<bool> seen(assets.pack.clips.size());
+            seen[&clip - assets.pack.clips.data()] = true;
             if (const Layer* layer = outsider(assets.pack, clip.layers, need, seen))
                 throw std::logic_error(need.clip + " has a layer " + layer->name +
                                        " that is none of the names that its code serves");
             continue;
         }
+        const std::optional<Frame> holderOn = need.holderFrame();
         if (need.anyChild) {
-            assets.layer(clip, need.child, need.on, need.holderOn);
+            assets.layer(clip, need.child, need.on, holderOn);
             continue;
         }
         const Timeline& shown =
-            need.child.empty() ? clip : assets.timeline(clip, need.child, need.on, need.holderOn);
+            need.child.empty() ? clip : assets.timeline(clip, need.child, need.on, holderOn);
         for (const Frame& frame : need.frames) frame.in(shown);
     }
 }

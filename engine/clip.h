@@ -77,6 +77,8 @@ struct Assets {
                        const std::optional<Frame>& holderOn = {}) const;
 };
 
+struct Family;
+
 // What code will ask of the pack by name during play: a clip, or the clip that it shows under an
 // instance name or path, and frames or labels of that.
 struct Need {
@@ -89,12 +91,23 @@ struct Need {
     bool anyChild = false;      // the child may be a group or a picture, not a clip
     bool picture = false;       // `clip` names a picture instead
     // For a family that code takes apart by name: no layer of `clip`, nor of any clip inside it
-    // on any frame, starts with one of `prefixes` unless it is one of `members`.
-    std::vector<std::string> prefixes;
-    std::vector<std::string> members;
-    // For a path through clips, the frame that code sends the last of them to before it asks
-    // that clip for the child: "bubbleV.hint.left" with the hint on its "Mouse_One".
-    std::optional<Frame> holderOn;
+    // on any frame, that the family does not allow.
+    const Family* family = nullptr;
+    // For a path through clips, the frame or label that code sends the last of them to before it
+    // asks that clip for the child: "bubbleV.hint.left" with the hint on its "Mouse_One".
+    struct HolderOn {
+        HolderOn() = default;
+        HolderOn(int number) : number(number) {}
+        HolderOn(std::string_view label) : label(label) {}
+        HolderOn(const char* label) : label(label) {}
+        int number = 0;
+        std::string_view label;
+    } holderOn;
+
+    std::optional<Frame> holderFrame() const {
+        if (holderOn.number) return Frame(holderOn.number);
+        return holderOn.label.empty() ? std::nullopt : std::optional<Frame>(holderOn.label);
+    }
 };
 
 // Looks for all of it at once, so that a pack that lacks any of it fails as it loads, not in play.

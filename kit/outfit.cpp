@@ -1,5 +1,7 @@
 #include "kit/outfit.h"
 
+#include <algorithm>
+#include <forward_list>
 #include <map>
 
 namespace kit {
@@ -59,9 +61,23 @@ Family itemsOf(const Category& category) {
 }
 
 engine::Need stripNames(const Category& category) {
-    std::vector<std::string> words;
-    for (const SlotNames& names : kSlots) words.push_back(std::string(names.word));
-    return itemsOf(category).only(std::string(category.strip), {}, std::move(words));
+    // A button of any category's word is taken apart as one of this strip's.
+    static constexpr auto kWords = [] {
+        std::array<std::string_view, std::size(kSlots)> words;
+        for (size_t slot = 0; slot < words.size(); ++slot) words[slot] = kSlots[slot].word;
+        return words;
+    }();
+    // Rows point at their family, so each strip's is kept for the rest of the run; there are a
+    // few, one for each slot and count.
+    static std::forward_list<Family> kept;
+    Family family = itemsOf(category);
+    family.words = kWords;
+    auto same = [&](const Family& other) {
+        return other.word == family.word && other.count == family.count;
+    };
+    auto found = std::find_if(kept.begin(), kept.end(), same);
+    if (found == kept.end()) found = kept.insert_after(kept.before_begin(), family);
+    return found->only(std::string(category.strip));
 }
 
 std::string Item::label() const {

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "bench.h"
+#include "engine/family.h"
 
 namespace engine {
 namespace {
@@ -216,7 +217,9 @@ TEST_F(Clips, AChildIsFoundInTheTimelineByItsPathAsInTheBuiltClip) {
 }
 
 TEST_F(Clips, AFamilyFailsOnALayerThatStartsAlikeAnywhereInside) {
-    const Need family{.clip = "Outer", .prefixes = {"ki", "ba"}, .members = {"kid", "back"}};
+    static constexpr std::string_view kWords[] = {"ki", "ba"}, kServed[] = {"kid", "back"};
+    static constexpr Family kKids{.word = "kid", .count = 0, .others = kServed, .words = kWords};
+    const Need family = kKids.only("Outer");
     EXPECT_NO_THROW(lookFor(assets, {family}));
     // In a group of the clip that "kid" shows.
     Layer& inner = pack.clips[0].layers.emplace_back(Layer{.layers = {{.name = "other"}}});
@@ -230,7 +233,8 @@ TEST_F(Clips, AFamilyFailsOnALayerThatStartsAlikeAnywhereInside) {
         },
         std::logic_error);
     // Only inside its own clip: Outer's back is none of Inner's.
-    EXPECT_NO_THROW(lookFor(assets, {{.clip = "Inner", .prefixes = {"back"}}}));
+    static constexpr Family kBacks{.word = "back", .count = 0};
+    EXPECT_NO_THROW(lookFor(assets, {kBacks.only("Inner")}));
 }
 
 // Every index, count and size is checked against what it points into or sizes.

@@ -135,7 +135,7 @@ struct Checked {
         for (const Need& need : needs) {
             if (run.dropped && run.dropped(need)) continue;
             // A family's row forbids names; it asks none.
-            if (!need.prefixes.empty()) continue;
+            if (need.family) continue;
             std::vector<std::string> keys, frameTexts;
             if (need.picture) {
                 pictures.insert(need.clip);
@@ -150,8 +150,8 @@ struct Checked {
                 // Code that asks a path, "bubbleV.hint", is heard asking the clip that shows the
                 // child for it by its path through that clip's groups: two layers of one name in
                 // two groups are two keys.
-                const auto place = placeOf(assets.pack, clip,
-                                           assets.layer(clip, need.child, need.on, need.holderOn));
+                const auto place = placeOf(
+                    assets.pack, clip, assets.layer(clip, need.child, need.on, need.holderFrame()));
                 if (!place) throw std::logic_error("no place of " + need.clip + " " + need.child);
                 const auto& [outer, last] = *place;
                 children.insert({outer, last});
@@ -161,7 +161,7 @@ struct Checked {
                     continue;
                 }
                 childClips.insert({outer, last});
-                shown = &assets.timeline(clip, need.child, need.on, need.holderOn);
+                shown = &assets.timeline(clip, need.child, need.on, need.holderFrame());
             }
             for (const engine::Frame& frame : need.frames) {
                 const int number = frame.in(*shown);

@@ -59,7 +59,7 @@ std::vector<kit::Need> Cells::names(const std::string& screen) {
     }
     for (const char* figure : {kDeskThief, "DthiefMC"}) rows.push_back({screen, figure, labels});
     for (size_t cell = 0; cell < kCells; ++cell) rows.push_back({screen, cellOf(cell), labels});
-    rows.push_back(kCellNames.only(screen, {kDeskThief}));
+    rows.push_back(kCellNames.only(screen));
     for (const int on : kCarriedOn) rows.push_back({kCarried, "objMC", {}, on});
     std::vector<engine::Frame> pointing;
     for (const Hand hand : {Hand::toCuff, Hand::toJail, Hand::toJailOrDesk})

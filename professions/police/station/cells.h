@@ -22,8 +22,9 @@ public:
     bool isDeskEmpty() const { return atDesk_ == kNobody; }
 
     // The cells, "thief1" on, and the thief at the desk, whose name starts alike.
-    static constexpr kit::Family kCellNames{"thief", kThieves};
     static constexpr char kDeskThief[] = "thiefMC";
+    static constexpr std::string_view kNotCells[] = {kDeskThief};
+    static constexpr kit::Family kCellNames{"thief", kThieves, kit::kPlainName, kNotCells};
 
     void liftDeskThief();
     void liftHandcuffs();

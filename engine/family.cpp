@@ -1,8 +1,8 @@
-#include "kit/family.h"
+#include "engine/family.h"
 
 #include <charconv>
 
-namespace kit {
+namespace engine {
 
 std::optional<Family::Member> Family::of(std::string_view name) const {
     if (!name.starts_with(word)) return std::nullopt;
@@ -31,12 +31,14 @@ std::vector<std::string> Family::names() const {
     return all;
 }
 
-engine::Need Family::only(std::string clip, std::vector<std::string> others,
-                          std::vector<std::string> words) const {
-    if (words.empty()) words.push_back(std::string(word));
-    std::vector<std::string> members = names();
-    members.insert(members.end(), others.begin(), others.end());
-    return {.clip = std::move(clip), .prefixes = std::move(words), .members = std::move(members)};
+bool Family::allows(std::string_view name) const {
+    bool claimed = words.empty() && name.starts_with(word);
+    for (const std::string_view prefix : words) claimed = claimed || name.starts_with(prefix);
+    if (!claimed || of(name)) return true;
+    for (const std::string_view other : others) {
+        if (name == other) return true;
+    }
+    return false;
 }
 
-}  // namespace kit
+}  // namespace engine
