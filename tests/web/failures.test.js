@@ -176,8 +176,9 @@ test('a program that cannot be fetched is told, the bar going, and tried again a
       phone.cutShort.clear();
       await phone.page.unroute('**/vinka.wasm');
       // Passing trouble may be tried again by itself before the tap.
-      await Promise.race([phone.page.tap('#retry'), phone.awaitTrace(SPLASH)]);
-      await phone.awaitTrace(SPLASH);
+      const started = phone.awaitTrace(SPLASH);
+      await Promise.race([phone.page.tap('#retry'), started]);
+      await started;
       await awaitPicture(phone);
     });
   }
