@@ -175,11 +175,42 @@ test('a program that cannot be fetched is told, the bar going, and tried again a
       phone.missing.clear();
       phone.cutShort.clear();
       await phone.page.unroute('**/vinka.wasm');
-      await phone.page.tap('#retry');
-      await phone.awaitTrace(SPLASH);
+      // Passing trouble may be tried again by itself before the tap.
+      const started = phone.awaitTrace(SPLASH);
+      await Promise.race([phone.page.tap('#retry'), started]);
+      await started;
       await awaitPicture(phone);
     });
   }
+});
+
+test('a program that a busy server holds back, or that comes short, is tried again by itself',
+     async (t) => {
+  const rows = {
+    'a busy server': (phone) => phone.failing.set('vinka.wasm', [503, {'Retry-After': '1'}]),
+    'its script ending short': (phone) => phone.endedShort.add('vinka.js'),
+  };
+  const phone = await Phone.open(t);
+  await phone.awaitTrace(SPLASH);
+  for (const [kind, spoil] of Object.entries(rows)) {
+    await t.test(kind, async () => {
+      const asked = [];
+      const note = (request) => /vinka\.(js|wasm)$/.test(request.url()) && asked.push(Date.now());
+      phone.page.on('request', note);
+      spoil(phone);
+      await phone.page.reload();
+      await phone.page.getByText(UNLOADED).waitFor();
+      await until('a second try', () => asked.length >= 4, 6000);
+      phone.failing.clear();
+      phone.endedShort.clear();
+      await phone.awaitTrace(SPLASH);
+      await until('the card to go', async () => !await phone.page.locator('#trouble').isVisible(),
+                  2000);
+      phone.page.off('request', note);
+    });
+  }
+  await awaitPicture(phone);
+  await phone.shot('program-held-back');
 });
 
 // The share of an element's pixels, as the screen shows it, that are not of its commonest colour.

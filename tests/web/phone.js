@@ -3,6 +3,7 @@ import {AsyncLocalStorage} from 'node:async_hooks';
 import {execSync, spawn} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
+import os from 'node:os';
 import {basename, extname, join} from 'node:path';
 import {after, test as nodeTest} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -101,19 +102,35 @@ export function noteFirstDraw() {
   }
 }
 
-// Firefox draws with WebGL only on a display: one of its own, for as long as the suite runs.
+// Firefox draws with WebGL only on a display: one of its own, for as long as the suite runs. It is
+// told to go when the suite does, however the suite ends, where setpriv can ask that of Linux.
 let display = null;
+let displayServer = null;
+const besideSuite = (() => {
+  try {
+    execSync('command -v setpriv', {stdio: 'ignore'});
+    return ['setpriv', '--pdeathsig', 'KILL'];
+  } catch {
+    return [];
+  }
+})();
 function aDisplay() {
   if (process.env.DISPLAY) return process.env.DISPLAY;
   display ??= new Promise((resolve, reject) => {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24',
-                                  '-nolisten', 'tcp'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+    const [command, ...args] = [...besideSuite, 'Xvfb', '-displayfd', '3', '-screen', '0',
+                                '1280x1024x24', '-nolisten', 'tcp'];
+    const server = displayServer =
+      spawn(command, args, {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
     server.on('error', reject);
     server.stdio[3].once('data', (number) => resolve(`:${String(number).trim()}`));
     server.unref();
-    process.on('exit', () => server.kill());
   });
   return display;
+}
+process.on('exit', () => displayServer?.kill());
+// A suite that is stopped stops, once the browsers' own handlers have let them go.
+for (const signal of ['SIGTERM', 'SIGINT']) {
+  process.once(signal, () => setImmediate(() => process.exit(128 + os.constants.signals[signal])));
 }
 
 // The browsers that the tests drive: Chromium, and Debian's Firefox, by the WebDriver BiDi that

@@ -338,6 +338,9 @@ test('make serve reads a request as HTTP/1.1 has it, and answers what it will no
       'a request line without a version, as of HTTP/0.9': ['GET /a.pack\r\n', 400, false],
       'HTTP/1.1 without a Host': [get('/a.pack', []), 400, false],
       'a Host twice': [get('/a.pack', ['Host: 127.0.0.1', 'Host: other']), 400, false],
+      'an empty Host': [get('/a.pack', ['Host: ']), 400, false],
+      'blank lines without end before the request line':
+        ['\r\n'.repeat(10_000) + get('/a.pack'), 400, false],
       'HTTP/1.0 without a Host, which it may leave out':
         ['GET /a.pack HTTP/1.0\r\n\r\n', 200, false],
       'header fields far past any browser\'s': [get('/a.pack', ['Host: 127.0.0.1',

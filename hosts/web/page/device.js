@@ -1,8 +1,7 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {expect, fetchCounted, HANG, Later, Missing, stopWaiting} from './progress.js';
+import {expect, fetchCounted, HANG, Later, Missing, PAUSES, stopWaiting} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
-const PAUSES = [500, 1000, 2000, 4000, 8000]; // milliseconds between tries, the last kept to
 const PATIENCE = 3000; // milliseconds without bytes that a download is waited for before it is told
 export const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
 export const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';

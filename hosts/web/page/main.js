@@ -1,5 +1,5 @@
 import {Device, INCOMPLETE, OFFLINE} from './device.js';
-import {expect, fetchCounted, HANG, Missing, stopWaiting} from './progress.js';
+import {expect, fetchCounted, HANG, Missing, PAUSES, stopWaiting} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
@@ -16,6 +16,7 @@ const why = document.getElementById('why');
 const sideways = matchMedia('(orientation: landscape) and (pointer: coarse)');
 let replay = null; // what the replay button does
 let pressedAgain = false;
+let tries = 0; // of the program, since it last came
 
 // One run of the game, from launch to exit.
 class Game {
@@ -260,8 +261,20 @@ async function start() {
   const program = await loadProgram().catch((error) => error);
   if (program instanceof Error) {
     stopWaiting();
-    return giveUp(program instanceof Missing ? INCOMPLETE : OFFLINE, start);
+    if (program instanceof Missing) return giveUp(INCOMPLETE, start);
+    // Passing trouble is tried again by itself, as a pack's is; at once at the card's button.
+    let timer;
+    const retry = () => {
+      clearTimeout(timer);
+      hide();
+      start();
+    };
+    const hide = giveUp(OFFLINE, retry);
+    const pause = PAUSES[Math.min(tries++, PAUSES.length - 1)];
+    timer = setTimeout(retry, Math.max(program.wait ?? 0, pause));
+    return;
   }
+  tries = 0;
   if (!document.getElementById('trouble').hidden) return; // a page file that failed is told
   try {
     if (!program.openCanvas('#stage')) {

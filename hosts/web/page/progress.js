@@ -9,14 +9,6 @@ const files = new Map(); // name: {come, bytes, weight}; come is Infinity once a
 let sizes = {}; // name: {bytes, gzip}
 let shown = 0;
 
-fetch('sizes.json', {cache: 'no-cache'})
-  .then((reply) => (reply.ok ? reply.json() : {}))
-  .then((found) => {
-    sizes = found;
-    draw();
-  })
-  .catch(() => {});
-
 // A file that the server answers with an error: the site lacks it, and waiting will not bring it.
 export class Missing extends Error {}
 
@@ -30,7 +22,29 @@ export class Later extends Error {
 }
 const LATER = new Set([429, 500, 502, 503, 504]);
 // A server that asks for longer is mistaken, and a timer set so far ahead would end at once.
-const LONGEST_WAIT = 3_600_000;
+const LONGEST_WAIT = 300_000;
+
+// Milliseconds between tries of a download that failed in passing, the last kept to.
+export const PAUSES = [500, 1000, 2000, 4000, 8000];
+
+// The sizes come like any file: a busy server or a dropped connection is tried again, since
+// without them a short pack cannot be told from a whole one. A site without them has none.
+const sized = (async () => {
+  for (let tries = 0; ; tries++) {
+    let wait = 0;
+    try {
+      const reply = await fetch('sizes.json', {cache: 'no-cache'});
+      if (LATER.has(reply.status)) wait = waitOf(reply);
+      else if (!reply.ok) return;
+      else {
+        sizes = await reply.json();
+        return draw();
+      }
+    } catch {}
+    const pause = Math.max(wait, PAUSES[Math.min(tries, PAUSES.length - 1)]);
+    await new Promise((end) => setTimeout(end, pause));
+  }
+})();
 
 // A download that ended before the file's size, as a browser may hand over one that a dropped
 // connection cut: it is tried again as a dropped one.
@@ -87,10 +101,12 @@ export function expect(...names) {
   draw();
 }
 
-// Milliseconds that a reply's Retry-After asks for, in seconds or as a date; 0 without one.
+// Milliseconds that a reply's Retry-After asks for, in whole seconds or as an HTTP date; 0 without
+// one, or for one that is neither.
 function waitOf(reply) {
   const said = reply.headers.get('Retry-After')?.trim() ?? '';
-  const wait = /^\d+$/.test(said) ? Number(said) * 1000 : Date.parse(said) - Date.now();
+  const date = /^[A-Z][a-z]{2}, \d\d [A-Z][a-z]{2} \d{4} \d\d:\d\d:\d\d GMT$/.test(said);
+  const wait = /^\d+$/.test(said) ? Number(said) * 1000 : date ? Date.parse(said) - Date.now() : 0;
   return Math.min(Math.max(wait, 0), LONGEST_WAIT) || 0;
 }
 
@@ -105,6 +121,7 @@ function checkWhole(name, length) {
   const times = seen?.length === length ? seen.times + 1 : 1;
   short.set(name, {length, times});
   if (times < SAME_SHORT) throw new CutShort(`${name}: ${length} of ${whole} bytes`);
+  short.delete(name); // the next download of it counts afresh
 }
 
 // What a reply says of its size: what is sent, and how many bytes that decodes to.
@@ -134,6 +151,9 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
       replied();
       if (waiting.has(name)) draw();
     }
+    // The sizes are waited for, as long as the download may be.
+    await Promise.race([sized, new Promise((end) => signal?.addEventListener('abort', end))]);
+    signal?.throwIfAborted();
     checkWhole(name, file.come);
     const bytes = new Uint8Array(file.come);
     let at = 0;
