@@ -128,9 +128,8 @@ TEST(RandomPlay, FinishSaysWhyItStops) {
     };
     for (const auto& [script, message] : rows) {
         Player player(wholeGame);
-        EXPECT_THAT([&] { player.run(script); },
-                    testing::ThrowsMessage<Failure>(testing::HasSubstr(message)))
-            << script;
+        const auto run = [&player, &script = script] { player.run(script); };
+        EXPECT_THAT(run, testing::ThrowsMessage<Failure>(testing::HasSubstr(message))) << script;
     }
 }
 

@@ -210,7 +210,7 @@ Damage relabelled(const std::string& kind, const std::string& clipName,
                 for (engine::Timeline& clip : pack.clips) {
                     if (clip.name != clipName) continue;
                     for (const auto& [from, to] : renames) {
-                        if (!visitLayers(clip.layers, [&](Layer& layer) {
+                        if (!visitLayers(clip.layers, [&from = from, &to = to](Layer& layer) {
                                 if (layer.name != from) return false;
                                 layer.name = to;
                                 return true;
