@@ -82,7 +82,8 @@ test('on a slow network a bar grows with the bytes from the first paint, and aga
   assert.equal(await filled(phone), null);
 
   await until('the start button', () => phone.find('start2'));
-  await phone.tap('start2');
+  // It grows in for a few frames before it answers.
+  await phone.tapUntil('start2', async () => !await phone.find('start2'));
   phone.release('packs/menu.pack');
   const module = await watch(phone, 'loading-module', () => phone.traced('screen KXWelcome'));
   assertGrows(module, 'the menu');
