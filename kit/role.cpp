@@ -52,6 +52,12 @@ void tellPlayed(const Clip& clip, const Role& role) {
     if (role.ending.frame) role.ending.frame->in(clip.timeline());
 }
 
+Ending::Ending(int frame) {
+    if (frame > 0) this->frame = frame;
+}
+
+Ending::Ending(engine::Frame frame) : frame(std::move(frame)) {}
+
 Ending Ending::from(engine::Frame start) && {
     restart = std::move(start);
     return *this;

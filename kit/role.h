@@ -32,11 +32,10 @@ struct Cue {
 
 // The frame on which a clip stops and hands over, at once or after several passes.
 struct Ending {
-    Ending(int frame = 0) {
-        if (frame > 0) this->frame = frame;
-    }
+    // Out of line, as each row of a table makes one: inline they would be built field by field.
+    Ending(int frame = 0);
     // Such as `engine::Frame::last()`, for clips whose length the pack decides.
-    Ending(engine::Frame frame) : frame(std::move(frame)) {}
+    Ending(engine::Frame frame);
 
     // Further passes start there, and not at frame 2.
     Ending from(engine::Frame start) &&;
