@@ -496,6 +496,15 @@ std::vector<ModuleRow> moduleRows() {
                        relabelled("a pose of Zidiz's named as his plate", "Zidiz",
                                   {{"zidizEatFood", "zidizFood"}},
                                   "Zidiz shows no clip named zidizEatFood.zidizFood on frame 1")},
+             ModuleRow{"doctor", Movie::doctor,
+                       standIn("a pose of Vinka's in the garden without the doll on her lap",
+                               "GardenVinka", "pose", "VinkaPickDoll", "lapDolly",
+                               "GardenVinka has no child named pose.lapDolly on frame 6")},
+             ModuleRow{"doctor", Movie::doctor,
+                       both("a pose of Vinka's in the garden whose doll is the swing",
+                            standIn("", "GardenVinka", "pose", "VinkaPickDoll", "lapDolly", ""),
+                            relabelled("", "EmptySwing", {{"", "lapDolly"}}, ""),
+                            "GardenVinka has no child named pose.lapDolly on frame 6")},
          }) {
         rows.push_back(std::move(row));
     }
