@@ -155,13 +155,14 @@ void lookFor(const Assets& assets, const std::vector<Need>& needs) {
                                        " that is none of the names that its code serves");
             continue;
         }
-        const std::optional<Frame> holderOn = need.holderFrame();
+        const std::optional<Frame> holderOn = need.holderOn.frame();
+        const int on = need.on.in(clip);
         if (need.anyChild) {
-            assets.layer(clip, need.child, need.on, holderOn);
+            assets.layer(clip, need.child, on, holderOn);
             continue;
         }
         const Timeline& shown =
-            need.child.empty() ? clip : assets.timeline(clip, need.child, need.on, holderOn);
+            need.child.empty() ? clip : assets.timeline(clip, need.child, on, holderOn);
         for (const Frame& frame : need.frames) frame.in(shown);
     }
 }

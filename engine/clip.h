@@ -87,27 +87,33 @@ struct Need {
     // timeline of what comes before it, in its groups but not inside the clips that it shows.
     std::string child;
     std::vector<Frame> frames;  // of the child clip, or of the clip itself
-    int on = 1;                 // the frame of `clip` that shows the child
-    bool anyChild = false;      // the child may be a group or a picture, not a clip
-    bool picture = false;       // `clip` names a picture instead
+    // A frame by its number or its label, as cheap to write in a row as a number.
+    struct On {
+        On() = default;
+        On(int number) : number(number) {}
+        On(const char* label) : label(label) {}
+        int number = 0;  // none if 0 and there is no label
+        const char* label = nullptr;
+
+        // The number of that frame in the timeline; it is an error if the label is not there.
+        int in(const Timeline& timeline) const {
+            return label ? Frame(label).in(timeline) : number;
+        }
+        std::optional<Frame> frame() const {
+            if (label) return Frame(label);
+            return number ? std::optional<Frame>(number) : std::nullopt;
+        }
+    };
+    // The frame of `clip` that shows the child: "drinkWater", for the pose that it shows there.
+    On on = 1;
+    bool anyChild = false;  // the child may be a group or a picture, not a clip
+    bool picture = false;   // `clip` names a picture instead
     // For a family that code takes apart by name: no layer of `clip`, nor of any clip inside it
     // on any frame, that the family does not allow.
     const Family* family = nullptr;
     // For a path through clips, the frame or label that code sends the last of them to before it
     // asks that clip for the child: "bubbleV.hint.left" with the hint on its "Mouse_One".
-    struct HolderOn {
-        HolderOn() = default;
-        HolderOn(int number) : number(number) {}
-        HolderOn(std::string_view label) : label(label) {}
-        HolderOn(const char* label) : label(label) {}
-        int number = 0;
-        std::string_view label;
-    } holderOn;
-
-    std::optional<Frame> holderFrame() const {
-        if (holderOn.number) return Frame(holderOn.number);
-        return holderOn.label.empty() ? std::nullopt : std::optional<Frame>(holderOn.label);
-    }
+    On holderOn;
 };
 
 // Looks for all of it at once, so that a pack that lacks any of it fails as it loads, not in play.

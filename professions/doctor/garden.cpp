@@ -1,5 +1,7 @@
 #include "professions/doctor/garden.h"
 
+#include <algorithm>
+
 #include "professions/doctor/passes.h"
 #include "professions/doctor/sounds.h"
 
@@ -21,6 +23,13 @@ struct Vinka {
                           sayDialogue[] = "sayDialogue", sobbing[] = "sobbing", knock[] = "knock",
                           normalWithDoll[] = "normalWithDoll";
 };
+// The poses that have the doll: on her lap once she has it, and lifted from the grass before.
+constexpr const char* kWithDolly[] = {Vinka::pickDoll, Vinka::sayDialogue, Vinka::normalWithDoll,
+                                      Vinka::sobbing, Vinka::knock};
+constexpr char kVinkasClip[] = "GardenVinka";
+constexpr char kLapDolly[] = "pose.lapDolly";
+constexpr char kLiftedDolly[] = "pose.liftedDolly";
+
 struct Rorir {
     static constexpr char blank[] = "blank", entry[] = "entry", angry[] = "angry",
                           lookBirdAndBark[] = "lookBirdAndBark", normal[] = "normal",
@@ -51,6 +60,8 @@ std::vector<kit::Need> Step1_Doctor::names() {
                                          Vinka::normalGround, Vinka::pickDoll, Vinka::sayDialogue,
                                          Vinka::sobbing, Vinka::knock, Vinka::normalWithDoll}},
                                        {"vinkaHit", {}, 1, true}}));
+    for (const char* pose : kWithDolly) rows.push_back({kVinkasClip, kLapDolly, {}, pose, true});
+    rows.push_back({kVinkasClip, kLiftedDolly, {}, Vinka::pickDoll, true});
     return rows;
 }
 
@@ -113,8 +124,10 @@ kit::Roles<Step1_Doctor> Step1_Doctor::animalRoles() {
 void Step1_Doctor::showVinka(std::string_view pose) {
     Clip& vinka = clip("vinka");
     vinka.gotoAndStop(pose);
-    if (Node* doll = vinka.find("lapDolly")) doll->visible = hasDoll_;
-    if (Node* doll = vinka.find("liftedDolly")) doll->visible = !hasDoll_;
+    if (std::find(std::begin(kWithDolly), std::end(kWithDolly), pose) == std::end(kWithDolly))
+        return;
+    vinka.child(kLapDolly).visible = hasDoll_;
+    if (pose == Vinka::pickDoll) vinka.child(kLiftedDolly).visible = !hasDoll_;
 }
 
 void Step1_Doctor::onEnter() {

@@ -96,7 +96,9 @@ std::string rowText(const Need& need, const std::vector<std::string>& frames) {
         for (size_t i = 0; i < frames.size(); ++i) text += (i ? ", " : "") + frames[i];
         text += "}";
     }
-    if (need.on != 1 || need.anyChild) text += ", " + std::to_string(need.on);
+    const std::string on =
+        !need.on.label ? std::to_string(need.on.number) : '"' + std::string(need.on.label) + '"';
+    if (on != "1" || need.anyChild) text += ", " + on;
     if (need.anyChild) text += ", true";
     return text + "}";
 }
@@ -150,8 +152,9 @@ struct Checked {
                 // Code that asks a path, "bubbleV.hint", is heard asking the clip that shows the
                 // child for it by its path through that clip's groups: two layers of one name in
                 // two groups are two keys.
+                const int on = need.on.in(clip);
                 const auto place = placeOf(
-                    assets.pack, clip, assets.layer(clip, need.child, need.on, need.holderFrame()));
+                    assets.pack, clip, assets.layer(clip, need.child, on, need.holderOn.frame()));
                 if (!place) throw std::logic_error("no place of " + need.clip + " " + need.child);
                 const auto& [outer, last] = *place;
                 children.insert({outer, last});
@@ -161,7 +164,7 @@ struct Checked {
                     continue;
                 }
                 childClips.insert({outer, last});
-                shown = &assets.timeline(clip, need.child, need.on, need.holderFrame());
+                shown = &assets.timeline(clip, need.child, on, need.holderOn.frame());
             }
             for (const engine::Frame& frame : need.frames) {
                 const int number = frame.in(*shown);

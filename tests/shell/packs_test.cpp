@@ -486,6 +486,25 @@ std::vector<ModuleRow> moduleRows() {
                                "VinkaCamera_Step4_Architect", "cam",
                                "VinkaGoBack2_Step4_Architect shows no clip named baby.cam on "
                                "frame 7")},
+             // A child of the pose that a label shows: the clip of that pose's name elsewhere,
+             // or a namesake of the child outside the pose, does not answer for it.
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a pose of Zidiz's without his plate", "Zidiz", "zidizEatFood",
+                               "ZidizDrinks", "zidizFood",
+                               "Zidiz shows no clip named zidizEatFood.zidizFood on frame 2")},
+             ModuleRow{"chef", Movie::chef,
+                       relabelled("a pose of Zidiz's named as his plate", "Zidiz",
+                                  {{"zidizEatFood", "zidizFood"}},
+                                  "Zidiz shows no clip named zidizEatFood.zidizFood on frame 1")},
+             ModuleRow{"doctor", Movie::doctor,
+                       standIn("a pose of Vinka's in the garden without the doll on her lap",
+                               "GardenVinka", "pose", "VinkaPickDoll", "lapDolly",
+                               "GardenVinka has no child named pose.lapDolly on frame 6")},
+             ModuleRow{"doctor", Movie::doctor,
+                       both("a pose of Vinka's in the garden whose doll is the swing",
+                            standIn("", "GardenVinka", "pose", "VinkaPickDoll", "lapDolly", ""),
+                            relabelled("", "EmptySwing", {{"", "lapDolly"}}, ""),
+                            "GardenVinka has no child named pose.lapDolly on frame 6")},
          }) {
         rows.push_back(std::move(row));
     }

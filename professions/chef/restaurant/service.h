@@ -51,6 +51,7 @@ private:
     static constexpr char kTablePart[] = "tablePart";
 
     // Zidiz's poses, labels of his clip, and the clip that each shows with his plate in it.
+    static constexpr char kZidizClip[] = "Zidiz";
     struct Pose {
         const char* label;
         const char* clip;
@@ -61,7 +62,7 @@ private:
     static constexpr Pose kEating{"eatFoodItem", "ZidizEats"};
     static constexpr Pose kSavouring{"foodItemYummy", "ZidizSavours"};
     static constexpr Pose kPraising{"greatChef", "ZidizPraises"};
-    static constexpr char kPlate[] = "zidizFood";
+    static constexpr char kPlate[] = "zidizEatFood.zidizFood";  // in the pose that he is in
     static constexpr char kNoDish[] = "blank";
 
     // The wishes besides the dishes, as the hints in the bubbles show them.
