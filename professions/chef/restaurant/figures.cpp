@@ -21,9 +21,11 @@ std::vector<kit::Need> Service::names(const std::string& screen) {
     }
     kit::add(rows, Bubble::names(screen, {kVinkasBubble, kZidizsBubble}, std::move(wishes)));
     // Each pose has his plate in front of him, in the clip that his label shows.
-    kit::Need& poses = rows.emplace_back(kit::Need{screen, kZidiz});
+    // By its place: the rows that follow it may move it.
+    const size_t poses = rows.size();
+    rows.push_back({screen, kZidiz});
     for (const Pose& pose : {kSitting, kDrinking, kWiping, kEating, kSavouring, kPraising}) {
-        poses.frames.push_back(pose.label);
+        rows[poses].frames.push_back(pose.label);
         rows.push_back({kZidizClip, kPlate, plate, pose.label});
     }
     kit::add(rows, kit::childrenOf(screen, {{kCardMachine, {kSwiping}},
