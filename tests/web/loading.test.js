@@ -92,16 +92,20 @@ test('on a slow network a bar grows with the bytes from the first paint, and aga
 });
 
 test('without the sizes that the build wrote, the bar grows by what the server says', async (t) => {
+  const lacks = (phone) => phone.missing.add('sizes.json');
+  const answers = (text) => (phone) => phone.replaced.set('sizes.json', Buffer.from(text));
   const rows = {
-    'a server that gives each length': [false, 0.8],
+    'a server that gives each length': [false, 0.8, lacks],
     // One that compresses as it sends, and gives none, leaves only the files that are in.
-    'a server that compresses, and gives no length': [true, 0.6],
+    'a server that compresses, and gives no length': [true, 0.6, lacks],
+    'a server that sends its page for any address': [false, 0.8, answers('<!doctype html>\n')],
+    'sizes that are no table': [false, 0.8, answers('null\n')],
   };
-  for (const [kind, [compress, least]] of Object.entries(rows)) {
+  for (const [kind, [compress, least, spoil]] of Object.entries(rows)) {
     await t.test(kind, async (t) => {
       const phone = await Phone.open(t, {...PHONE, compress, hold: ['main.js'],
         network: {latency: 100, downloadThroughput: 250_000, uploadThroughput: 250_000}});
-      phone.missing.add('sizes.json');
+      spoil(phone);
       phone.release('main.js');
       const seen = await watch(phone, null, () => phone.traced('screen SplashScreen'));
       assertGrows(seen, kind, least);

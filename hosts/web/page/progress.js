@@ -28,7 +28,8 @@ const LONGEST_WAIT = 300_000;
 export const PAUSES = [500, 1000, 2000, 4000, 8000];
 
 // The sizes come like any file: a busy server or a dropped connection is tried again, since
-// without them a short pack cannot be told from a whole one. A site without them has none.
+// without them a short pack cannot be told from a whole one. A site without them has none, and so
+// has one that answers with something else, as a server that sends its page for any address does.
 const sized = (async () => {
   for (let tries = 0; ; tries++) {
     let wait = 0;
@@ -37,7 +38,11 @@ const sized = (async () => {
       if (LATER.has(reply.status)) wait = waitOf(reply);
       else if (!reply.ok) return;
       else {
-        sizes = await reply.json();
+        const text = await reply.text();
+        try {
+          const read = JSON.parse(text);
+          if (read && typeof read === 'object') sizes = read;
+        } catch {}
         return draw();
       }
     } catch {}
