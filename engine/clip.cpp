@@ -33,17 +33,20 @@ public:
     };
 
     const Pack& pack;
-    const std::optional<Frame>& holderOn;
+    const std::vector<FrameOn>& sentTo;
 
-    Found find(const std::vector<Layer>& layers, int frame, std::string_view path) const {
+    // `clips` counts the clips that the path has gone through.
+    Found find(const std::vector<Layer>& layers, int frame, std::string_view path,
+               size_t clips = 0) const {
         const size_t dot = path.find('.');
         const Found found = onTimeline(layers, frame, path.substr(0, dot));
         if (!found.layer || dot == path.npos) return found;
         const std::string_view rest = path.substr(dot + 1);
         const Timeline* shown = shownBy(found);
-        if (!shown) return find(found.layer->layers, found.frame, rest);
-        const bool holds = rest.find('.') == rest.npos;
-        return find(shown->layers, holds && holderOn ? holderOn->in(*shown) : startOf(found), rest);
+        if (!shown) return find(found.layer->layers, found.frame, rest, clips);
+        const std::optional<Frame> sent =
+            clips < sentTo.size() ? sentTo[clips].frame() : std::nullopt;
+        return find(shown->layers, sent ? sent->in(*shown) : startOf(found), rest, clips + 1);
     }
 
     const Timeline* shownBy(Found found) const {
@@ -112,8 +115,8 @@ const Picture& Assets::picture(std::string_view name) const {
 }
 
 const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, int frame,
-                                 const std::optional<Frame>& holderOn) const {
-    const Finder finder{pack, holderOn};
+                                 const std::vector<FrameOn>& sentTo) const {
+    const Finder finder{pack, sentTo};
     const Finder::Found found = finder.find(outer.layers, frame, child);
     if (const Timeline* shown = found.layer ? finder.shownBy(found) : nullptr) return *shown;
     throw std::logic_error(outer.name + " shows no clip named " + std::string(child) +
@@ -121,8 +124,8 @@ const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, 
 }
 
 const Layer& Assets::layer(const Timeline& outer, std::string_view child, int frame,
-                           const std::optional<Frame>& holderOn) const {
-    if (const Finder::Found found = Finder{pack, holderOn}.find(outer.layers, frame, child);
+                           const std::vector<FrameOn>& sentTo) const {
+    if (const Finder::Found found = Finder{pack, sentTo}.find(outer.layers, frame, child);
         found.layer)
         return *found.layer;
     throw std::logic_error(outer.name + " has no child named " + std::string(child) + " on frame " +
@@ -155,14 +158,13 @@ void lookFor(const Assets& assets, const std::vector<Need>& needs) {
                                        " that is none of the names that its code serves");
             continue;
         }
-        const std::optional<Frame> holderOn = need.holderOn.frame();
         const int on = need.on.in(clip);
         if (need.anyChild) {
-            assets.layer(clip, need.child, on, holderOn);
+            assets.layer(clip, need.child, on, need.sentTo);
             continue;
         }
         const Timeline& shown =
-            need.child.empty() ? clip : assets.timeline(clip, need.child, on, holderOn);
+            need.child.empty() ? clip : assets.timeline(clip, need.child, on, need.sentTo);
         for (const Frame& frame : need.frames) frame.in(shown);
     }
 }

@@ -86,7 +86,7 @@ std::vector<kit::Need> Step3_Artist::names() {
     rows.push_back({.clip = kSymbol,
                     .child = kHintedTool,
                     .frames = {tools.begin(), tools.end()},
-                    .holderOn = kToolHint.data()});
+                    .sentTo = {{}, kToolHint.data()}});
     kit::add(rows, BeachScenes::names(kSymbol));
     kit::add(rows, CanvasPanel::names(kSymbol));
     kit::add(rows, exitDoorNames());

@@ -212,8 +212,21 @@ TEST_F(Clips, AChildIsFoundInTheTimelineByItsPathAsInTheBuiltClip) {
     EXPECT_EQ(&assets.timeline(later, "late.kid", 4), &pack.clips[0]);
     EXPECT_THROW(assets.timeline(later, "swap.kid", 4), std::logic_error);  // sent past its end
     // Unless code sends the clip that holds it back first.
-    EXPECT_EQ(&assets.timeline(later, "swap.kid", 4, Frame("start")), &pack.clips[0]);
-    EXPECT_THROW(assets.timeline(later, "swap.kid", 4, Frame("nowhere")), std::logic_error);
+    EXPECT_EQ(&assets.timeline(later, "swap.kid", 4, {"start"}), &pack.clips[0]);
+    EXPECT_THROW(assets.timeline(later, "swap.kid", 4, {"nowhere"}), std::logic_error);
+    // A clip on the way is sent too: the holder's holder on the frame that shows it.
+    const int laterIndex = static_cast<int>(pack.clips.size()) - 1;
+    pack.clips.push_back(
+        {.name = "Deeper",
+         .layers = {
+             {.name = "later", .showings = {{.kind = Showing::Kind::clip, .index = laterIndex}}}}});
+    const Timeline& deeper = pack.clips.back();
+    EXPECT_EQ(&assets.timeline(deeper, "later.swap.kid", 1, {4, "start"}), &pack.clips[0]);
+    for (const std::vector<FrameOn>& sentTo :
+         {std::vector<FrameOn>{}, {4}, {{}, "start"}, {4, "nowhere"}}) {
+        EXPECT_THROW(assets.timeline(deeper, "later.swap.kid", 1, sentTo), std::logic_error)
+            << sentTo.size();
+    }
 }
 
 TEST_F(Clips, AFamilyFailsOnALayerThatStartsAlikeAnywhereInside) {

@@ -153,8 +153,8 @@ struct Checked {
                 // child for it by its path through that clip's groups: two layers of one name in
                 // two groups are two keys.
                 const int on = need.on.in(clip);
-                const auto place = placeOf(
-                    assets.pack, clip, assets.layer(clip, need.child, on, need.holderOn.frame()));
+                const auto place =
+                    placeOf(assets.pack, clip, assets.layer(clip, need.child, on, need.sentTo));
                 if (!place) throw std::logic_error("no place of " + need.clip + " " + need.child);
                 const auto& [outer, last] = *place;
                 children.insert({outer, last});
@@ -164,7 +164,7 @@ struct Checked {
                     continue;
                 }
                 childClips.insert({outer, last});
-                shown = &assets.timeline(clip, need.child, on, need.holderOn.frame());
+                shown = &assets.timeline(clip, need.child, on, need.sentTo);
             }
             for (const engine::Frame& frame : need.frames) {
                 const int number = frame.in(*shown);

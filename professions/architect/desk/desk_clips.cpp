@@ -56,7 +56,7 @@ std::vector<kit::Need> ADStep4::clipNames() {
                     .child = kHeldCamera,
                     .frames = {kSnaps},
                     .on = withCamera.works.front(),
-                    .holderOn = kAims});
+                    .sentTo = {kAims}});
     return rows;
 }
 

@@ -63,7 +63,7 @@ std::vector<kit::Need> KXChefProffession::names() {
                                              {"scoreTxt", {}, 1, true},
                                              {"vinkaHit", {}, 1, true}}));
     // She comes in through the door once it is open, the only frame that shows her.
-    rows.push_back({.clip = kSymbol, .child = kComingIn, .frames = {2}, .holderOn = kDoorOpen});
+    rows.push_back({.clip = kSymbol, .child = kComingIn, .frames = {2}, .sentTo = {kDoorOpen}});
     // The cuckoo comes out of the clock's hatch.
     rows.push_back({kSymbol, kHatch, {kCuckooOut, kHatchShut}});
     return rows;

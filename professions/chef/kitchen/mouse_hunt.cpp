@@ -52,7 +52,7 @@ std::vector<kit::Need> Step3_Chef::names() {
     rows.push_back({.clip = kSymbol,
                     .child = std::string(kBubble) + "." + kHint + "." + kMouseLeft,
                     .frames = coats,
-                    .holderOn = kOneMouse});
+                    .sentTo = {{}, kOneMouse}});
     // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
     for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {
         const std::string symbol = "Trap" + std::to_string(trap);
