@@ -26,9 +26,10 @@ struct Vinka {
 // The poses that have the doll: on her lap once she has it, and lifted from the grass before.
 constexpr const char* kWithDolly[] = {Vinka::pickDoll, Vinka::sayDialogue, Vinka::normalWithDoll,
                                       Vinka::sobbing, Vinka::knock};
-constexpr char kVinkasClip[] = "GardenVinka";
 constexpr char kLapDolly[] = "pose.lapDolly";
 constexpr char kLiftedDolly[] = "pose.liftedDolly";
+// The hint at the doll, which moves to her lap once she has it.
+constexpr char kDollHint[] = "atDoll";
 
 struct Rorir {
     static constexpr char blank[] = "blank", entry[] = "entry", angry[] = "angry",
@@ -60,8 +61,18 @@ std::vector<kit::Need> Step1_Doctor::names() {
                                          Vinka::normalGround, Vinka::pickDoll, Vinka::sayDialogue,
                                          Vinka::sobbing, Vinka::knock, Vinka::normalWithDoll}},
                                        {"vinkaHit", {}, 1, true}}));
-    for (const char* pose : kWithDolly) rows.push_back({kVinkasClip, kLapDolly, {}, pose, true});
-    rows.push_back({kVinkasClip, kLiftedDolly, {}, Vinka::pickDoll, true});
+    const auto inPose = [](const char* pose, const char* doll) {
+        return kit::Need{.clip = kSymbol,
+                         .child = std::string("vinka.") + doll,
+                         .anyChild = true,
+                         .sentTo = {pose}};
+    };
+    for (const char* pose : kWithDolly) rows.push_back(inPose(pose, kLapDolly));
+    rows.push_back(inPose(Vinka::pickDoll, kLiftedDolly));
+    rows.push_back({.clip = kSymbol,
+                    .child = std::string("hand.") + kDollHint,
+                    .anyChild = true,
+                    .sentTo = {kAtDoll}});
     return rows;
 }
 
@@ -177,7 +188,8 @@ void Step1_Doctor::pickDoll() {
 void Step1_Doctor::sayDollyIsHurt() {
     hasDoll_ = true;
     child("fallenDolly").visible = false;
-    if (Node* hint = clip("hand").find("atDoll")) hint->moveTo(kLap);
+    if (Clip& hand = clip("hand"); hand.currentFrame() == kAtDoll)
+        hand.child(kDollHint).moveTo(kLap);
     showVinka(Vinka::sayDialogue);
 }
 

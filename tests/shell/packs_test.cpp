@@ -499,12 +499,25 @@ std::vector<ModuleRow> moduleRows() {
              ModuleRow{"doctor", Movie::doctor,
                        standIn("a pose of Vinka's in the garden without the doll on her lap",
                                "GardenVinka", "pose", "VinkaPickDoll", "lapDolly",
-                               "GardenVinka has no child named pose.lapDolly on frame 6")},
+                               "Step1_Doctor has no child named vinka.pose.lapDolly on frame 1")},
              ModuleRow{"doctor", Movie::doctor,
                        both("a pose of Vinka's in the garden whose doll is the swing",
                             standIn("", "GardenVinka", "pose", "VinkaPickDoll", "lapDolly", ""),
                             relabelled("", "EmptySwing", {{"", "lapDolly"}}, ""),
-                            "GardenVinka has no child named pose.lapDolly on frame 6")},
+                            "Step1_Doctor has no child named vinka.pose.lapDolly on frame 1")},
+             ModuleRow{"doctor", Movie::doctor,
+                       standIn("a garden whose Vinka is a copy of hers without the doll",
+                               "Step1_Doctor", "vinka", "GardenVinka", "pose",
+                               "Step1_Doctor has no child named vinka.pose.lapDolly on frame 1")},
+             ModuleRow{"doctor", Movie::doctor,
+                       standIn("a garden whose hand has no hint at the doll", "Step1_Doctor",
+                               "hand", "GardenHand", "atDoll",
+                               "Step1_Doctor has no child named hand.atDoll on frame 1")},
+             ModuleRow{
+                 "police", Movie::police,
+                 standIn("a jail whose carried thief is a copy without his scream", "JailScreen",
+                         "DthiefMC", "StationThief{as: StationThiefScream, y: 210}", "objMC",
+                         "JailScreen shows no clip named DthiefMC.objMC on frame 1")},
          }) {
         rows.push_back(std::move(row));
     }

@@ -14,15 +14,12 @@ constexpr Scream kScreams[kThieves] = {
 };
 constexpr int kPassesToAScream = 30;
 
+// The thief whom she carries, on the label of the one that he is.
+constexpr char kCarried[] = "DthiefMC";
+
 // The frames of table2: the cuffs on it, or lifted off.
 constexpr int kCuffsDown = 1;
 constexpr int kCuffsLifted = 2;
-
-// The clip of DthiefMC, the thief whom she carries. His objMC is there on every frame but the
-// blank one that the screen builds him on, so no path from the screen reaches it: these are two
-// of his, uncuffed and cuffed.
-constexpr const char* kCarried = "StationThief{as: StationThiefScream, y: 210}";
-constexpr int kCarriedOn[] = {3, 10};
 
 }  // namespace
 
@@ -53,14 +50,26 @@ kit::Roles<Cells> Cells::screamRoles() {
 
 std::vector<kit::Need> Cells::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(screamRoles(), kit::Where::timeline);
+    // Each thief, cuffed or not. Kept for good, as a row that sends a clip holds only the text.
+    static const std::vector<std::string> thieves = [] {
+        std::vector<std::string> labels;
+        for (int thief = 1; thief <= kThieves; ++thief) {
+            for (const bool cuffed : {false, true}) labels.push_back(labelOf(thief, cuffed));
+        }
+        return labels;
+    }();
     std::vector<engine::Frame> labels{labelOf(kNobody, false)};
-    for (int thief = 1; thief <= kThieves; ++thief) {
-        for (const bool cuffed : {false, true}) labels.push_back(labelOf(thief, cuffed));
-    }
-    for (const char* figure : {kDeskThief, "DthiefMC"}) rows.push_back({screen, figure, labels});
+    labels.insert(labels.end(), thieves.begin(), thieves.end());
+    for (const char* figure : {kDeskThief, kCarried}) rows.push_back({screen, figure, labels});
     for (size_t cell = 0; cell < kCells; ++cell) rows.push_back({screen, cellOf(cell), labels});
     rows.push_back(kCellNames.only(screen));
-    for (const int on : kCarriedOn) rows.push_back({kCarried, "objMC", {}, on});
+    // The thief whom she carries screams in his objMC, on the label of each.
+    for (const std::string& label : thieves) {
+        rows.push_back({.clip = screen,
+                        .child = std::string(kCarried) + ".objMC",
+                        .frames = {1, 2},
+                        .sentTo = {label.c_str()}});
+    }
     std::vector<engine::Frame> pointing;
     for (const Hand hand : {Hand::toCuff, Hand::toJail, Hand::toJailOrDesk})
         pointing.push_back(static_cast<int>(hand));
@@ -110,7 +119,7 @@ void Cells::callNextThief() {
 
 void Cells::carry(int thief, Hand hand) {
     carried_ = thief;
-    Clip& figure = screen_.clip("DthiefMC");
+    Clip& figure = screen_.clip(kCarried);
     figure.gotoAndStop(labelOf(thief));
     figure.clip("objMC").gotoAndPlay(2);
     carrier_.lift(figure);
@@ -118,7 +127,7 @@ void Cells::carry(int thief, Hand hand) {
 }
 
 int Cells::putThiefDown() {
-    screen_.clip("DthiefMC.objMC").gotoAndStop(1);
+    screen_.clip(kCarried).clip("objMC").gotoAndStop(1);
     screen_.stopSound(kScreams[carried_ - 1].sound);
     tCntr_ = 0;
     carrier_.putDown();
