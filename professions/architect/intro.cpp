@@ -19,7 +19,10 @@ std::vector<kit::Need> IntroScreen_Vivadara::names() {
         kit::add(rows, kit::namesOf(roles, kit::Where::holder));
     for (const char* pet : {"CatMesh1", "VinkaTense"}) rows.push_back({named(pet), "", {2}});
     // The door's button is there once the door has come up.
-    rows.push_back({"DoorIcon", "doorMC", {}, 2, true});
+    rows.push_back({.clip = kSymbol,
+                    .child = "dressupIcon.doorMC",
+                    .anyChild = true,
+                    .sentTo = {icon::kGrows}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"catMC", {}, 1, true},
                                              {"dogMC", {}, 1, true},
                                              icon::asked("dressupIcon"),

@@ -94,7 +94,7 @@ std::vector<kit::Need> Intro1_Artist::names() {
     std::vector<kit::Child> children = {
         {"hitMC", {}, 1, true}, {"icon1", {2, 4}}, {"hand1", {2}}, {"btnHome", {}, 1, true}};
     // The icon's button is there once it pops up.
-    rows.push_back({"PaintIcon", "hitIcon", {}, 2, true});
+    rows.push_back({.clip = kSymbol, .child = "icon1.hitIcon", .anyChild = true, .sentTo = {2}});
     std::vector<engine::Frame> hints;
     for (const std::string_view pastime : kPastimes) {
         children.push_back({std::string(pastime), {}, 1, true});

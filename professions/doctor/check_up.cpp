@@ -57,8 +57,11 @@ std::string poseOf(auto tool, const char* suffix) {
 std::vector<kit::Need> Step2_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kToolPanel);
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
-    // The icon's button, on the clip that the dropping icon shows once it drops.
-    rows.push_back({"OnwardIcon{picture: clinicHouse}", "Icon", {}, 1, true});
+    // The icon's button, which a tap is compared with, once the icon drops.
+    rows.push_back({.clip = kSymbol,
+                    .child = "gotoClinic.btnClinic.Icon",
+                    .anyChild = true,
+                    .sentTo = {kIconDrops}});
     kit::add(rows, FeverReading::names(kSymbol));
     // Each tool's poses, which it shows by its number.
     for (int tool = 1; tool <= static_cast<int>(std::size(kChains)); ++tool) {

@@ -44,8 +44,11 @@ std::vector<kit::Need> Step1_Doctor::names() {
     std::vector<kit::Need> rows;
     for (const auto& roles : {vinkaRoles(), animalRoles()})
         kit::add(rows, kit::namesOf(roles, kit::Where::timeline));
-    // The icon's button, on the clip that the dropping icon shows once it drops.
-    rows.push_back({"OnwardIcon{picture: coatOnHanger}", "Icon", {}, 1, true});
+    // The icon's button, which a tap is compared with, once the icon drops.
+    rows.push_back({.clip = kSymbol,
+                    .child = "DressUpIcon.btnClinic.Icon",
+                    .anyChild = true,
+                    .sentTo = {kDropsIn}});
     for (const char* bird : kBirds) rows.push_back({kSymbol, bird, {kFlyAway}});
     kit::add(rows,
              kit::childrenOf(kSymbol, {{"DressUpIcon", {kDropsIn}},

@@ -411,7 +411,7 @@ std::vector<ModuleRow> moduleRows() {
                                "Gate has no frame start")},
              ModuleRow{"police_story", Movie::policeStory,
                        renamed("a story door without its button", "DoorIcon", "doorMC",
-                               "DoorIcon has no child named doorMC on frame 2")},
+                               "KXPoliceStory has no child named pIcon.doorMC on frame 1")},
              ModuleRow{"chef", Movie::chef,
                        renamed("a restaurant without its way on", "Step4_Chef", "btnNext",
                                "Step4_Chef has no child named btnNext on frame 1")},
@@ -518,6 +518,45 @@ std::vector<ModuleRow> moduleRows() {
                  standIn("a jail whose carried thief is a copy without his scream", "JailScreen",
                          "DthiefMC", "StationThief{as: StationThiefScream, y: 210}", "objMC",
                          "JailScreen shows no clip named DthiefMC.objMC on frame 1")},
+             // A button that a tap is compared with, on the path to the one that the screen
+             // shows: a copy of its clip without it, the clip of its name still whole, leaves
+             // the child no way on.
+             ModuleRow{
+                 "doctor", Movie::doctor,
+                 standIn("a garden whose icon has no button", "DroppingIcon{picture: coatOnHanger}",
+                         "btnClinic", "OnwardIcon{picture: coatOnHanger}", "Icon",
+                         "Step1_Doctor has no child named DressUpIcon.btnClinic.Icon on frame 1")},
+             ModuleRow{
+                 "doctor", Movie::doctor,
+                 standIn("a check-up whose icon has no button",
+                         "DroppingIcon{picture: clinicHouse}", "btnClinic",
+                         "OnwardIcon{picture: clinicHouse}", "Icon",
+                         "Step2_Doctor has no child named gotoClinic.btnClinic.Icon on frame 1")},
+             ModuleRow{"artist", Movie::artist,
+                       standIn("a first beach whose icon has no button", "Intro1_Artist", "icon1",
+                               "PaintIcon", "hitIcon",
+                               "Intro1_Artist has no child named icon1.hitIcon on frame 1")},
+             ModuleRow{
+                 "police_story", Movie::policeStory,
+                 standIn("a story whose door has no button", "KXPoliceStory", "pIcon", "DoorIcon",
+                         "doorMC", "KXPoliceStory has no child named pIcon.doorMC on frame 1")},
+             ModuleRow{"police", Movie::police,
+                       standIn("a jail whose desk has no handcuffs", "JailScreen", "table2",
+                               "StationDesk", "handcuffs",
+                               "JailScreen has no child named table2.handcuffs on frame 1")},
+             ModuleRow{"police", Movie::police,
+                       standIn("a street whose station icon has no button", "PoliceOutsideScreen",
+                               "pIcon", "StationIcon", "iconP",
+                               "PoliceOutsideScreen has no child named pIcon.iconP on frame 1")},
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a kitchen whose trap icon has no button", "Step2_Chef", "TrapIcon",
+                               "TrapIconPops", "icon1",
+                               "Step2_Chef has no child named TrapIcon.icon1 on frame 1")},
+             ModuleRow{
+                 "architect", Movie::architect,
+                 standIn("a house whose door has no button", "IntroScreen_Vivadara", "dressupIcon",
+                         "DoorIcon", "doorMC",
+                         "IntroScreen_Vivadara has no child named dressupIcon.doorMC on frame 1")},
          }) {
         rows.push_back(std::move(row));
     }

@@ -35,7 +35,8 @@ std::vector<kit::Need> Step2_Chef::names() {
     const std::vector<std::string> tools =
         kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
     // The icon's button is there once it pops up.
-    rows.push_back({"TrapIconPops", "icon1", {}, 2, true});
+    rows.push_back(
+        {.clip = kSymbol, .child = "TrapIcon.icon1", .anyChild = true, .sentTo = {kIconPopping}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {kIconPopping, kIconUp}},
                                              {"hand1", {}},
                                              {kFallen, {tools.begin(), tools.end()}},

@@ -32,7 +32,7 @@ std::vector<kit::Need> JailScreen::names() {
     rows.push_back({kSymbol, "rhsMC", {held.begin(), held.end()}});
     kit::add(rows, kit::doorNames(kBackToDressUp));
     // The desk's handcuffs, which a press is compared with.
-    rows.push_back({"StationDesk", "handcuffs", {}, 1, true});
+    rows.push_back({kSymbol, "table2.handcuffs", {}, 1, true});
     return rows;
 }
 

@@ -54,7 +54,7 @@ std::vector<kit::Need> PoliceOutsideScreen::names() {
     kit::add(rows, kit::pieceNames(Slot::lhs, caught));
     kit::add(rows, kit::pieceNames(Slot::ground, {kNothing}));
     // The station icon's button, which a tap is compared with, is there once it has come up.
-    rows.push_back({"StationIcon", "iconP", {}, 2, true});
+    rows.push_back({.clip = kSymbol, .child = "pIcon.iconP", .anyChild = true, .sentTo = {2}});
     kit::add(rows, kit::childrenOf(kSymbol, {{"btnHome", {}, 1, true},
                                              {"bubbleV", {kBubbleOpens}},
                                              {"groundMC", {}},

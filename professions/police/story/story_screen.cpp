@@ -87,7 +87,10 @@ std::vector<Need> KXPoliceStory::names() {
                                              {kThief, {}, 1, true},
                                              CharacterHolder::asked()}));
     // The door's button, which a tap is compared with, is there once the door has come up.
-    rows.push_back({"DoorIcon", "doorMC", {}, 2, true});
+    rows.push_back({.clip = kSymbol,
+                    .child = std::string(kDoorIcon.name) + ".doorMC",
+                    .anyChild = true,
+                    .sentTo = {kDoorIcon.frame}});
     return rows;
 }
 
