@@ -518,45 +518,6 @@ std::vector<ModuleRow> moduleRows() {
                  standIn("a jail whose carried thief is a copy without his scream", "JailScreen",
                          "DthiefMC", "StationThief{as: StationThiefScream, y: 210}", "objMC",
                          "JailScreen shows no clip named DthiefMC.objMC on frame 1")},
-             // A button that a tap is compared with, on the path to the one that the screen
-             // shows: a copy of its clip without it, the clip of its name still whole, leaves
-             // the child no way on.
-             ModuleRow{
-                 "doctor", Movie::doctor,
-                 standIn("a garden whose icon has no button", "DroppingIcon{picture: coatOnHanger}",
-                         "btnClinic", "OnwardIcon{picture: coatOnHanger}", "Icon",
-                         "Step1_Doctor has no child named DressUpIcon.btnClinic.Icon on frame 1")},
-             ModuleRow{
-                 "doctor", Movie::doctor,
-                 standIn("a check-up whose icon has no button",
-                         "DroppingIcon{picture: clinicHouse}", "btnClinic",
-                         "OnwardIcon{picture: clinicHouse}", "Icon",
-                         "Step2_Doctor has no child named gotoClinic.btnClinic.Icon on frame 1")},
-             ModuleRow{"artist", Movie::artist,
-                       standIn("a first beach whose icon has no button", "Intro1_Artist", "icon1",
-                               "PaintIcon", "hitIcon",
-                               "Intro1_Artist has no child named icon1.hitIcon on frame 1")},
-             ModuleRow{
-                 "police_story", Movie::policeStory,
-                 standIn("a story whose door has no button", "KXPoliceStory", "pIcon", "DoorIcon",
-                         "doorMC", "KXPoliceStory has no child named pIcon.doorMC on frame 1")},
-             ModuleRow{"police", Movie::police,
-                       standIn("a jail whose desk has no handcuffs", "JailScreen", "table2",
-                               "StationDesk", "handcuffs",
-                               "JailScreen has no child named table2.handcuffs on frame 1")},
-             ModuleRow{"police", Movie::police,
-                       standIn("a street whose station icon has no button", "PoliceOutsideScreen",
-                               "pIcon", "StationIcon", "iconP",
-                               "PoliceOutsideScreen has no child named pIcon.iconP on frame 1")},
-             ModuleRow{"chef", Movie::chef,
-                       standIn("a kitchen whose trap icon has no button", "Step2_Chef", "TrapIcon",
-                               "TrapIconPops", "icon1",
-                               "Step2_Chef has no child named TrapIcon.icon1 on frame 1")},
-             ModuleRow{
-                 "architect", Movie::architect,
-                 standIn("a house whose door has no button", "IntroScreen_Vivadara", "dressupIcon",
-                         "DoorIcon", "doorMC",
-                         "IntroScreen_Vivadara has no child named dressupIcon.doorMC on frame 1")},
          }) {
         rows.push_back(std::move(row));
     }
@@ -579,6 +540,34 @@ std::vector<ModuleRow> moduleRows() {
                         relabelled("a dress-up whose Done holder is a namesake: " + clip, clip,
                                    {{"btnDone", "btnDoneX"}, {"", "btnDone"}},
                                    clip + " shows no clip named btnDone.btnDone on frame 1")});
+    }
+    // A button that a tap is compared with, on the path to the one that the screen shows: a copy
+    // of the clip that holds it without it, the clip of its name still whole, would leave the
+    // child no way on.
+    for (const auto& [module, movie, holder, layer, shown, button, screen, path] : {
+             std::tuple{"doctor", Movie::doctor, "DroppingIcon{picture: coatOnHanger}", "btnClinic",
+                        "OnwardIcon{picture: coatOnHanger}", "Icon", "Step1_Doctor",
+                        "DressUpIcon.btnClinic.Icon"},
+             {"doctor", Movie::doctor, "DroppingIcon{picture: clinicHouse}", "btnClinic",
+              "OnwardIcon{picture: clinicHouse}", "Icon", "Step2_Doctor",
+              "gotoClinic.btnClinic.Icon"},
+             {"artist", Movie::artist, "Intro1_Artist", "icon1", "PaintIcon", "hitIcon",
+              "Intro1_Artist", "icon1.hitIcon"},
+             {"police_story", Movie::policeStory, "KXPoliceStory", "pIcon", "DoorIcon", "doorMC",
+              "KXPoliceStory", "pIcon.doorMC"},
+             {"police", Movie::police, "JailScreen", "table2", "StationDesk", "handcuffs",
+              "JailScreen", "table2.handcuffs"},
+             {"police", Movie::police, "PoliceOutsideScreen", "pIcon", "StationIcon", "iconP",
+              "PoliceOutsideScreen", "pIcon.iconP"},
+             {"chef", Movie::chef, "Step2_Chef", "TrapIcon", "TrapIconPops", "icon1", "Step2_Chef",
+              "TrapIcon.icon1"},
+             {"architect", Movie::architect, "IntroScreen_Vivadara", "dressupIcon", "DoorIcon",
+              "doorMC", "IntroScreen_Vivadara", "dressupIcon.doorMC"},
+         }) {
+        rows.push_back(
+            {module, movie,
+             standIn(std::string("a button that only a copy lacks: ") + path, holder, layer, shown,
+                     button, std::string(screen) + " has no child named " + path + " on frame 1")});
     }
     return rows;
 }
