@@ -500,6 +500,19 @@ std::vector<ModuleRow> moduleRows() {
                                "Step4_Chef", "zidiz", "Zidiz", "zidizEatFood",
                                "Step4_Chef shows no clip named zidiz.zidizEatFood.zidizFood on "
                                "frame 1")},
+             ModuleRow{"chef",
+                       Movie::chef,
+                       {"a mouse bubble whose hint is gone once it opens",
+                        by([](Pack& pack) {
+                            for (engine::Timeline& clip : pack.clips) {
+                                if (clip.name != "MouseBubble") continue;
+                                visitLayers(clip.layers, [](Layer& layer) {
+                                    if (layer.name == "hint") layer.to = 1;
+                                    return false;
+                                });
+                            }
+                        }),
+                        {"Step3_Chef shows no clip named bubbleV.hint on frame 1", kFailure}}},
              ModuleRow{"selection", Movie::selection,
                        standIn("a map bubble whose hint is only in another bubble",
                                "KXSelectionScreen", "bubbleV", "MapHintBubble", "hint",
