@@ -513,6 +513,10 @@ std::vector<ModuleRow> moduleRows() {
                             }
                         }),
                         {"Step3_Chef shows no clip named bubbleV.hint on frame 1", kFailure}}},
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a trap icon whose button is only in another icon", "Step2_Chef",
+                               "TrapIcon", "TrapIconPops", "icon1",
+                               "Step2_Chef has no child named TrapIcon.icon1 on frame 1")},
              ModuleRow{"selection", Movie::selection,
                        standIn("a map bubble whose hint is only in another bubble",
                                "KXSelectionScreen", "bubbleV", "MapHintBubble", "hint",
