@@ -43,8 +43,11 @@ std::vector<Need> Guide::names(const std::string& screen) {
     kit::add(rows, childrenOf(screen, {{kFigure, {}, 1, true}, {kBubble, {kPops, kWhole}}}));
     std::vector<engine::Frame> hints;
     for (const Place& place : kPlaces) hints.push_back(place.hint);
-    // The hint is there only once the bubble pops, so no path from the screen reaches it.
-    rows.push_back({"MapHintBubble", kHint, std::move(hints), kPops});
+    // The hint is there only once the bubble pops.
+    rows.push_back({.clip = screen,
+                    .child = std::string(kBubble) + "." + kHint,
+                    .frames = std::move(hints),
+                    .sentTo = {kPops}});
     return rows;
 }
 

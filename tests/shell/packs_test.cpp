@@ -486,16 +486,50 @@ std::vector<ModuleRow> moduleRows() {
                                "VinkaCamera_Step4_Architect", "cam",
                                "VinkaGoBack2_Step4_Architect shows no clip named baby.cam on "
                                "frame 7")},
+             // Each clip on the path on the frame that code sends it to.
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a ringing phone whose receiver is only in another phone",
+                               "Step4_Chef", "phone", "Phone", "phnReceiver",
+                               "Step4_Chef shows no clip named phone.phnReceiver on frame 1")},
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a trap that holds no first mouse but in another trap", "Step3_Chef",
+                               "trap1", "Trap1", "first",
+                               "Step3_Chef shows no clip named trap1.first on frame 1")},
+             ModuleRow{"chef", Movie::chef,
+                       standIn("a Zidiz at the table whose poses are only in another Zidiz",
+                               "Step4_Chef", "zidiz", "Zidiz", "zidizEatFood",
+                               "Step4_Chef shows no clip named zidiz.zidizEatFood.zidizFood on "
+                               "frame 1")},
+             ModuleRow{"chef",
+                       Movie::chef,
+                       {"a mouse bubble whose hint is gone once it opens",
+                        by([](Pack& pack) {
+                            for (engine::Timeline& clip : pack.clips) {
+                                if (clip.name != "MouseBubble") continue;
+                                visitLayers(clip.layers, [](Layer& layer) {
+                                    if (layer.name == "hint") layer.to = 1;
+                                    return false;
+                                });
+                            }
+                        }),
+                        {"Step3_Chef shows no clip named bubbleV.hint on frame 1", kFailure}}},
+             ModuleRow{"selection", Movie::selection,
+                       standIn("a map bubble whose hint is only in another bubble",
+                               "KXSelectionScreen", "bubbleV", "MapHintBubble", "hint",
+                               "KXSelectionScreen shows no clip named bubbleV.hint on frame 1")},
              // A child of the pose that a label shows: the clip of that pose's name elsewhere,
              // or a namesake of the child outside the pose, does not answer for it.
-             ModuleRow{"chef", Movie::chef,
-                       standIn("a pose of Zidiz's without his plate", "Zidiz", "zidizEatFood",
-                               "ZidizDrinks", "zidizFood",
-                               "Zidiz shows no clip named zidizEatFood.zidizFood on frame 2")},
-             ModuleRow{"chef", Movie::chef,
-                       relabelled("a pose of Zidiz's named as his plate", "Zidiz",
-                                  {{"zidizEatFood", "zidizFood"}},
-                                  "Zidiz shows no clip named zidizEatFood.zidizFood on frame 1")},
+             ModuleRow{
+                 "chef", Movie::chef,
+                 standIn("a pose of Zidiz's without his plate", "Zidiz", "zidizEatFood",
+                         "ZidizDrinks", "zidizFood",
+                         "Step4_Chef shows no clip named zidiz.zidizEatFood.zidizFood on frame 1")},
+             ModuleRow{
+                 "chef", Movie::chef,
+                 relabelled(
+                     "a pose of Zidiz's named as his plate", "Zidiz",
+                     {{"zidizEatFood", "zidizFood"}},
+                     "Step4_Chef shows no clip named zidiz.zidizEatFood.zidizFood on frame 1")},
              ModuleRow{"doctor", Movie::doctor,
                        standIn("a pose of Vinka's in the garden without the doll on her lap",
                                "GardenVinka", "pose", "VinkaPickDoll", "lapDolly",

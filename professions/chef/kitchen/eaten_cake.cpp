@@ -22,6 +22,8 @@ constexpr int kEntering = 2;
 constexpr int kEntered = 5;
 constexpr int kIconPopping = 2;
 constexpr int kIconUp = 7;
+constexpr char kTrapIcon[] = "TrapIcon";
+constexpr char kTrapButton[] = "icon1";
 
 }  // namespace
 
@@ -35,9 +37,11 @@ std::vector<kit::Need> Step2_Chef::names() {
     const std::vector<std::string> tools =
         kit::itemLabels(KXChefProffession::setup().categories, kit::Slot::lhs);
     // The icon's button is there once it pops up.
-    rows.push_back(
-        {.clip = kSymbol, .child = "TrapIcon.icon1", .anyChild = true, .sentTo = {kIconPopping}});
-    kit::add(rows, kit::childrenOf(kSymbol, {{"TrapIcon", {kIconPopping, kIconUp}},
+    rows.push_back({.clip = kSymbol,
+                    .child = std::string(kTrapIcon) + "." + kTrapButton,
+                    .anyChild = true,
+                    .sentTo = {kIconPopping}});
+    kit::add(rows, kit::childrenOf(kSymbol, {{kTrapIcon, {kIconPopping, kIconUp}},
                                              {"hand1", {}},
                                              {kFallen, {tools.begin(), tools.end()}},
                                              {"vinkaEntry", {kEntering, kEntered}},
@@ -66,7 +70,7 @@ Step2_Chef::Step2_Chef(ChefDressup& root)
         if (entrance_.tickOnce()) clip("vinkaEntry").gotoAndPlay(kEntering);
     });
     onPress([&root](const kit::PointerEvent& event) {
-        if (event.is("icon1")) root.createTrapSelection();
+        if (event.is(kTrapButton)) root.createTrapSelection();
     });
 }
 
@@ -77,7 +81,7 @@ void Step2_Chef::defineStory() {
         clip("vinkaEntry").gotoAndStop(1);
     });
     vinka_.define(vinkaRoles(), *this);
-    clip("TrapIcon").at(kIconUp, [this] { clip("hand1").gotoAndStop(2); });
+    clip(kTrapIcon).at(kIconUp, [this] { clip("hand1").gotoAndStop(2); });
 }
 
 kit::Roles<Step2_Chef> Step2_Chef::vinkaRoles() {
@@ -129,7 +133,7 @@ void Step2_Chef::toolHasFallen() {
 
 void Step2_Chef::vinkaHelpMeDone() {
     vinkaNormal();
-    clip("TrapIcon").gotoAndPlay(kIconPopping);
+    clip(kTrapIcon).gotoAndPlay(kIconPopping);
     fidgets_.start();
 }
 

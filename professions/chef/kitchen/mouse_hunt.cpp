@@ -47,21 +47,23 @@ std::vector<kit::Need> Step3_Chef::names() {
         rows.push_back({kSymbol, std::string(mouse.name) + "." + kLaughing});
     }
     rows.push_back({kSymbol, "DMouse", coats});
-    rows.push_back({kSymbol, std::string(kBubble) + "." + kHint, {kOneMouse, kBothMice}});
-    // The mouse left is there only once the hint shows one mouse.
+    // The hint is asked as the bubble opens; the mouse left is there only once it shows one mouse.
+    rows.push_back({.clip = kSymbol,
+                    .child = std::string(kBubble) + "." + kHint,
+                    .frames = {kOneMouse, kBothMice},
+                    .sentTo = {kBubbleOpening}});
     rows.push_back({.clip = kSymbol,
                     .child = std::string(kBubble) + "." + kHint + "." + kMouseLeft,
                     .frames = coats,
-                    .sentTo = {{}, kOneMouse}});
+                    .sentTo = {kBubbleOpening, kOneMouse}});
     // Each trap that can be chosen shows the first mouse caught on its frame 2, both on 3.
     for (int trap = 1; trap <= kit::ChoiceScreen::kOptions; ++trap) {
-        const std::string symbol = "Trap" + std::to_string(trap);
-        rows.insert(rows.end(), {
-                                    {kSymbol, "trap" + std::to_string(trap), {}},
-                                    {symbol, "", {2, 3}},
-                                    {symbol, kFirstIn, coats, 2},
-                                    {symbol, kSecondIn, coats, 3},
-                                });
+        const std::string name = "trap" + std::to_string(trap);
+        rows.push_back({kSymbol, name, {2, 3}});
+        rows.push_back(
+            {.clip = kSymbol, .child = name + "." + kFirstIn, .frames = coats, .sentTo = {2}});
+        rows.push_back(
+            {.clip = kSymbol, .child = name + "." + kSecondIn, .frames = coats, .sentTo = {3}});
     }
     return rows;
 }

@@ -26,15 +26,20 @@ std::vector<kit::Need> Service::names(const std::string& screen) {
     rows.push_back({screen, kZidiz});
     for (const Pose& pose : {kSitting, kDrinking, kWiping, kEating, kSavouring, kPraising}) {
         rows[poses].frames.push_back(pose.label);
-        rows.push_back({kZidizClip, kPlate, plate, pose.label});
+        rows.push_back({.clip = screen,
+                        .child = std::string(kZidiz) + "." + kPlate,
+                        .frames = plate,
+                        .sentTo = {pose.label}});
     }
     kit::add(rows, kit::childrenOf(screen, {{kCardMachine, {kSwiping}},
                                             {kNotepad, {}, 1, true},
                                             {kPhone, {kPhoneLifted, kPhoneRests, kPhoneRings}},
                                             {kTablePart, {}, 1, true}}));
-    // The receiver that shakes while the phone rings is there only on the phone's second frame,
-    // which no path from the screen reaches: it is named on the clip that holds it.
-    rows.push_back({"Phone", kReceiver, {}, 2});
+    // The receiver that shakes is there only while the phone rings.
+    rows.push_back({.clip = screen,
+                    .child = std::string(kPhone) + "." + kReceiver,
+                    .frames = {2},
+                    .sentTo = {kPhoneRings}});
     return rows;
 }
 

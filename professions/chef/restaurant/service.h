@@ -51,7 +51,6 @@ private:
     static constexpr char kTablePart[] = "tablePart";
 
     // Zidiz's poses, labels of his clip, and the clip that each shows with his plate in it.
-    static constexpr char kZidizClip[] = "Zidiz";
     struct Pose {
         const char* label;
         const char* clip;
