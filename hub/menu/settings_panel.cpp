@@ -21,6 +21,13 @@ constexpr int kOff = 2;
 constexpr std::pair<const char*, bool shell::Shell::*> kSwitches[] = {
     {"musicMC", &shell::Shell::Music_Off}, {"effectsMC", &shell::Shell::Sound_Off}};
 
+struct Sides {
+    const char* toggle;
+    const char* on;
+    const char* off;
+};
+constexpr Sides kSides[] = {{"musicMC", "s1", "s2"}, {"effectsMC", "s3", "s4"}};
+
 constexpr std::array kKeepItOut{"btnMoreGames", "btnCredits", "btnParents", "btnRateUs",
                                 "s1",           "s2",         "s3",         "s4"};
 
@@ -33,11 +40,14 @@ std::vector<Need> SettingsPanel::names(const std::string& screen) {
     // The menu's controls that it holds, which a tap is compared with.
     for (const char* control : {"btnContactUs", "btnCredits", "btnMoreGames", "btnParents"})
         rows.push_back({kPanel, control, {}, 1, true});
-    // The switches' sides, on which a press keeps it out.
-    kit::add(rows, {{"KXSoundSymbol", "s1", {}, 1, true},
-                    {"KXSoundSymbol", "s2", {}, 2, true},
-                    {"KXSoundSymbol1", "s3", {}, 1, true},
-                    {"KXSoundSymbol1", "s4", {}, 2, true}});
+    // The switches' sides, on which a press keeps it out: the side shown while on, and while off.
+    for (const auto& [toggle, on, off] : kSides) {
+        rows.push_back({kPanel, std::string(toggle) + "." + on, {}, 1, true});
+        rows.push_back({.clip = kPanel,
+                        .child = std::string(toggle) + "." + off,
+                        .anyChild = true,
+                        .sentTo = {kOff}});
+    }
     return rows;
 }
 

@@ -635,6 +635,25 @@ TEST_F(DamagedPacks, OfAModuleAreFailedLoadsAndTheBackKeyLeadsToTheMenu) {
     }
 }
 
+// The menu's own are failed loads too, from which the back key asks whether to leave the game.
+TEST_F(DamagedPacks, OfTheMenuAreFailedLoadsAndTheBackKeyAsksToLeave) {
+    const Bytes shipped = bytesOf("menu");
+    for (const Damage& row : {
+             standIn("a sound switch whose side while off is only in another switch",
+                     "SettingOptions1", "musicMC", "KXSoundSymbol", "s2",
+                     "SettingOptions1 has no child named musicMC.s2 on frame 1"),
+         }) {
+        SCOPED_TRACE(row.kind);
+        launch("menu", shipped, row);
+        play::shellOf(*player).loadGame(Movie::menu);
+        player->wait(1);
+        EXPECT_EQ(player->host().errors, row.errors);
+        EXPECT_FALSE(play::shellOf(*player).loadedObject());
+        player->run("back");
+        EXPECT_TRUE(player->host().asking());
+    }
+}
+
 TEST_F(DamagedPacks, OfTheShellEndTheGameAtItsStart) {
     const Bytes shipped = bytesOf("shell");
     for (const Damage& row : damages("shell")) {
