@@ -563,7 +563,9 @@ const Table kTables[] = {
       {// Play never opens the planting, which the root lists so that a test can.
        "clip Step2_Farmer",
        // The duck leaves only when she shoos it from beside her.
-       "frame DuckRunsOff / #26"},
+       "frame DuckRunsOff / #26",
+       // The perched crow comes to sit by itself; code only compares its label.
+       "frame CrowPerches / sit"},
       // The pets' visits, and the farm's hints, by number.
       {"frame VisitingPet / *", "frame FarmHints / *"}}},
     {"Chef",

@@ -517,6 +517,29 @@ std::vector<ModuleRow> moduleRows() {
                        standIn("a map bubble whose hint is only in another bubble",
                                "KXSelectionScreen", "bubbleV", "MapHintBubble", "hint",
                                "KXSelectionScreen shows no clip named bubbleV.hint on frame 1")},
+             ModuleRow{"farmer", Movie::farmer,
+                       standIn("a plot whose digger is only in another plot", "Step3_Farmer",
+                               "plantArea", "PlotStages", "dig_anim",
+                               "Step3_Farmer shows no clip named plantArea.dig_anim on frame 1")},
+             ModuleRow{"farmer", Movie::farmer,
+                       standIn("a crow that perches only in another crow", "Step3_Farmer", "crow",
+                               "CrowScenes", "crow2",
+                               "Step3_Farmer shows no clip named crow.crow2 on frame 1")},
+             // The perched crow is flushed only while it sits, which code compares.
+             ModuleRow{"farmer", Movie::farmer,
+                       renamed("a perched crow that never sits", "CrowPerches", "sit",
+                               "CrowPerches has no frame sit")},
+             // The pop-up's pet on the label of the one chosen, not only of the first.
+             ModuleRow{
+                 "farmer", Movie::farmer,
+                 relabelled("a duck that pops up empty", "ChosenPet",
+                            {{"innerPet", "dog"}, {"innerPet", "renamed"}, {"dog", "innerPet"}},
+                            "Intro2_Farmer shows no clip named pet1.pet.innerPet on frame 1")},
+             ModuleRow{"architect", Movie::architect,
+                       both("a toy mouse that is chased only in another one",
+                            standIn("", "VivadaraProfession", "ratMC", "ToyMouse", "rat", ""),
+                            relabelled("", "ToyMouseCopy", {{"renamed", "rat"}}, ""),
+                            "VivadaraProfession shows no clip named ratMC.rat on frame 1")},
              // A child of the pose that a label shows: the clip of that pose's name elsewhere,
              // or a namesake of the child outside the pose, does not answer for it.
              ModuleRow{

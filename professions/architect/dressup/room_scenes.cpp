@@ -16,10 +16,6 @@ constexpr char kRat[] = "ratMC.rat";
 constexpr int kAlone = 1;
 constexpr int kChased = 2;
 constexpr int kRatRuns = 2;
-// The chased one is there only on that later frame, which no path from the screen reaches: its row
-// names the clip.
-constexpr char kMouseClip[] = "ToyMouse";
-constexpr char kChasedRat[] = "rat";
 
 // A dog runs in from frame 2, stops on 7 for his trick, runs on from ani2 and is gone on 43.
 constexpr const char* kDogs[] = {"dog", "dog2"};
@@ -34,8 +30,8 @@ std::vector<kit::Need> RoomScenes::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(petRoles(), kit::Where::timeline);
     rows.push_back({screen, kCat, {kCatComes}});
     rows.push_back({screen, kMouse, {kChased}});
-    rows.push_back({screen, kRat, {kRatRuns}});
-    rows.push_back({kMouseClip, kChasedRat, {kRatRuns}, kChased});
+    for (const int scene : {kAlone, kChased})
+        rows.push_back({.clip = screen, .child = kRat, .frames = {kRatRuns}, .sentTo = {scene}});
     for (const char* dog : kDogs)
         rows.push_back({screen, dog, {kDogComes, kDogStops, kDogGone, kDogRunsOn}});
     return rows;

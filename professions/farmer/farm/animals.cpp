@@ -9,18 +9,20 @@ namespace farmer {
 namespace {
 
 constexpr char kAway[] = "blank";
+constexpr char kCrow[] = "crow";
 // The carrots that she may offer the rabbit, "carrot1" on.
 constexpr kit::Family kCarrots{"carrot", 4};
 // Those that the panel sends away.
-constexpr const char* kSentAway[] = {"crow", "pig2", "rabbit"};
+constexpr const char* kSentAway[] = {kCrow, "pig2", "rabbit"};
 
 // The rabbit's visits: one for a carrot, and one that digs and comes again from its label.
 constexpr char kComesForCarrot[] = "rabbitEnter";
 constexpr char kDigger[] = "RabbitDigs", kDigsAgain[] = "ani1";
 constexpr int kDug = 16;
 
-// The crow's scenes, and how the perched one flies off.
-constexpr char kPerches[] = "potty", kFliesPast[] = "getOut", kFliesOff[] = "goOut";
+// The crow's scenes, and the perched one, which flies off once it sits.
+constexpr char kPerches[] = "potty", kFliesPast[] = "getOut";
+constexpr char kPerched[] = "crow2", kSits[] = "sit", kFliesOff[] = "goOut";
 
 // The cart's fruit, which falls when the rabbit is away.
 constexpr char kFallingFruit[] = "rhsMC.fallingFruit";
@@ -39,7 +41,7 @@ std::vector<kit::Need> Animals::names() {
                                    {// The rabbit's stages that follow each other by number,
                                     // as the pack lays them out.
                                     {"rabbit", {kComesForCarrot, 2, 4, 5}},
-                                    {"crow", {kPerches, kFliesPast}},
+                                    {kCrow, {kPerches, kFliesPast}},
                                     {"butterfly", {2, kButterflyGoesOn}},
                                     {"hand", {kHandAtButterfly}},
                                     {"pig", {}},
@@ -49,9 +51,10 @@ std::vector<kit::Need> Animals::names() {
         kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, {{animal, {kAway}}}));
     rows.push_back({Step3_Farmer::kSymbol, kFallingFruit, {2}});
     rows.push_back(kCarrots.only(Step3_Farmer::kSymbol));
-    // The perched crow is there only on the crow's second frame, which no path from the screen
-    // reaches: it is named on the clip that holds it.
-    rows.push_back({"CrowScenes", "crow2", {kFliesOff}, 2});
+    rows.push_back({.clip = Step3_Farmer::kSymbol,
+                    .child = std::string(kCrow) + "." + kPerched,
+                    .frames = {kSits, kFliesOff},
+                    .sentTo = {kPerches}});
     return rows;
 }
 
@@ -60,7 +63,7 @@ Animals::Animals(Step3_Farmer& farm)
       fallingFruit_(farm.clip(kFallingFruit)),
       pig_(farm.clip("pig")),
       rabbit_(farm.clip("rabbit")),
-      crow_(farm.clip("crow")),
+      crow_(farm.clip(kCrow)),
       butterfly_(farm.clip("butterfly")) {
     rabbit_.gotoAndStop(kAway);
     kit::direct(farm_, roles(), *this);
@@ -108,7 +111,7 @@ kit::Roles<Animals> Animals::roles() {
     const auto eating = kit::loop(35, 2, &Self::loopCntR_).runningOn().resetting().playingOn();
 
     // The crow and the scarecrow
-    const auto landed = [](Self& self) { self.crow_.clip("crow2").gotoAndStop(1); };
+    const auto landed = [](Self& self) { self.crow_.clip(kPerched).gotoAndStop(1); };
     const auto stands = [](Self& self) { self.farm_.clip("scareMC").gotoAndStop(1); };
 
     // The butterfly
@@ -138,7 +141,7 @@ void Animals::onPress(const kit::PointerEvent& event) {
     if (event.is("rhsMC")) tipTheCart();
     if (kCarrots.of(name)) offerACarrot();
     if (event.is("scareMC")) shakeTheScarecrow();
-    if (event.is("crow2") && flushTheCrow()) farm_.playSound(SOUND_CROW);
+    if (event.is(kPerched) && flushTheCrow()) farm_.playSound(SOUND_CROW);
 }
 
 void Animals::sendAway() {
@@ -177,10 +180,12 @@ void Animals::randomCrow() {
     crow_.gotoAndStop(farm_.randomRange(1, 2) == 1 ? kPerches : kFliesPast);
 }
 
+// The scarecrow may shake with the crow away or flying past, which shows no perched one.
 bool Animals::flushTheCrow() {
-    kit::Clip* bird = crow_.findClip("crow2");
-    if (!bird || bird->currentLabel() != "sit") return false;
-    bird->gotoAndPlay(kFliesOff);
+    if (crow_.currentLabel() != kPerches) return false;
+    kit::Clip& bird = crow_.clip(kPerched);
+    if (bird.currentLabel() != kSits) return false;
+    bird.gotoAndPlay(kFliesOff);
     return true;
 }
 

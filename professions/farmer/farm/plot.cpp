@@ -16,6 +16,7 @@ constexpr Tool kTools[] = {
     {"spade_tool", pose::lookDown}, {"rake_tool", pose::lookBack},
 };
 
+constexpr char kPlot[] = "plantArea";
 // The plot's stages, by its labels.
 namespace stage {
 constexpr char blank[] = "blank", dig[] = "dig", hole[] = "end", seed[] = "seed",
@@ -24,6 +25,19 @@ constexpr char blank[] = "blank", dig[] = "dig", hole[] = "end", seed[] = "seed"
 
 // Its first stages of work, on which the tools not in use come back.
 constexpr int kFirstStages[] = {2, 3, 4};
+
+// The plot's own digger on the stages of digging and sowing, which plays from its frame 2.
+struct Digger {
+    const char* stage;
+    const char* name;
+};
+constexpr Digger kDigs{stage::dig, "dig_anim"}, kSows{stage::seed, "seed_anim"};
+constexpr int kDiggerStarts = 2;
+
+void start(kit::Clip& plot, const Digger& digger) {
+    plot.gotoAndStop(digger.stage);
+    plot.clip(digger.name).gotoAndPlay(kDiggerStarts);
+}
 
 // The hand's frame at the plot.
 constexpr int kHandAtPlot = 5;
@@ -34,7 +48,7 @@ constexpr char kSowHint[] = "seedBox", kWaterHint[] = "fr_waterCan";
 
 std::vector<kit::Need> Plot::names() {
     std::vector<kit::Need> rows = kit::namesOf(roles(), kit::Where::timeline);
-    kit::Child plot{"plantArea",
+    kit::Child plot{kPlot,
                     {stage::blank, stage::dig, stage::hole, stage::seed, stage::sprouts,
                      stage::plant, stage::flowers, stage::fruits}};
     for (const int frame : kFirstStages) plot.frames.push_back(frame);
@@ -52,12 +66,16 @@ std::vector<kit::Need> Plot::names() {
     kit::add(rows, kit::childrenOf(Step3_Farmer::kSymbol, std::move(children)));
     kit::add(rows, kit::namesOf(std::move(poses), kit::Where::holder));
     rows.push_back({Step3_Farmer::kSymbol, Step3_Farmer::kHint, {kSowHint, kWaterHint}});
-    // The diggers that the plot shows on its later stages, which no path from the screen reaches.
-    kit::add(rows, kit::childrenOf("PlotStages", {{"dig_anim", {2}, 2}, {"seed_anim", {2}, 4}}));
+    for (const Digger& digger : {kDigs, kSows}) {
+        rows.push_back({.clip = Step3_Farmer::kSymbol,
+                        .child = std::string(kPlot) + "." + digger.name,
+                        .frames = {kDiggerStarts},
+                        .sentTo = {digger.stage}});
+    }
     return rows;
 }
 
-Plot::Plot(Step3_Farmer& farm) : farm_(farm), plantArea_(farm.clip("plantArea")) {
+Plot::Plot(Step3_Farmer& farm) : farm_(farm), plantArea_(farm.clip(kPlot)) {
     farm_.child("hit1").takesInput = false;
     for (const int frame : kFirstStages) plantArea_.at(frame, [this] { visibleAllItems(); });
     kit::direct(farm_, roles(), *this);
@@ -123,11 +141,9 @@ void Plot::useTool() {
     if (tool != "seedBox" && tool != "rake_tool") farm_.waiting.count = 0;
 
     if (tool == "showel") {
-        plantArea_.gotoAndStop(stage::dig);
-        plantArea_.clip("dig_anim").gotoAndPlay(2);
+        start(plantArea_, kDigs);
     } else if (tool == "seedBox") {
-        plantArea_.gotoAndStop(stage::seed);
-        plantArea_.clip("seed_anim").gotoAndPlay(2);
+        start(plantArea_, kSows);
         farm_.child("seedArea").visible = false;
     } else if (tool == "spade_tool") {
         startAnimation("spade_anim");

@@ -29,9 +29,10 @@ constexpr char kNormal[] = "normal", kKnocks[] = "knock", kTense[] = "tense", kA
 // The three who fret together.
 constexpr const char* kEveryone[] = {"uncle", "mom", "vinka"};
 
-// The chosen pet in the clip that pops it up, from the frame that first shows it.
-constexpr char kPet[] = "pet", kInnerPet[] = "pet.innerPet";
-constexpr int kPetShown = 2;
+// The chosen pet in the clip that pops it up, from the frame that first shows it; it plays once
+// the pop-up has grown.
+constexpr char kPopUp[] = "pet1", kPet[] = "pet", kInnerPet[] = "pet.innerPet";
+constexpr int kPetShown = 2, kPetGrown = 8, kInnerPetPlays = 2;
 
 // The chosen pet's frame, by its option in the line-up.
 std::string petLabel(int option) {
@@ -51,17 +52,23 @@ std::vector<kit::Need> Intro2_Farmer::names() {
     kit::add(rows, kit::childrenOf(kSymbol, {{"", {2, 87}},
                                              {"FarmIcon", {2}},
                                              {"hand", {kHandAtIcon}},
-                                             {"pet1", {2, 8, kAway}},
+                                             {kPopUp, {kPetShown, kPetGrown, kAway}},
                                              {"vinka", {kAway, kKnocks}}}));
     for (const char* figure : kEveryone)
         kit::add(rows, kit::childrenOf(kSymbol, {{figure, {kNormal, kTense}}}));
-    // The pet chosen in the line-up pops up. It is there only from the pop-up's second frame,
-    // which no path from the screen reaches: it is named on the clip that pops up.
-    kit::Need chosen{"PetPopsUp", kPet, {}, kPetShown};
-    for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet)
-        chosen.frames.push_back(petLabel(pet));
-    rows.push_back(std::move(chosen));
-    rows.push_back({"PetPopsUp", kInnerPet, {}, kPetShown});
+    // The pet chosen in the line-up pops up, and plays once the pop-up has grown.
+    std::vector<engine::Frame> pets;
+    for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet) pets.push_back(petLabel(pet));
+    for (const engine::Frame& pet : pets) {
+        rows.push_back({.clip = kSymbol,
+                        .child = std::string(kPopUp) + "." + kInnerPet,
+                        .frames = {kInnerPetPlays},
+                        .sentTo = {kPetGrown, pet}});
+    }
+    rows.push_back({.clip = kSymbol,
+                    .child = std::string(kPopUp) + "." + kPet,
+                    .frames = std::move(pets),
+                    .sentTo = {kPetShown}});
     return rows;
 }
 
@@ -86,7 +93,7 @@ kit::Roles<Intro2_Farmer> Intro2_Farmer::storyRoles() {
     return {
         {"VinkaShowsHerOutfit",
          {
-             {105, [](Self& self) { self.clip("pet1").gotoAndPlay(2); }},
+             {105, [](Self& self) { self.clip(kPopUp).gotoAndPlay(kPetShown); }},
              {111, SOUND_LAUGH},
              {151, [](Self& self) { self.stopSound(SOUND_LAUGH); }},
              {224, SOUND_VINKA_HURRAY1},
@@ -122,12 +129,12 @@ void Intro2_Farmer::everyoneTo(std::string_view pose) {
 }
 
 void Intro2_Farmer::directPets() {
-    Clip& popUp = clip("pet1");
+    Clip& popUp = clip(kPopUp);
     popUp.at(kPetShown, [this, &popUp] {
         popUp.clip(kPet).gotoAndStop(petLabel(farmer_.currentPet));
         playSound(SOUND_APPEAR_PET);
     });
-    popUp.at(8, [&popUp] { popUp.clip(kInnerPet).gotoAndPlay(2); });
+    popUp.at(kPetGrown, [&popUp] { popUp.clip(kInnerPet).gotoAndPlay(kInnerPetPlays); });
 
     for (const Companion& pet : kCompanions) {
         at(pet.symbol, 2, [this, &pet](Clip&) {
@@ -140,7 +147,7 @@ void Intro2_Farmer::directPets() {
 void Intro2_Farmer::onIconPress() {
     clip("FarmIcon").gotoAndStop(1);
     vinka_.gotoAndStop(kAway);
-    clip("pet1").gotoAndStop(kAway);
+    clip(kPopUp).gotoAndStop(kAway);
     farmer_.createStep3();
 }
 
