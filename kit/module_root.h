@@ -33,6 +33,17 @@ inline std::vector<Need> childrenOf(const std::string& clip, std::vector<Child> 
     return rows;
 }
 
+// The rows of a hint that code shows before it pops its bubble up, as "bubbleV.hint": the bubble
+// then rests where it starts, or still at its end from the last hint.
+inline std::vector<Need> hintNames(const std::string& clip, const std::string& hint,
+                                   const std::vector<engine::Frame>& hints) {
+    std::vector<Need> rows;
+    for (const std::optional<engine::Frame>& bubbleOn :
+         {std::optional<engine::Frame>(), std::optional(engine::Frame::last())})
+        rows.push_back({.clip = clip, .child = hint, .frames = hints, .sentTo = {bubbleOn}});
+    return rows;
+}
+
 template <class Screen>
 void addNamesOf(std::vector<Need>& rows) {
     rows.push_back({Screen::kSymbol});

@@ -16,7 +16,7 @@ std::vector<kit::Need> IntroScreen::names(const std::string& symbol,
                                           std::vector<engine::Frame> hints) {
     std::vector<kit::Need> rows = kit::childrenOf(
         symbol, {kit::CharacterHolder::asked(), {"dogMC", {}, 1, true}, {"bubbleV", {2}}});
-    rows.push_back({symbol, kHint, std::move(hints)});
+    kit::add(rows, kit::hintNames(symbol, kHint, hints));
     kit::add(rows, exitDoorNames());
     return rows;
 }

@@ -75,10 +75,12 @@ std::vector<kit::Need> Step3_Artist::names() {
                                              {"hand1", {2}},
                                              {"paintingMC", {2}},
                                              kit::CharacterHolder::asked()}));
-    rows.push_back({kSymbol, kHint, {std::begin(kHints), std::end(kHints)}});
+    kit::add(rows, kit::hintNames(kSymbol, kHint, {std::begin(kHints), std::end(kHints)}));
     std::vector<engine::Frame> paintings;
     for (int painting = 1; painting <= kPaintings; ++painting) paintings.push_back(painting);
-    rows.push_back({kSymbol, kPicture, std::move(paintings)});
+    // Each painting, once the painting has been sent on from its start.
+    rows.push_back(
+        {.clip = kSymbol, .child = kPicture, .frames = std::move(paintings), .sentTo = {2}});
     // The chosen tool is in both her hands and on the palette.
     std::set<std::string> tools;
     for (int tool = 1; tool <= kit::ChoiceScreen::kOptions; ++tool) tools.insert(toolLabel(tool));

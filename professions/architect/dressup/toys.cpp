@@ -57,8 +57,10 @@ std::vector<kit::Need> Toys::names(const std::string& screen) {
                                             RingingPhone::asked(kPhone),
                                             {kAeroplane, {kTakesOff, kHums, kLands}},
                                             {kBubble, {kAsks}},
-                                            {kHint, hints},
                                             {"hitMC", {}, 1, true}}));
+    // The hint is asked as the bubble pops up, or while it still shows the last one.
+    kit::add(rows, kit::hintNames(screen, kHint, hints));
+    rows.push_back({.clip = screen, .child = kHint, .frames = hints, .sentTo = {kAsks}});
     return rows;
 }
 

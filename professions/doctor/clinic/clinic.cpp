@@ -35,7 +35,7 @@ kit::CameraButton::Setup cameraButton() {
 // What it asks of the pack by name, besides its own clip.
 std::vector<kit::Need> Step3_Doctor::names() {
     std::vector<kit::Need> rows = ChoicePanel::names(kPatientPanel);
-    kit::add(rows, Patient::names());
+    kit::add(rows, Patient::names(kSymbol));
     kit::add(rows, kit::namesOf(vinkaRoles(), kit::Where::holder));
     kit::add(rows, treatmentNames());
     kit::add(rows, FeverReading::names(kSymbol));

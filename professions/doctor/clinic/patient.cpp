@@ -38,13 +38,19 @@ kit::Roles<Patient> Patient::treatments() {
     return roles;
 }
 
-std::vector<kit::Need> Patient::names() {
+std::vector<kit::Need> Patient::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(treatments(), kit::Where::timeline);
-    kit::Need& poses = rows.emplace_back(kit::Need{kSymbol});
-    for (const std::string& pet : pets()) {
-        for (const char* pose : kPoses) poses.frames.push_back(pet + "_" + pose);
+    kit::Need& poses = rows.emplace_back(kit::Need{screen, kPet});
+    for (const char* pose : kPoses) {
+        for (std::string& label : labels(pose)) poses.frames.push_back(std::move(label));
     }
     return rows;
+}
+
+std::vector<std::string> Patient::labels(std::string_view pose) {
+    std::vector<std::string> all;
+    for (const std::string& pet : pets()) all.push_back(labelOf(pet, pose));
+    return all;
 }
 
 std::vector<std::string> Patient::pets() {
@@ -65,7 +71,7 @@ void Patient::choose(int number) {
 }
 
 void Patient::show(std::string_view pose) {
-    pet_.gotoAndStop(name().append("_").append(pose));
+    pet_.gotoAndStop(labelOf(name(), pose));
 }
 
 void Patient::tick() {

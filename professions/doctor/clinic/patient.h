@@ -9,20 +9,25 @@ namespace doctor {
 // The pet on the table, which whimpers until somebody sees to it.
 class Patient {
 public:
-    // The clip of the screen's `pet`.
-    static constexpr char kSymbol[] = "Patient";
+    // The screen's clip of the pet.
+    static constexpr char kPet[] = "pet";
 
-    explicit Patient(kit::Screen& screen) : screen_(screen), pet_(screen.clip("pet")) {}
+    explicit Patient(kit::Screen& screen) : screen_(screen), pet_(screen.clip(kPet)) {}
 
-    // Every pet in every pose, and the clips of their treatments.
-    static std::vector<kit::Need> names();
+    // Every pet in every pose on that screen, and the clips of their treatments.
+    static std::vector<kit::Need> names(const std::string& screen);
     // The name of each pet that may be chosen, as `name` gives it.
     static std::vector<std::string> pets();
+    // The label of each of them in that pose.
+    static std::vector<std::string> labels(std::string_view pose);
 
     // Called with the tool's name when a treatment has run to its end.
     void onTreated(const std::function<void(const std::string&)>& treated);
 
     std::string name() const { return nameOf(number_); }
+    static std::string labelOf(const std::string& pet, std::string_view pose) {
+        return pet + "_" + std::string(pose);
+    }
     void choose(int number);
     // "normal", or the name of a tool.
     void show(std::string_view pose);

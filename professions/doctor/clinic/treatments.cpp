@@ -12,14 +12,26 @@ constexpr char kCarried[] = "D";          // the copy of a tool that is carried
 constexpr char kPetHit[] = "pet.petHit";  // where a tool treats the pet
 constexpr char kPetHeart[] = "pet.h1";    // where the stethoscope hears a beat
 constexpr int kHeartBeats = 2;            // where the monitor's heart swells from
+// The pet's poses while a tool is carried to it: the stethoscope, or any other.
+constexpr char kListened[] = "stetoscope_1", kWaiting[] = "normal";
 
 }  // namespace
 
 // What the tray, the pet and the monitor are asked as the pet is treated.
 std::vector<kit::Need> Step3_Doctor::treatmentNames() {
     std::vector<kit::Need> rows = kit::namesOf(heartRoles(), kit::Where::timeline);
-    std::vector<kit::Child> children{
-        {kHeart, {kHeartBeats}}, {kPetHeart, {}, 1, true}, {kPetHit, {}, 1, true}};
+    // The heart beats once the monitor has been sent to its beat.
+    rows.push_back({.clip = kSymbol, .child = kHeart, .frames = {kHeartBeats}, .sentTo = {kBeat}});
+    // Where a carried tool treats the pet, in the pose that lifting it puts the pet in.
+    const auto onPet = [](const char* child, const char* pose) {
+        std::vector<kit::Need> rows;
+        for (const std::string& label : Patient::labels(pose))
+            rows.push_back({.clip = kSymbol, .child = child, .anyChild = true, .sentTo = {label}});
+        return rows;
+    };
+    for (const char* pose : {kListened, kWaiting}) kit::add(rows, onPet(kPetHit, pose));
+    kit::add(rows, onPet(kPetHeart, kListened));
+    std::vector<kit::Child> children;
     for (const char* tool : kTools) {
         children.push_back({kTray + std::string(tool), {}, 1, true});
         children.push_back({kCarried + std::string(tool), {}, 1, true});
@@ -44,7 +56,7 @@ void Step3_Doctor::pickUpTool(const std::string& tool) {
     patientWait_.restart();
     carrier_.lift(child(kCarried + tool));
     child(kTray + tool).visible = false;
-    patient_.show(tool == "stetoscope" ? "stetoscope_1" : "normal");
+    patient_.show(tool == "stetoscope" ? kListened : kWaiting);
     hint(tool == "stetoscope" ? Hint::heart : Hint::treatPet);
 }
 

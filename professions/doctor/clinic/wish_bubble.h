@@ -17,10 +17,17 @@ public:
     }
 
     // What showing those wishes asks of the screen that shows the bubble under that name.
+    // The hint is asked once the bubble shows, and again once it can be acted on.
     static std::vector<kit::Need> names(const std::string& screen, const std::string& bubble,
                                         const std::vector<std::string>& wishes) {
-        return kit::childrenOf(
-            screen, {{bubble, {kShown}}, {bubble + "." + kHint, {wishes.begin(), wishes.end()}}});
+        std::vector<kit::Need> rows = kit::childrenOf(screen, {{bubble, {kShown}}});
+        for (const engine::Frame& on : {engine::Frame(kShown), engine::Frame(kCanAct)}) {
+            rows.push_back({.clip = screen,
+                            .child = bubble + "." + kHint,
+                            .frames = {wishes.begin(), wishes.end()},
+                            .sentTo = {on}});
+        }
+        return rows;
     }
 
     // Once a frame while she is there. Gives a new wish when one is due, for the caller to show.
@@ -41,12 +48,13 @@ public:
     }
 
     bool asksToMove() const {
-        return bubble_.currentLabel() == "canAct" &&
+        return bubble_.currentLabel() == kCanAct &&
                bubble_.clip(kHint).currentLabel().starts_with("goto");
     }
 
 private:
     static constexpr int kShown = 2;  // it pops up from there
+    static constexpr char kCanAct[] = "canAct";
     static constexpr char kHint[] = "hint";
 
     static std::vector<std::string> joined(std::vector<std::string> all,

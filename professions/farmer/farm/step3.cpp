@@ -31,8 +31,9 @@ std::vector<kit::Need> Step3_Farmer::names() {
                                              {"tree", {}, 1, true},
                                              kit::CharacterHolder::asked()}));
     kit::add(rows, kit::cameraNames(kSymbol, cameraButton()));
-    kit::Need& hints = rows.emplace_back(kit::Need{kSymbol, kHint, {kScarecrowHint}});
-    for (const int hint : hintFrames()) hints.frames.push_back(hint);
+    std::vector<engine::Frame> hints{kScarecrowHint};
+    for (const int hint : hintFrames()) hints.push_back(hint);
+    kit::add(rows, kit::hintNames(kSymbol, kHint, hints));
     kit::add(rows, Plot::names());
     kit::add(rows, Animals::names());
     kit::add(rows, kit::askedBy<InfoScreen_Farmer>());
