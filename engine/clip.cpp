@@ -33,7 +33,7 @@ public:
     };
 
     const Pack& pack;
-    const std::vector<std::optional<Frame>>& sentTo;
+    const SentTo& sentTo;
 
     // `clips` counts the clips that the path has gone through.
     Found find(const std::vector<Layer>& layers, int frame, std::string_view path,
@@ -44,7 +44,7 @@ public:
         const std::string_view rest = path.substr(dot + 1);
         const Timeline* shown = shownBy(found);
         if (!shown) return find(found.layer->layers, found.frame, rest, clips);
-        const std::optional<Frame> sent = clips < sentTo.size() ? sentTo[clips] : std::nullopt;
+        const std::optional<Frame> sent = sentTo[clips].frame();
         return find(shown->layers, sent ? sent->in(*shown) : startOf(found), rest, clips + 1);
     }
 
@@ -114,7 +114,7 @@ const Picture& Assets::picture(std::string_view name) const {
 }
 
 const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, int frame,
-                                 const std::vector<std::optional<Frame>>& sentTo) const {
+                                 const SentTo& sentTo) const {
     const Finder finder{pack, sentTo};
     const Finder::Found found = finder.find(outer.layers, frame, child);
     if (const Timeline* shown = found.layer ? finder.shownBy(found) : nullptr) return *shown;
@@ -123,7 +123,7 @@ const Timeline& Assets::timeline(const Timeline& outer, std::string_view child, 
 }
 
 const Layer& Assets::layer(const Timeline& outer, std::string_view child, int frame,
-                           const std::vector<std::optional<Frame>>& sentTo) const {
+                           const SentTo& sentTo) const {
     if (const Finder::Found found = Finder{pack, sentTo}.find(outer.layers, frame, child);
         found.layer)
         return *found.layer;

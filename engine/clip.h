@@ -59,6 +59,43 @@ private:
     std::string label_;
 };
 
+// A frame by its number or its label, or none: as cheap to write in a row as a number.
+struct FrameOn {
+    FrameOn() = default;
+    FrameOn(int number) : number(number) {}
+    FrameOn(const char* label) : label(label) {}
+    // Whichever frame ends the timeline.
+    static FrameOn last() {
+        FrameOn on;
+        on.isLast = true;
+        return on;
+    }
+    int number = 0;               // none if 0 and there is no label
+    const char* label = nullptr;  // by its text, which outlives the row
+    bool isLast = false;
+
+    // The number of that frame in the timeline; it is an error if the label is not there.
+    int in(const Timeline& timeline) const {
+        if (isLast) return Frame::last().in(timeline);
+        return label ? Frame(label).in(timeline) : number;
+    }
+    std::optional<Frame> frame() const {
+        if (isLast) return Frame::last();
+        if (label) return Frame(label);
+        return number ? std::optional<Frame>(number) : std::nullopt;
+    }
+};
+
+// The frames that code sends the clips on a path to, from the first: none leaves a clip where it
+// starts. Two and no more, so that a row costs nothing more for it; no path sends a third.
+struct SentTo {
+    FrameOn first, second;
+
+    FrameOn operator[](size_t clip) const {
+        return clip == 0 ? first : clip == 1 ? second : FrameOn();
+    }
+};
+
 // A pack, and the stage on which its contents come to life.
 struct Assets {
     Stage& stage;
@@ -71,10 +108,10 @@ struct Assets {
     // it in a clip of that timeline just built on that frame. Each clip on the path is on the
     // frame it starts on, or on the one that `sentTo` gives it, from the first clip on.
     const Timeline& timeline(const Timeline& outer, std::string_view child, int frame = 1,
-                             const std::vector<std::optional<Frame>>& sentTo = {}) const;
+                             const SentTo& sentTo = {}) const;
     // The same for any child, as `Node::child` finds it: a clip, a picture or a group.
     const Layer& layer(const Timeline& outer, std::string_view child, int frame = 1,
-                       const std::vector<std::optional<Frame>>& sentTo = {}) const;
+                       const SentTo& sentTo = {}) const;
 };
 
 struct Family;
@@ -87,19 +124,7 @@ struct Need {
     // timeline of what comes before it, in its groups but not inside the clips that it shows.
     std::string child;
     std::vector<Frame> frames;  // of the child clip, or of the clip itself
-    // A frame by its number or its label, as cheap to write in a row as a number.
-    struct On {
-        On() = default;
-        On(int number) : number(number) {}
-        On(const char* label) : label(label) {}
-        int number = 0;  // none if 0 and there is no label
-        const char* label = nullptr;
-
-        // The number of that frame in the timeline; it is an error if the label is not there.
-        int in(const Timeline& timeline) const {
-            return label ? Frame(label).in(timeline) : number;
-        }
-    };
+    using On = FrameOn;
     // The frame of `clip` that shows the child: "drinkWater", for the pose that it shows there.
     On on = 1;
     bool anyChild = false;  // the child may be a group or a picture, not a clip
@@ -110,7 +135,7 @@ struct Need {
     // For a path through clips, the frame or label that code sends each of them to, from the
     // first, before it asks it for the next name: "bubbleV.hint.left" with {none, "Mouse_One"}
     // has the hint on its "Mouse_One". A clip given none is on the frame that it starts on.
-    std::vector<std::optional<Frame>> sentTo;
+    SentTo sentTo;
 };
 
 // Looks for all of it at once, so that a pack that lacks any of it fails as it loads, not in play.

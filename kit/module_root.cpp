@@ -2,6 +2,27 @@
 
 namespace kit {
 
+void add(std::vector<Need>& rows, std::vector<Need> more) {
+    for (Need& row : more) rows.push_back(std::move(row));
+}
+
+std::vector<Need> childrenOf(const std::string& clip, std::vector<Child> children) {
+    std::vector<Need> rows;
+    for (Child& child : children) {
+        rows.push_back(
+            {clip, std::move(child.name), std::move(child.frames), child.on, child.anyChild});
+    }
+    return rows;
+}
+
+std::vector<Need> hintNames(const std::string& clip, const std::string& hint,
+                            const std::vector<engine::Frame>& hints) {
+    std::vector<Need> rows;
+    for (const engine::FrameOn& bubbleOn : {engine::FrameOn(), engine::FrameOn::last()})
+        rows.push_back({.clip = clip, .child = hint, .frames = hints, .sentTo = {bubbleOn}});
+    return rows;
+}
+
 ModuleRoot::ModuleRoot(shell::Shell& shell, engine::Assets assets)
     : ModuleContract(assets.stage), shell_(shell), assets_(assets), soundController_(assets) {}
 

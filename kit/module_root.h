@@ -8,9 +8,7 @@ namespace kit {
 
 using engine::Need;
 
-inline void add(std::vector<Need>& rows, std::vector<Need> more) {
-    for (Need& row : more) rows.push_back(std::move(row));
-}
+void add(std::vector<Need>& rows, std::vector<Need> more);
 
 // A row of `childrenOf`: a `Need` without its clip. With no name, it asks frames of the clip
 // itself.
@@ -24,25 +22,12 @@ struct Child {
 // The rows of what is asked of one clip, the clip written once:
 //
 //   kit::childrenOf(kSymbol, {{"", {2, "end"}}, {"btnNext", {}, 1, true}, {"bubbleV"}})
-inline std::vector<Need> childrenOf(const std::string& clip, std::vector<Child> children) {
-    std::vector<Need> rows;
-    for (Child& child : children) {
-        rows.push_back(
-            {clip, std::move(child.name), std::move(child.frames), child.on, child.anyChild});
-    }
-    return rows;
-}
+std::vector<Need> childrenOf(const std::string& clip, std::vector<Child> children);
 
 // The rows of a hint that code shows before it pops its bubble up, as "bubbleV.hint": the bubble
 // then rests where it starts, or still at its end from the last hint.
-inline std::vector<Need> hintNames(const std::string& clip, const std::string& hint,
-                                   const std::vector<engine::Frame>& hints) {
-    std::vector<Need> rows;
-    for (const std::optional<engine::Frame>& bubbleOn :
-         {std::optional<engine::Frame>(), std::optional(engine::Frame::last())})
-        rows.push_back({.clip = clip, .child = hint, .frames = hints, .sentTo = {bubbleOn}});
-    return rows;
-}
+std::vector<Need> hintNames(const std::string& clip, const std::string& hint,
+                            const std::vector<engine::Frame>& hints);
 
 template <class Screen>
 void addNamesOf(std::vector<Need>& rows) {

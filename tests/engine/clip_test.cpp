@@ -222,10 +222,9 @@ TEST_F(Clips, AChildIsFoundInTheTimelineByItsPathAsInTheBuiltClip) {
              {.name = "later", .showings = {{.kind = Showing::Kind::clip, .index = laterIndex}}}}});
     const Timeline& deeper = pack.clips.back();
     EXPECT_EQ(&assets.timeline(deeper, "later.swap.kid", 1, {4, "start"}), &pack.clips[0]);
-    for (const std::vector<std::optional<Frame>>& sentTo :
-         {std::vector<std::optional<Frame>>{}, {4}, {{}, "start"}, {4, "nowhere"}}) {
+    for (const SentTo& sentTo : {SentTo{}, {4}, {{}, "start"}, {4, "nowhere"}}) {
         EXPECT_THROW(assets.timeline(deeper, "later.swap.kid", 1, sentTo), std::logic_error)
-            << sentTo.size();
+            << sentTo[1].number;
     }
 }
 

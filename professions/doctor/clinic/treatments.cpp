@@ -23,14 +23,18 @@ std::vector<kit::Need> Step3_Doctor::treatmentNames() {
     // The heart beats once the monitor has been sent to its beat.
     rows.push_back({.clip = kSymbol, .child = kHeart, .frames = {kHeartBeats}, .sentTo = {kBeat}});
     // Where a carried tool treats the pet, in the pose that lifting it puts the pet in.
-    const auto onPet = [](const char* child, const char* pose) {
-        std::vector<kit::Need> rows;
-        for (const std::string& label : Patient::labels(pose))
-            rows.push_back({.clip = kSymbol, .child = child, .anyChild = true, .sentTo = {label}});
-        return rows;
+    // The labels are kept for good, as a row that sends a clip holds only the text.
+    static const std::vector<std::string> listened = Patient::labels(kListened),
+                                          waiting = Patient::labels(kWaiting);
+    const auto onPet = [&rows](const char* child, const std::vector<std::string>& labels) {
+        for (const std::string& label : labels) {
+            rows.push_back(
+                {.clip = kSymbol, .child = child, .anyChild = true, .sentTo = {label.c_str()}});
+        }
     };
-    for (const char* pose : {kListened, kWaiting}) kit::add(rows, onPet(kPetHit, pose));
-    kit::add(rows, onPet(kPetHeart, kListened));
+    onPet(kPetHit, listened);
+    onPet(kPetHit, waiting);
+    onPet(kPetHeart, listened);
     std::vector<kit::Child> children;
     for (const char* tool : kTools) {
         children.push_back({kTray + std::string(tool), {}, 1, true});

@@ -21,7 +21,7 @@ public:
     static std::vector<kit::Need> names(const std::string& screen, const std::string& bubble,
                                         const std::vector<std::string>& wishes) {
         std::vector<kit::Need> rows = kit::childrenOf(screen, {{bubble, {kShown}}});
-        for (const engine::Frame& on : {engine::Frame(kShown), engine::Frame(kCanAct)}) {
+        for (const engine::FrameOn& on : {engine::FrameOn(kShown), engine::FrameOn(kCanAct)}) {
             rows.push_back({.clip = screen,
                             .child = bubble + "." + kHint,
                             .frames = {wishes.begin(), wishes.end()},

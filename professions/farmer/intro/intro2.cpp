@@ -57,13 +57,18 @@ std::vector<kit::Need> Intro2_Farmer::names() {
     for (const char* figure : kEveryone)
         kit::add(rows, kit::childrenOf(kSymbol, {{figure, {kNormal, kTense}}}));
     // The pet chosen in the line-up pops up, and plays once the pop-up has grown.
-    std::vector<engine::Frame> pets;
-    for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet) pets.push_back(petLabel(pet));
-    for (const engine::Frame& pet : pets) {
+    // The labels are kept for good, as a row that sends a clip holds only the text.
+    static const std::vector<std::string> labels = [] {
+        std::vector<std::string> all;
+        for (int pet = 1; pet <= kit::ChoiceScreen::kOptions; ++pet) all.push_back(petLabel(pet));
+        return all;
+    }();
+    std::vector<engine::Frame> pets(labels.begin(), labels.end());
+    for (const std::string& pet : labels) {
         rows.push_back({.clip = kSymbol,
                         .child = std::string(kPopUp) + "." + kInnerPet,
                         .frames = {kInnerPetPlays},
-                        .sentTo = {kPetGrown, pet}});
+                        .sentTo = {kPetGrown, pet.c_str()}});
     }
     rows.push_back({.clip = kSymbol,
                     .child = std::string(kPopUp) + "." + kPet,

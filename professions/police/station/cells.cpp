@@ -50,19 +50,25 @@ kit::Roles<Cells> Cells::screamRoles() {
 
 std::vector<kit::Need> Cells::names(const std::string& screen) {
     std::vector<kit::Need> rows = kit::namesOf(screamRoles(), kit::Where::timeline);
+    // Each thief, cuffed or not. Kept for good, as a row that sends a clip holds only the text.
+    static const std::vector<std::string> thieves = [] {
+        std::vector<std::string> labels;
+        for (int thief = 1; thief <= kThieves; ++thief) {
+            for (const bool cuffed : {false, true}) labels.push_back(labelOf(thief, cuffed));
+        }
+        return labels;
+    }();
     std::vector<engine::Frame> labels{labelOf(kNobody, false)};
-    for (int thief = 1; thief <= kThieves; ++thief) {
-        for (const bool cuffed : {false, true}) labels.push_back(labelOf(thief, cuffed));
-    }
+    labels.insert(labels.end(), thieves.begin(), thieves.end());
     for (const char* figure : {kDeskThief, kCarried}) rows.push_back({screen, figure, labels});
     for (size_t cell = 0; cell < kCells; ++cell) rows.push_back({screen, cellOf(cell), labels});
     rows.push_back(kCellNames.only(screen));
     // The thief whom she carries screams in his objMC, on the label of each.
-    for (auto thief = labels.begin() + 1; thief != labels.end(); ++thief) {
+    for (const std::string& thief : thieves) {
         rows.push_back({.clip = screen,
                         .child = std::string(kCarried) + ".objMC",
                         .frames = {1, 2},
-                        .sentTo = {*thief}});
+                        .sentTo = {thief.c_str()}});
     }
     std::vector<engine::Frame> pointing;
     for (const Hand hand : {Hand::toCuff, Hand::toJail, Hand::toJailOrDesk})
