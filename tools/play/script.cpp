@@ -167,7 +167,7 @@ void answer(Player& player, Words& words) {
     player.answer(word == "yes");
 }
 
-const std::map<std::string, void (*)(Player&, Words&)> kCommands{
+const std::map<std::string, void (*)(Player&, Words&), std::less<>> kCommands{
     {"open", [](Player& p, Words& w) { p.open(w.word()); }},
     {"restart", [](Player& p, Words&) { p.restart(); }},
     {"wait", [](Player& p, Words& w) { p.wait(w.frames()); }},
@@ -197,6 +197,10 @@ void runLine(Player& player, Words words) {
 }
 
 }  // namespace
+
+bool isCommand(std::string_view word) {
+    return kCommands.contains(word);
+}
 
 void runScript(Player& player, std::string_view script) {
     std::istringstream lines{std::string(script)};
