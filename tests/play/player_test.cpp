@@ -40,6 +40,9 @@ public:
 
     engine::Stage& stage() override { return stage_; }
     bool open(const std::string&) override { return false; }
+    Kind kindOf(const std::string& entry) override {
+        return entry == "Welcome_Plumdash" ? Kind::hub : Kind::profession;
+    }
 
 private:
     void showStrip() {

@@ -19,10 +19,15 @@ struct Failure : std::runtime_error {
 // What is played.
 class Subject {
 public:
+    // What random play takes an entry of the movie list for: the menu and the map; a profession,
+    // which `finish` plays to its end; or neither.
+    enum class Kind { hub, profession, other };
+
     virtual ~Subject() = default;
     virtual engine::Stage& stage() = 0;
     // Starts to load that entry of the movie list. False if there is no such entry.
     virtual bool open(const std::string& entry) = 0;
+    virtual Kind kindOf(const std::string& entry) = 0;
     // Whether a module is on its way: the loading screen, a transition out, or one asked for that
     // has not started.
     virtual bool loading() { return false; }

@@ -17,6 +17,18 @@ struct WholeGame : Subject {
         return true;
     }
 
+    // By what the shell does with the back key there.
+    Kind kindOf(const std::string& entry) override {
+        const auto movie = shell::movieNamed(entry);
+        switch (movie ? shell::entryOf(*movie).state : shell::GameState::preloader) {
+            case shell::GameState::menu:
+            case shell::GameState::selection: return Kind::hub;
+            case shell::GameState::game:
+            case shell::GameState::policeStory: return Kind::profession;
+            default: return Kind::other;
+        }
+    }
+
     bool loading() override {
         const shell::Shell* shell = game.shell();
         if (!shell) return false;
