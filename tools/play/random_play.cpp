@@ -61,6 +61,16 @@ void expectNoStrayLoop(Player& player, const std::vector<engine::Mixer::Playing>
     }
 }
 
+// A module that could not be loaded leaves nothing to play on: said at once, with its cause.
+void expectNoFailedLoad(Player& player, size_t reported) {
+    const std::vector<std::string>& errors = player.host().errors;
+    if (errors.size() == reported || errors.back() != engine::kLoadFailure) return;
+    std::string causes;
+    for (size_t i = reported; i < errors.size(); ++i)
+        causes += (i > reported ? "; " : "") + errors[i];
+    throw Failure("a module could not be loaded: " + causes);
+}
+
 // Goes back to the module that play was sent to, once it has been elsewhere for a while.
 class Homing {
 public:
@@ -297,8 +307,10 @@ void finish(Player& player, const std::string& goal, WaysOut waysOut) {
     Toddler toddler(player, forbidden, kFinishFrames);
     Wanderer wanderer(player, toddler);
     const std::string began = currentModule(player);
+    const size_t reported = player.host().errors.size();
     int levelUps = 0;  // before the goal
     while (!player.touchPoint(goal)) {
+        expectNoFailedLoad(player, reported);
         if (toddler.tired()) {
             throw Failure("no " + goal + " after " + std::to_string(kFinishFrames) + " frames");
         }

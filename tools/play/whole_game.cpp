@@ -29,6 +29,12 @@ struct WholeGame : Subject {
         }
     }
 
+    std::string packOf(const std::string& entry) override {
+        if (!game.shell()) return "shell";
+        const auto movie = shell::movieNamed(entry);
+        return movie ? std::string(shell::entryOf(*movie).pack) : std::string();
+    }
+
     bool loading() override {
         const shell::Shell* shell = game.shell();
         if (!shell) return false;
