@@ -48,7 +48,8 @@ template <Movie movie, class Root>
 Registry::value_type module() {
     static_assert(static_cast<size_t>(movie) < gamelist.size(),
                   "the module's entry is missing from gamelist in shell/movie_list.h");
-    static_assert(!entryOf(movie).pack.empty(), "the module's entry in gamelist has no pack");
+    static_assert(static_cast<size_t>(movie) >= gamelist.size() || !entryOf(movie).pack.empty(),
+                  "the module's entry in gamelist has no pack");
     return {movie, create<Root>};
 }
 
