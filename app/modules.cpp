@@ -12,18 +12,21 @@
 
 namespace app {
 
+using shell::module;
+using shell::Movie;
+
 shell::Registry allModules() {
     return {
-        {"Welcome_Plumdash", shell::create<menu::Welcome_Plumdash>},
-        {"Selection_Plumdash", shell::create<selection::Selection_Plumdash>},
-        {"Gallery", shell::create<gallery::Gallery>},
-        {"FarmerDressup", shell::create<farmer::FarmerDressup>},
-        {"PoliceStory", shell::create<police_story::PoliceStory>},
-        {"Police_Plumdash", shell::create<police::Police_Plumdash>},
-        {"Vivadara_Plumdash", shell::create<architect::Vivadara_Plumdash>},
-        {"ChefDressup", shell::create<chef::ChefDressup>},
-        {"DoctorDressup", shell::create<doctor::DoctorDressup>},
-        {"ArtistDressup", shell::create<artist::ArtistDressup>},
+        module<Movie::menu, menu::Welcome_Plumdash>(),
+        module<Movie::selection, selection::Selection_Plumdash>(),
+        module<Movie::gallery, gallery::Gallery>(),
+        module<Movie::farmer, farmer::FarmerDressup>(),
+        module<Movie::policeStory, police_story::PoliceStory>(),
+        module<Movie::police, police::Police_Plumdash>(),
+        module<Movie::architect, architect::Vivadara_Plumdash>(),
+        module<Movie::chef, chef::ChefDressup>(),
+        module<Movie::doctor, doctor::DoctorDressup>(),
+        module<Movie::artist, artist::ArtistDressup>(),
     };
 }
 

@@ -24,7 +24,7 @@ float ThrowScroller::overlap(const Node& content) const {
 void ThrowScroller::press(Node& content, Point point) {
     const float place = along(content.position());
     content.dropTweens();
-    startPos_ = static_cast<int>(place);
+    startPos_ = std::trunc(place);
     offset_ = along(point) - place;
     newest_ = older_ = {place, content.stage().milliseconds()};
     content.stage().pointer().follow(
@@ -38,8 +38,9 @@ void ThrowScroller::press(Node& content, Point point) {
 
 void ThrowScroller::drag(Node& content, Point point) {
     float& place = valueOf(content, setup_.axis);
-    // Judged before this move is applied.
-    canClk_ = std::abs(static_cast<int>(place) - startPos_) <= kTapDistance;
+    // Judged before this move is applied, by whole units. Kept in floats: a drag may take it
+    // further than an int reaches.
+    canClk_ = std::abs(std::trunc(place) - startPos_) <= kTapDistance;
 
     const float wish = along(point) - offset_;
     if (wish <= setup_.dragMin || wish >= setup_.dragMax) return;

@@ -50,7 +50,7 @@ private:
 
     Setup setup_;
     bool canClk_ = true;
-    int startPos_ = 0;
+    float startPos_ = 0;  // whole units
     float offset_ = 0;
     Sample newest_;
     Sample older_;

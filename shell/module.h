@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clip.h"
+#include "shell/movie_list.h"
 
 namespace shell {
 
@@ -33,12 +34,23 @@ public:
 };
 
 using ModuleFactory = engine::Owned<ModuleContract> (*)(Shell&, engine::Assets);
-// By the name in the movie list.
-using Registry = std::map<std::string_view, ModuleFactory>;
+// By its entry of the movie list, which names the module, its pack and its `GameState`.
+using Registry = std::map<Movie, ModuleFactory>;
 
 template <class Root>
 engine::Owned<ModuleContract> create(Shell& shell, engine::Assets assets) {
     return engine::make<Root>(shell, assets);
+}
+
+// A module of the game, as `app/modules.cpp` lists it. One that the movie list lacks does not
+// build, and the error names its root.
+template <Movie movie, class Root>
+Registry::value_type module() {
+    static_assert(static_cast<size_t>(movie) < gamelist.size(),
+                  "the module's entry is missing from gamelist in shell/movie_list.h");
+    static_assert(static_cast<size_t>(movie) >= gamelist.size() || !entryOf(movie).pack.empty(),
+                  "the module's entry in gamelist has no pack");
+    return {movie, create<Root>};
 }
 
 }  // namespace shell

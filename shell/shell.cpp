@@ -98,7 +98,7 @@ bool Shell::attempt(const std::function<void()>& step) {
 void Shell::loadModule() {
     loadFailed_ = false;
     const MovieEntry& entry = entryOf(moduleToLoad);
-    if (!registry_.contains(entry.name)) return failLoad();
+    if (!registry_.contains(moduleToLoad)) return failLoad();
     if (const auto read = packs_.find(entry.pack); read != packs_.end()) {
         return startModule(read->second);
     }
@@ -130,7 +130,7 @@ void Shell::startModule(const engine::Pack& pack) {
     const std::string_view name = entryOf(moduleToLoad).name;
     stage().host().trace("module", name);
     try {
-        loadedObject_ = add(registry_.at(name)(*this, {stage(), pack}));
+        loadedObject_ = add(registry_.at(moduleToLoad)(*this, {stage(), pack}));
         loadedObject_->Main();
     } catch (const std::exception& error) {
         // The code names what the art lacks: this visit ends, as if the pack could not be read.

@@ -39,4 +39,16 @@ TEST_F(Gallery, TheStripGlidesInAndReachesItsLastHolder) {
     EXPECT_LT(last.right(), engine::kStage.width);
 }
 
+TEST_F(Gallery, ADragFarPastTheStageRestsAtAnEnd) {
+    run(R"(await no door
+           tap 240 300
+           await strip x=0
+           drag 440 300 -10000000000 300 2
+           wait 100
+           expect strip x=-2050
+           drag 40 300 10000000000 300 2
+           wait 100
+           expect strip x=0)");
+}
+
 }  // namespace

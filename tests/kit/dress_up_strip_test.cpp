@@ -82,6 +82,13 @@ TEST_P(Strips, ATapOnAStripThatLooksStillPicks) {
     EXPECT_NE(worn(), before);
 }
 
+TEST_P(Strips, ADragFarPastTheStageRestsAtAnEnd) {
+    run("drag 100 746 10000000000 746 2\nwait 40");
+    EXPECT_EQ(strip().x, 0);
+    run("drag 380 746 -10000000000 746 2\nwait 40");
+    EXPECT_EQ(strip().x, rightEnd());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDressUp, Strips, testing::ValuesIn(kDressUps),
                          [](const auto& info) { return info.param.name; });
 

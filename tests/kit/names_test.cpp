@@ -622,15 +622,15 @@ const Table kTables[] = {
 // its entry, and to its end if it is a profession.
 std::vector<Table> tables() {
     std::vector<Table> all(std::begin(kTables), std::end(kTables));
-    for (const auto& [entry, create] : app::allModules()) {
-        const auto played = [&entry = entry](const Table& table) {
+    for (const auto& [module, create] : app::allModules()) {
+        const shell::MovieEntry& movie = shell::entryOf(module);
+        const auto played = [entry = movie.name](const Table& table) {
             return std::count(table.run.entries.begin(), table.run.entries.end(), entry) > 0;
         };
         if (std::any_of(all.begin(), all.end(), played)) continue;
-        const shell::MovieEntry& movie = shell::entryOf(*shell::movieNamed(entry));
-        all.push_back({std::string(entry),
+        all.push_back({std::string(movie.name),
                        {.modules = {std::string(movie.pack)},
-                        .entries = {std::string(entry)},
+                        .entries = {std::string(movie.name)},
                         .randomSeeds = kSeeds,
                         .finishes = movie.state == shell::GameState::game}});
     }

@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "engine/pack.h"
+#include "tools/play/whole_game.h"
+
 namespace play {
 namespace {
 
@@ -40,6 +43,9 @@ public:
 
     engine::Stage& stage() override { return stage_; }
     bool open(const std::string&) override { return false; }
+    Kind kindOf(const std::string& entry) override {
+        return entry == "Welcome_Plumdash" ? Kind::hub : Kind::profession;
+    }
 
 private:
     void showStrip() {
@@ -150,6 +156,93 @@ TEST(Player, AMonkeyKeepsToItsFramesAndItsSeed) {
     };
     EXPECT_EQ(traceOf(1), traceOf(1));
     EXPECT_NE(traceOf(1), traceOf(2));
+}
+
+// The packs that the game is played with, copied, and spoiled as a test asks.
+struct PackFolder {
+    hosts::TemporaryFolder folder;
+
+    explicit PackFolder(bool copied = true) {
+        if (!copied) return;
+        for (const auto& pack : std::filesystem::directory_iterator(hosts::shippedPacks())) {
+            std::filesystem::copy(pack.path(), folder.path());
+        }
+    }
+    std::string path(const std::string& module) const {
+        return (folder.path() / (module + ".pack")).string();
+    }
+    void spoil(const std::string& module, const std::function<void(engine::Pack&)>& how) {
+        auto pack = engine::Pack::decode(*hosts::readWhole(path(module)));
+        how(*pack);
+        hosts::replaceWhole(path(module), pack->encode());
+    }
+};
+
+void fromAnotherBuild(engine::Pack& pack) {
+    pack.build = "another";
+}
+
+// A pack that the game cannot use is named, with why, and so is what a usable one lacks.
+TEST(Player, OpenNamesThePackThatCouldNotBeUsed) {
+    struct Row {
+        std::string kind;
+        std::function<void(PackFolder&)> spoil;
+        std::function<std::string(const PackFolder&)> message;
+    };
+    const Row rows[] = {
+        {"none", [](PackFolder& packs) { std::filesystem::remove(packs.path("shell")); },
+         [](const PackFolder& packs) {
+             return "the game did not start: " + packs.path("shell") + " cannot be read";
+         }},
+        {"the shell's from another build",
+         [](PackFolder& packs) { packs.spoil("shell", fromAnotherBuild); },
+         [](const PackFolder& packs) {
+             return "the game did not start: " + packs.path("shell") +
+                    " is from another build: run make again";
+         }},
+        {"the module's from another build",
+         [](PackFolder& packs) { packs.spoil("chef", fromAnotherBuild); },
+         [](const PackFolder& packs) {
+             return "ChefDressup: " + packs.path("chef") +
+                    " is from another build: run make again; " + engine::kLoadFailure;
+         }},
+        {"a child that the first screen asks for, renamed",
+         [](PackFolder& packs) {
+             packs.spoil("chef", [](engine::Pack& pack) {
+                 std::function<void(std::vector<engine::Layer>&)> rename = [&](auto& layers) {
+                     for (engine::Layer& layer : layers) {
+                         if (layer.name == "btnRandom") layer.name = "renamed";
+                         rename(layer.layers);
+                     }
+                 };
+                 for (engine::Timeline& clip : pack.clips) rename(clip.layers);
+             });
+         },
+         [](const PackFolder&) {
+             return std::string("ChefDressup: KXChefProffession has no child named btnRandom") +
+                    " on frame 1; " + engine::kLoadFailure;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        PackFolder packs;
+        row.spoil(packs);
+        Player player(wholeGame, {.packs = packs.folder.path()});
+        EXPECT_THAT([&] { player.run("open ChefDressup"); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(row.message(packs))));
+    }
+}
+
+// Each way out leads to a load that fails: finish cannot be done, and says so as it happens.
+TEST(Player, FinishStopsAtAModuleThatCannotBeLoaded) {
+    PackFolder packs;
+    for (const char* hub : {"menu", "selection"}) packs.spoil(hub, fromAnotherBuild);
+    Player player(wholeGame, {.packs = packs.folder.path()});
+    player.run("open ChefDressup");
+    EXPECT_THAT([&] { player.run("finish"); },
+                testing::ThrowsMessage<Failure>(HasSubstr(
+                    std::string("a module could not be loaded: ") + engine::kLoadFailure)));
+    EXPECT_LT(player.frame(), 10'000);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct TheShell : testing::Test {
     }
     void launch(Registry changes = {}) {
         Registry spies;
-        for (const MovieEntry& entry : gamelist) spies[entry.name] = create<Spy>;
+        for (size_t i = 0; i < gamelist.size(); ++i) spies[static_cast<Movie>(i)] = create<Spy>;
         changes.merge(spies);
         game.emplace(host, 1, changes);
         host.pump();
@@ -174,7 +174,7 @@ public:
 };
 
 TEST_F(TheShell, AModuleThatCannotBeMadeIsAFailedLoadAndTheBackKeyLeadsToTheMenu) {
-    launch({{"ChefDressup", create<Broken>}});
+    launch({{Movie::chef, create<Broken>}});
     load(Movie::chef);
     EXPECT_THAT(host.errors,
                 ElementsAre("no clip named Missing", "Cannot load the specified file."));
@@ -242,7 +242,7 @@ TEST_F(TheShell, AnErrorDuringPlayEndsTheModuleAsAFailedLoadAndTheGameGoesOn) {
     };
     for (const auto& [fault, meet] : faults) {
         const auto row = testing::Message() << "fault " << static_cast<int>(fault);
-        launch({{"ChefDressup", create<Faulty>}});
+        launch({{Movie::chef, create<Faulty>}});
         host.errors.clear();
         load(Movie::chef);
         shell().gameState = GameState::play;  // so that the back key reaches the module
@@ -271,7 +271,7 @@ TEST_F(TheShell, AnErrorDuringPlayEndsTheModuleAsAFailedLoadAndTheGameGoesOn) {
 
 TEST_F(TheShell, ATeardownThatThrowsAsWellStillEndsTheModuleAndItsSounds) {
     for (const char* step : {"listeners", "graphics", "sounds"}) {
-        launch({{"ChefDressup", create<Faulty>}});
+        launch({{Movie::chef, create<Faulty>}});
         host.errors.clear();
         load(Movie::chef);
         shell().soundController().playSound({"SOUND_ORVANTA"});
@@ -295,7 +295,7 @@ TEST_F(TheShell, ATeardownThatThrowsAsWellStillEndsTheModuleAndItsSounds) {
 }
 
 TEST_F(TheShell, WhenTheMenuOrTheStartScreensFailBackAsksToLeaveAndAFailingLoadingScreenEndsIt) {
-    launch({{"Welcome_Plumdash", create<Faulty>}});
+    launch({{Movie::menu, create<Faulty>}});
     shell().memory<Fault>() = Fault::frame;
     load(Movie::menu);
     EXPECT_FALSE(shell().loadedObject());

@@ -1,13 +1,25 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/game.h"
 #include "tools/play/whole_game.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: vinka-play [--seed N] [--data DIR] [--packs DIR] [--no-gpu] SCRIPT\n"
+    "       vinka-play --modules\n"
     "SCRIPT is a file, or - for standard input. See docs/play.md.\n";
+
+// Each module of the game, a line: its entry, and `game` if it is a profession, else its state.
+void listModules() {
+    constexpr const char* kStates[] = {"preloader", "menu",        "selection", "game",
+                                       "gallery",   "policeStory", "play"};
+    for (const auto& [movie, create] : app::allModules()) {
+        const shell::MovieEntry& entry = shell::entryOf(movie);
+        std::cout << entry.name << ' ' << kStates[static_cast<size_t>(entry.state)] << '\n';
+    }
+}
 
 struct Arguments {
     play::Options options{.gpu = true, .echo = &std::cout, .errors = &std::cerr};
@@ -48,6 +60,10 @@ std::string readScript(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--modules") {
+        listModules();
+        return 0;
+    }
     const auto arguments = parse({argv, argv + argc});
     if (!arguments) {
         std::cerr << kUsage;

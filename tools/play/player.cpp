@@ -1,5 +1,8 @@
 #include "tools/play/player.h"
 
+#include "engine/pack.h"
+#include "hosts/native/files.h"
+
 #include "tools/play/scene.h"
 #include "tools/play/script.h"
 
@@ -142,11 +145,37 @@ void Player::awaitTrace(const std::string& kind, const std::string& what) {
 void Player::open(const std::string& entry) {
     markInput();
     const size_t errors = host_.errors.size();
-    if (!subject_->open(entry)) throw Failure(entry + " is not in the movie list");
+    if (!subject_->open(entry)) {
+        if (!host_.failed()) throw Failure(entry + " is not in the movie list");
+        const std::string trouble = packTrouble(entry);
+        throw Failure("the game did not start" + (trouble.empty() ? "" : ": " + trouble));
+    }
     waitUntil([&] { return tracedSinceInput("module", entry) || host_.errors.size() > errors; },
               entry + " to load");
-    if (host_.errors.size() > errors) throw Failure(entry + ": " + host_.errors.back());
+    if (host_.errors.size() > errors) {
+        // The cause comes before the failed load that it makes.
+        std::string reported = packTrouble(entry);
+        for (size_t i = errors; i < host_.errors.size(); ++i) {
+            reported += (reported.empty() ? "" : "; ") + host_.errors[i];
+        }
+        throw Failure(entry + ": " + reported);
+    }
     awaitMark_ = inputMark_;
+}
+
+std::string Player::packTrouble(const std::string& entry) {
+    const std::string module = subject_->packOf(entry);
+    if (module.empty()) return {};
+    const std::filesystem::path file = options_.packs / (module + ".pack");
+    const auto bytes = hosts::readWhole(file);
+    if (!bytes) return file.string() + " cannot be read";
+    const auto pack = engine::Pack::decode(*bytes);
+    if (!pack) return file.string() + " is damaged";
+    if (pack->module != module) return file.string() + " is the pack of " + pack->module;
+    if (pack->build != engine::packBuild()) {
+        return file.string() + " is from another build: run make again";
+    }
+    return {};
 }
 
 void Player::restart() {

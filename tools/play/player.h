@@ -19,10 +19,18 @@ struct Failure : std::runtime_error {
 // What is played.
 class Subject {
 public:
+    // What random play takes an entry of the movie list for: the menu and the map; a profession,
+    // which `finish` plays to its end; or neither.
+    enum class Kind { hub, profession, other };
+
     virtual ~Subject() = default;
     virtual engine::Stage& stage() = 0;
     // Starts to load that entry of the movie list. False if there is no such entry.
     virtual bool open(const std::string& entry) = 0;
+    virtual Kind kindOf(const std::string& entry) = 0;
+    // The pack that the entry loads, or, while the game has not started, the one that it starts
+    // with. Empty where there is none.
+    virtual std::string packOf(const std::string& /*entry*/) { return {}; }
     // Whether a module is on its way: the loading screen, a transition out, or one asked for that
     // has not started.
     virtual bool loading() { return false; }
@@ -103,6 +111,9 @@ public:
     engine::Random& random() { return random_; }
 
 private:
+    // Why the pack that the entry needs cannot be used, if it cannot.
+    std::string packTrouble(const std::string& entry);
+
     void markInput() { inputMark_ = awaitMark_ = trace_.size(); }
     size_t search(size_t from, std::string_view kind, std::string_view what) const;
 

@@ -31,16 +31,13 @@ const std::set<std::string> kUndoing = {"btnReset", "btnBack"};
 // The ways on, held back while a screen is to be left.
 const std::set<std::string> kWaysOn = {"btnNext", "btnDone"};
 
-bool isTheHub(const std::string& module) {
-    return module == "Welcome_Plumdash" || module == "Selection_Plumdash";
+// None before the first module.
+bool is(Player& player, const std::string& module, Subject::Kind kind) {
+    return !module.empty() && player.subject().kindOf(module) == kind;
 }
 
-bool isAProfession(const std::string& module) {
-    return !module.empty() && !isTheHub(module) && module != "Gallery";
-}
-
-bool isBackInTheHub(const Player::Event& event) {
-    return event.kind == "module" && isTheHub(event.what);
+bool isTheHub(Player& player, const std::string& module) {
+    return is(player, module, Subject::Kind::hub);
 }
 
 // The module loaded last, none before the first.
@@ -62,6 +59,16 @@ void expectNoStrayLoop(Player& player, const std::vector<engine::Mixer::Playing>
             throw Failure(voice.sound->name + " loops on after its module has gone");
         }
     }
+}
+
+// A module that could not be loaded leaves nothing to play on: said at once, with its cause.
+void expectNoFailedLoad(Player& player, size_t reported) {
+    const std::vector<std::string>& errors = player.host().errors;
+    if (errors.size() == reported || errors.back() != engine::kLoadFailure) return;
+    std::string causes;
+    for (size_t i = reported; i < errors.size(); ++i)
+        causes += (i > reported ? "; " : "") + errors[i];
+    throw Failure("a module could not be loaded: " + causes);
 }
 
 // Goes back to the module that play was sent to, once it has been elsewhere for a while.
@@ -150,7 +157,7 @@ public:
         if (gestures_ > 0) --gestures_;
         // Not before the profession has come.
         if (gestures_ != 0 || player_.stage().pointer().attached() ||
-            isTheHub(currentModule(player_))) {
+            isTheHub(player_, currentModule(player_))) {
             return false;
         }
         const std::optional<std::string> way = chooseWay();
@@ -300,8 +307,10 @@ void finish(Player& player, const std::string& goal, WaysOut waysOut) {
     Toddler toddler(player, forbidden, kFinishFrames);
     Wanderer wanderer(player, toddler);
     const std::string began = currentModule(player);
+    const size_t reported = player.host().errors.size();
     int levelUps = 0;  // before the goal
     while (!player.touchPoint(goal)) {
+        expectNoFailedLoad(player, reported);
         if (toddler.tired()) {
             throw Failure("no " + goal + " after " + std::to_string(kFinishFrames) + " frames");
         }
@@ -317,8 +326,11 @@ void finish(Player& player, const std::string& goal, WaysOut waysOut) {
         if (waysOut == WaysOut::taken && wanderer.wander()) continue;
         const size_t seen = player.trace().size();
         toddler.play();
+        const auto isBackInTheHub = [&player](const Player::Event& event) {
+            return event.kind == "module" && isTheHub(player, event.what);
+        };
         if (std::any_of(player.trace().begin() + seen, player.trace().end(), isBackInTheHub)) {
-            throw Failure(isAProfession(began)
+            throw Failure(is(player, began, Subject::Kind::profession)
                               ? "the profession was left"
                               : "finish needs a profession: it began in " +
                                     (began.empty() ? std::string("the start screens") : began));

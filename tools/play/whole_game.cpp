@@ -17,6 +17,24 @@ struct WholeGame : Subject {
         return true;
     }
 
+    // By what the shell does with the back key there.
+    Kind kindOf(const std::string& entry) override {
+        const auto movie = shell::movieNamed(entry);
+        switch (movie ? shell::entryOf(*movie).state : shell::GameState::preloader) {
+            case shell::GameState::menu:
+            case shell::GameState::selection: return Kind::hub;
+            case shell::GameState::game:
+            case shell::GameState::policeStory: return Kind::profession;
+            default: return Kind::other;
+        }
+    }
+
+    std::string packOf(const std::string& entry) override {
+        if (!game.shell()) return "shell";
+        const auto movie = shell::movieNamed(entry);
+        return movie ? std::string(shell::entryOf(*movie).pack) : std::string();
+    }
+
     bool loading() override {
         const shell::Shell* shell = game.shell();
         if (!shell) return false;
