@@ -5,8 +5,10 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "shell/movie_list.h"
 #include "tools/play/script.h"
 #include "tools/play/whole_game.h"
 
@@ -63,6 +65,25 @@ std::vector<Block> scriptsIn(const fs::path& file) {
     return scripts;
 }
 
+// A script for a module that the game lacks, as the recipe's for a new one is: it cannot be played,
+// so each of its lines must at least begin with a command.
+std::optional<std::string> wordsOfOneToCome(const Block& block) {
+    std::istringstream in(block.text);
+    bool toCome = false;
+    std::vector<std::string> unknown;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string word, module;
+        if (!(words >> word)) continue;
+        if (!isCommand(word)) unknown.push_back(word);
+        if (word == "open" && words >> module && !shell::movieNamed(module)) toCome = true;
+    }
+    if (!toCome) return std::nullopt;
+    std::string said;
+    for (const std::string& word : unknown) said += (said.empty() ? "" : ", ") + word;
+    return said;
+}
+
 // The line of the doc that a failure names, as "line N: ..." counts within the block.
 std::string whereIn(const Block& block, const std::string& failure, const fs::path& root) {
     int line = 1;
@@ -90,6 +111,10 @@ TEST(Docs, EveryScriptThatTheyShowPlaysAsWritten) {
     for (const fs::path& doc : docs) {
         for (const Block& block : scriptsIn(doc)) {
             played.push_back(fs::relative(doc, root).string());
+            if (const auto unknown = wordsOfOneToCome(block)) {
+                EXPECT_EQ(*unknown, "") << whereIn(block, "no such commands", root);
+                continue;
+            }
             Player player(wholeGame);
             try {
                 player.run(block.text);
