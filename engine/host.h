@@ -35,7 +35,8 @@ public:
 
     // Reads one of the files that ship with the game, such as "menu.pack".
     virtual void fetch(const std::string& name, std::function<void(std::optional<Bytes>)> done) = 0;
-    // A file that the game will soon fetch. A host that downloads its files may begin now.
+    // A file that the game will soon fetch, after those named before it. A host that downloads its
+    // files may begin now.
     virtual void prefetch(const std::string& /*name*/) {}
 
     // The user's own files. A write that fails leaves the earlier file as it was. A file larger

@@ -36,7 +36,11 @@ Shell::Shell(engine::Assets own, PackLibrary& packs, Registry registry)
     stage().setDeviceListener(this);
     stage().host().keepAwake();  // no host sends an activation for the launch itself
     initSharedObject();
-    prefetch(Movie::menu);  // the start screens take longer than its download on a slow network
+    // The start screens outlast both downloads on a slow network: start and Play then lead on at
+    // once.
+    for (const Movie next : {Movie::menu, Movie::selection}) {
+        stage().host().prefetch(std::string(entryOf(next).pack) + ".pack");
+    }
 }
 
 void Shell::initSharedObject() {
@@ -116,11 +120,6 @@ void Shell::onPackRead(Movie movie, const std::optional<engine::Bytes>& bytes) {
     startModule(packs_.emplace(name, std::move(*pack)).first->second);
 }
 
-void Shell::prefetch(Movie movie) {
-    const std::string_view name = entryOf(movie).pack;
-    if (!packs_.contains(name)) stage().host().prefetch(std::string(name) + ".pack");
-}
-
 void Shell::failLoad() {
     loadFailed_ = true;
     stage().host().report(kLoadFailure);
@@ -143,7 +142,6 @@ void Shell::startModule(const engine::Pack& pack) {
     module.setPortal(links::storeCodeOf(links::settings().edition));
     stage().mixer().setGlobalVolume(kModuleVolume);
     module.TRANSITION_IS_PLAYING = false;
-    if (moduleToLoad == Movie::menu) prefetch(Movie::selection);  // where its Play button leads
 }
 
 // Whatever threw during play ends as a module that cannot be loaded: the loading screen stays, and

@@ -80,8 +80,6 @@ private:
     void loadModule();
     void onPackRead(Movie movie, const std::optional<engine::Bytes>& bytes);
     void startModule(const engine::Pack& pack);
-    // Lets the host download the module that the child will ask for next.
-    void prefetch(Movie movie);
     void failLoad();
     void routeBackKey(ModuleContract& module);
 

@@ -5,7 +5,7 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 import {parse} from 'acorn';
 
-import {awaitPicture, noteFirstDraw, PHONE, Phone, SITE, TABLET, test, until} from './phone.js';
+import {awaitPicture, PHONE, Phone, SITE, TABLET, test, until} from './phone.js';
 
 const SLOW_3G = {latency: 2000, downloadThroughput: 50_000, uploadThroughput: 50_000};
 const FAST_3G = {latency: 562, downloadThroughput: 180_000, uploadThroughput: 84_375};
@@ -294,31 +294,42 @@ test('a pack that the site lacks is told as a broken site, and tried again', asy
   }
 });
 
-test('the menu is fetched while the start screens show, after their first picture, and the map ' +
-     'while the menu does', async (t) => {
-  const phone = await Phone.open(t, {...PHONE, network: FAST_3G, before: noteFirstDraw});
-  await until('the start button', () => phone.find('start2'));
-  // Only after the first picture, so that it waits for nothing more.
-  const asked = await phone.page.evaluate(() => performance.getEntriesByType('resource')
-    .filter((entry) => entry.startTime < window.firstDraw).map((entry) => entry.name));
-  assert.ok(asked.some((name) => name.endsWith('packs/shell.pack')));
-  assert.ok(!asked.some((name) => name.endsWith('packs/menu.pack')), String(asked));
-  const come = (pack) => phone.page.evaluate((pack) => performance.getEntriesByType('resource')
-    .some((entry) => entry.name.endsWith(`packs/${pack}.pack`) && entry.responseEnd > 0), pack);
-  await until('the menu\'s pack', () => come('menu'));
-  assert.ok(!await come('selection'), 'the map\'s pack came before the menu');
+// Notes in the page's own clock when each line is first traced: a screen's is its first picture's
+// frame.
+function noteTraces() {
+  window.tracedAt = {};
+  addEventListener('vinka-trace', ({detail}) => window.tracedAt[detail] ??= performance.now());
+}
 
+test('the menu is fetched while the start screens show, after their first picture, and the map ' +
+     'after it, so that start and Play lead on at once', async (t) => {
+  const phone = await Phone.open(t, {...PHONE, network: FAST_3G, compress: true,
+                                     before: noteTraces});
+  await until('the start button', () => phone.find('start2'));
   await phone.tapUntil('start2', async () => !await phone.find('start2'));
   await phone.awaitTrace('screen KXWelcome');
   assert.equal(await filled(phone), null);
   await phone.shot('menu-fetched-ahead');
-  await until('the map\'s pack', () => come('selection'), 30_000);
-  // Play leads on at once: no loading screen is drawn with a bar over it.
-  await phone.tapUntil(['btnSkip', 'btnPlay'], async () => phone.traced('screen KXSelectionScreen') ||
-    (await filled(phone) !== null && 'a bar'));
+  // Play tapped as soon as the menu shows leads on at once: no loading screen is drawn with a bar.
+  await phone.tapUntil(['btnSkip', 'btnPlay'], async () =>
+    phone.traced('screen KXSelectionScreen') || (await filled(phone) !== null && 'a bar'));
   assert.ok(phone.trace.includes('screen KXSelectionScreen'), 'the map waited for its pack');
   await phone.shot('map-fetched-ahead');
-  const packs = phone.served.map((file) => file.name).filter((name) => name.endsWith('.pack'));
-  assert.deepEqual(packs, ['packs/shell.pack', 'packs/menu.pack', 'packs/selection.pack']);
+
+  const {at, packs} = await phone.page.evaluate(() => ({at: window.tracedAt,
+    packs: Object.fromEntries(performance.getEntriesByType('resource')
+      .filter((entry) => entry.name.includes('/packs/'))
+      .map(({name, startTime, responseEnd}) => [name.split('/').pop(), {startTime, responseEnd}])),
+  }));
+  const {'shell.pack': shell, 'menu.pack': menu, 'selection.pack': map} = packs;
+  const splash = at['screen SplashScreen'];
+  // Nothing more than the shell's pack before the first picture, which then waits for nothing;
+  // the map's after the menu's, which it would make later, and both in while the start screens
+  // show.
+  assert.ok(shell.startTime < splash && splash < menu.startTime, JSON.stringify({splash, packs}));
+  assert.ok(menu.responseEnd <= map.startTime, 'the map\'s pack came beside the menu\'s');
+  assert.ok(map.responseEnd < at['screen KXWelcome'], 'the map\'s pack came after the menu showed');
+  assert.deepEqual(phone.served.map((file) => file.name).filter((name) => name.endsWith('.pack')),
+                   ['packs/shell.pack', 'packs/menu.pack', 'packs/selection.pack']);
   assert.deepEqual(phone.errors, []);
 });

@@ -15,7 +15,8 @@ export class Device {
   #wantsWakeLock = false;
   #wakeLock = null;
   #downloads = new Map(); // name: Download
-  #ahead = []; // names that the game will soon fetch
+  #ahead = []; // names that the game will soon fetch, in turn
+  #next = null; // while the first of them downloads
 
   // `settle(request, result)` answers a numbered request; `tell(reason, retry)` shows the page's
   // card, and returns what takes it back.
@@ -48,9 +49,11 @@ export class Device {
   }
 
   // What the game will soon fetch is downloaded once the picture that it has drawn meanwhile is
-  // shown, so that the picture waits for nothing.
+  // shown, so that the picture waits for nothing, and one after another, so that none makes the
+  // one before it later.
   presented() {
-    while (this.#ahead.length) this.#download(this.#ahead.shift());
+    if (this.#next || !this.#ahead.length) return;
+    this.#next = this.#download(this.#ahead.shift()).bytes.then(() => this.#next = null);
   }
 
   #download(name) {
