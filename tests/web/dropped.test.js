@@ -49,6 +49,7 @@ test('a pack that comes short, or that a busy server holds back, is waited out a
   for (const browser of ['chromium', 'firefox']) {
     await t.test(browser, async (t) => {
       const phone = await Phone.open(t, {...PHONE, browser});
+      phone.validators = true;
       const tries = countTries(phone);
       await phone.toTheMap();
       for (const [kind, [place, spoil]] of Object.entries(rows)) {
@@ -72,10 +73,15 @@ test('a pack that comes short, or that a busy server holds back, is waited out a
           await phone.awaitTrace('screen KXSelectionScreen');
         });
       }
-      // On into a profession, further than its first screen: the map is back at its foot.
+      // On into a profession, further than its first screen: the map is back at its foot. Its pack
+      // comes whole to the browser, but damaged, as a proxy may keep it, and is fetched once more.
+      const damaged = Buffer.from(readFileSync(join(SITE, 'packs/artist.pack')));
+      damaged[damaged.length >> 1] ^= 0xff;
+      phone.spoiledOnce.set('packs/artist.pack', damaged);
       await until('the artist\'s place', async () => await phone.find('artist') ||
         void await phone.drag({x: 240, y: 200}, {x: 240, y: 680}));
       await phone.tapUntil('artist', 'screen Intro1_Artist');
+      assert.equal(tries('artist').length, 2);
       await phone.tapUntil(['videoGame', 'book', {x: 240, y: 400}], 'sound SOUND_IAMBORED');
       await phone.tapUntil('hitIcon', 'screen Intro2_Artist');
       await phone.shot(`${browser}-artist`);
@@ -147,6 +153,45 @@ test('a server\'s passing error is tried again by itself, no sooner than it asks
     const whole = readFileSync(join(SITE, `packs/${pack}.pack`)).length;
     await until(`${kind} to come`, () => phone.page.evaluate((name) =>
       window.rows[name].length, pack).then((length) => length === whole), 15_000);
+  }
+});
+
+test('an answer cut short that the browser keeps is not taken for the pack, nor after a reload',
+     async (t) => {
+  // Each spoils the first answer of a pack alone; every later one is whole, or 304 to a request
+  // that holds the file's validators.
+  const rows = {
+    'compressed, and ended cleanly as a proxy ends it': ['chef', 'ended'],
+    'compressed, of a length that is cut': ['doctor', 'length'],
+    'compressed, and reset at a fixed place': ['farmer', 'reset'],
+  };
+  const whole = (pack) => readFileSync(join(SITE, `packs/${pack}.pack`)).length;
+  const given = (phone, pack) => phone.page.evaluate((name) => window.rows[name].length, pack);
+  for (const browser of ['chromium', 'firefox']) {
+    await t.test(browser, async (t) => {
+      const phone = await Phone.open(t, {...PHONE, browser});
+      phone.validators = true;
+      const tries = countTries(phone);
+      const kept = 'police_story'; // the page is reloaded once the browser keeps its bad answer
+      for (const [pack, form] of [...Object.values(rows), [kept, 'ended']]) {
+        phone.spoiledOnce.set(`packs/${pack}.pack`, form);
+      }
+      await phone.page.evaluate(fetchEach, [...Object.values(rows).map(([pack]) => pack), kept]);
+      await until('the bad answer', () => !phone.spoiledOnce.has(`packs/${kept}.pack`), 5000);
+      phone.hold(`packs/${kept}.pack`);
+      for (const [kind, [pack]] of Object.entries(rows)) {
+        await until(`${kind} to come`, async () => await given(phone, pack) === whole(pack), 15_000);
+        assert.ok(tries(pack).length <= 2, `${kind}: tried ${tries(pack).length} times`);
+      }
+      await until('a second try', () => tries(kept).length >= 2, 5000);
+      await phone.page.reload();
+      phone.release(`packs/${kept}.pack`);
+      const before = tries(kept).length;
+      await phone.page.evaluate(fetchEach, [kept]);
+      await until('the pack after a reload', async () => await given(phone, kept) === whole(kept),
+                  15_000);
+      assert.ok(tries(kept).length - before <= 2, `tried ${tries(kept).length - before} times`);
+    });
   }
 });
 

@@ -1,5 +1,5 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {expect, fetchCounted, HANG, Later, Missing, PAUSES, stopWaiting} from './progress.js';
+import {doubt, expect, fetchCounted, HANG, Later, Missing, PAUSES, stopWaiting} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
 const PATIENCE = 3000; // milliseconds without bytes that a download is waited for before it is told
@@ -41,6 +41,14 @@ export class Device {
     const bytes = await download.bytes;
     this.forget(download);
     if (!this.exited) this.#settle(request, bytes);
+  }
+
+  // A pack that came whole but does not open, as a copy that the browser kept of a download that a
+  // proxy cut, is fetched once more past the browser's cache.
+  refetch(request, name) {
+    doubt(`packs/${name}`);
+    this.#downloads.delete(name);
+    this.fetch(request, name);
   }
 
   prefetch(name) {

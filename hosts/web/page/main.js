@@ -1,5 +1,5 @@
 import {Device, INCOMPLETE, OFFLINE} from './device.js';
-import {expect, fetchCounted, HANG, Missing, PAUSES, stopWaiting} from './progress.js';
+import {doubt, expect, fetchCounted, HANG, Missing, PAUSES, stopWaiting} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
@@ -262,7 +262,11 @@ async function start() {
   if (program instanceof Error) {
     stopWaiting();
     if (program instanceof Missing) return giveUp(INCOMPLETE, start);
-    // Passing trouble is tried again by itself, as a pack's is; at once at the card's button.
+    // Passing trouble is tried again by itself, as a pack's is; at once at the card's button. What
+    // came of it may be copies that the browser kept of downloads that were cut: it is fetched past
+    // the browser's cache.
+    doubt('vinka.js');
+    doubt('vinka.wasm');
     let timer;
     const retry = () => {
       clearTimeout(timer);

@@ -59,6 +59,12 @@ export class CutShort extends Error {}
 const SAME_SHORT = 4;
 const short = new Map(); // name: {length, times}
 
+// Files whose last download failed, came short or would not open. The browser may have kept what
+// came of it, under the file's own validators, and would answer every later try with that copy:
+// the next try is fetched past its cache.
+const doubted = new Set();
+export const doubt = (name) => doubted.add(name);
+
 // Milliseconds without bytes after which a download has hung: a server slower than this to answer
 // is none that a phone can play from.
 export const HANG = 10_000;
@@ -143,7 +149,7 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
   const file = {come: 0};
   files.set(name, file);
   try {
-    const reply = await fetch(name, {cache: 'no-cache', signal});
+    const reply = await fetch(name, {cache: doubted.has(name) ? 'reload' : 'no-cache', signal});
     if (LATER.has(reply.status)) throw new Later(`${name}: ${reply.status}`, waitOf(reply));
     if (!reply.ok) throw new Missing(`${name}: ${reply.status}`);
     replied();
@@ -167,11 +173,13 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
       at += part.length;
     }
     file.come = Infinity;
+    doubted.delete(name);
     if (waiting.has(name)) draw();
     else files.delete(name);
     return bytes;
   } catch (error) {
     file.come = 0;
+    doubted.add(name);
     throw error;
   }
 }
