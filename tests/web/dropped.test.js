@@ -17,14 +17,23 @@ const shown = (phone) => phone.page.evaluate(() => {
           told: seen('trouble') ? document.querySelector('#trouble p').textContent : null};
 });
 
-// The tries of each pack, by the times that the browser asked for it.
+// The tries of each file from now on, by the times that the browser asked for it; a pack by its
+// name alone.
 function countTries(phone) {
   const asked = new Map();
   phone.page.on('request', (request) => {
-    const name = new URL(request.url()).pathname.match(/packs\/(\w+)\.pack$/)?.[1];
-    if (name) asked.set(name, [...asked.get(name) ?? [], Date.now()]);
+    const name = new URL(request.url()).pathname.split('/').pop().replace(/\.pack$/, '');
+    asked.set(name, [...asked.get(name) ?? [], Date.now()]);
   });
   return (name) => asked.get(name) ?? [];
+}
+
+// Runs in the page ahead of its scripts: `carded` tells whether the card has been seen since.
+function noteCard() {
+  addEventListener('DOMContentLoaded', () => new MutationObserver((changes) => {
+    if (changes.some((change) => change.oldValue !== null)) window.carded = true;
+  }).observe(document.getElementById('trouble'),
+             {attributeFilter: ['hidden'], attributeOldValue: true}));
 }
 
 // The map's places that the map shows once it is come back to, their packs and their modules.
@@ -180,7 +189,8 @@ test('an answer cut short that the browser keeps is not taken for the pack, nor 
       await until('the bad answer', () => !phone.spoiledOnce.has(`packs/${kept}.pack`), 5000);
       phone.hold(`packs/${kept}.pack`);
       for (const [kind, [pack]] of Object.entries(rows)) {
-        await until(`${kind} to come`, async () => await given(phone, pack) === whole(pack), 15_000);
+        await until(`${kind} to come`, async () => await given(phone, pack) === whole(pack),
+                    15_000);
         assert.ok(tries(pack).length <= 2, `${kind}: tried ${tries(pack).length} times`);
       }
       await until('a second try', () => tries(kept).length >= 2, 5000);
@@ -195,32 +205,51 @@ test('an answer cut short that the browser keeps is not taken for the pack, nor 
   }
 });
 
-test('a site whose sizes are not its packs\' is tried a few times, and its packs opened',
-     async (t) => {
-  const phone = await Phone.open(t, PHONE);
+test('a site whose sizes are not its files\' shows no card while they come, and fetches each at ' +
+     'most twice', async (t) => {
+  // As a site that is being uploaded, or whose sizes are of another build.
+  const phone = await Phone.open(t, {...PHONE, before: noteCard});
+  await phone.awaitTrace('screen SplashScreen');
   const tries = countTries(phone);
   const sizes = JSON.parse(readFileSync(join(SITE, 'sizes.json')));
-  sizes['packs/chef.pack'].bytes += 1000;
+  for (const size of Object.values(sizes)) size.bytes = Math.round(size.bytes * 1.03);
   phone.replaced.set('sizes.json', Buffer.from(JSON.stringify(sizes)));
   await phone.page.reload();
   await phone.toTheMap();
   await phone.tapUntil('chef', 'module ChefDressup');
-  assert.ok(tries('chef').length > 1, 'taken as whole at once');
-  assert.ok(!(await shown(phone)).card);
+  const files = ['vinka.js', 'vinka.wasm', 'shell', 'menu', 'selection', 'chef'];
+  assert.deepEqual(Object.fromEntries(files.map((name) => [name, tries(name).length])),
+                   Object.fromEntries(files.map((name) => [name, 2])));
+  assert.ok(!await phone.page.evaluate(() => window.carded), 'the card came');
   await awaitPicture(phone);
+  await phone.shot('sizes-wrong');
 });
 
-test('sizes that a busy server holds back at first are tried again, and a pack that comes short ' +
-     'of them then is too', async (t) => {
-  const phone = await Phone.open(t, PHONE);
+test('sizes that a server holds back are waited for, as no stall, and tried again if it is busy; ' +
+     'a pack that comes short of them then is too', async (t) => {
+  const phone = await Phone.open(t, {...PHONE, before: noteCard});
+  await phone.awaitTrace('screen SplashScreen');
   const tries = countTries(phone);
-  // Answered busy twice, once at the page's start.
+  // Held past the 10 s after which a download that no bytes come of has hung, and then answered
+  // busy twice, once at the page's start.
+  const held = 11_000;
+  phone.hold('sizes.json');
   let asked = 0;
   phone.page.on('request', (request) => {
     if (request.url().endsWith('/sizes.json') && ++asked > 2) phone.failing.delete('sizes.json');
   });
   phone.failing.set('sizes.json', [503]);
   await phone.page.reload();
+  await sleep(held);
+  phone.release('sizes.json');
+  const released = Date.now();
+  await phone.awaitTrace('screen SplashScreen');
+  const late = Date.now() - released;
+  assert.deepEqual([tries('vinka.js').length, tries('vinka.wasm').length], [1, 1]);
+  assert.ok(!await phone.page.evaluate(() => window.carded), 'the card came');
+  assert.ok(late < 6000, `the splash came ${late} ms after the sizes`);
+  await awaitPicture(phone);
+  await phone.shot('sizes-held');
   await phone.toTheMap();
   phone.endedShort.add('packs/chef.pack');
   await phone.tapUntil('chef', async () => Boolean(await phone.find('mc')));

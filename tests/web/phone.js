@@ -172,10 +172,10 @@ export class Phone {
   missing = new Set(); // files that are not found
   failing = new Map(); // files answered with a status instead, by name: [status, headers]
   replaced = new Map(); // files served with other bytes
-  // Files whose next answer alone is spoiled, under the file's own validators: compressed and cut at
-  // the same place each time, where 'ended' ends it cleanly, as a proxy or a server that was killed
-  // mid-file does, 'length' gives the length of what is sent, and 'reset' resets the connection;
-  // or other bytes, sent whole, as a proxy that damaged them would.
+  // Files whose next answer alone is spoiled, under the file's own validators: compressed and cut
+  // at the same place each time, where 'ended' ends it cleanly, as a proxy or a server that was
+  // killed mid-file does, 'length' gives the length of what is sent, and 'reset' resets the
+  // connection; or other bytes, sent whole, as a proxy that damaged them would.
   spoiledOnce = new Map();
   // As every static server does: each file under its tag and time, and 304 to a request that holds
   // them, unless the file is spoiled.
@@ -282,7 +282,7 @@ export class Phone {
       const squeezed = gzipSync(body);
       const cut = squeezed.subarray(0, squeezed.length * 0.4);
       const head = {'Content-Type': type, 'Content-Encoding': 'gzip', ...validators};
-      if (once === 'ended') return reply.writeHead(200, head).end(cut); // chunked, to its last chunk
+      if (once === 'ended') return reply.writeHead(200, head).end(cut); // chunked, to the last
       reply.writeHead(200, {...head,
                             'Content-Length': once === 'length' ? cut.length : squeezed.length});
       if (once === 'length') return reply.end(cut);

@@ -1,8 +1,10 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {doubt, expect, fetchCounted, HANG, Later, Missing, PAUSES, stopWaiting} from './progress.js';
+import {doubt, expect, fetchCounted, HANG, Later, Missing, PAUSES,
+  stopWaiting} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
-const PATIENCE = 3000; // milliseconds without bytes that a download is waited for before it is told
+// Milliseconds without bytes that a download is waited for before it is told.
+export const PATIENCE = 3000;
 export const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
 export const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 
@@ -215,8 +217,10 @@ class Download {
       const listening = new AbortController();
       let hung = false;
       let hanging;
-      const flowing = () => {
+      // Once all of it is in, only the sizes may be waited for: that is no stall.
+      const flowing = (read = false) => {
         clearTimeout(hanging);
+        if (read) return;
         hanging = setTimeout(() => {
           hung = true;
           attempt.abort();
@@ -228,9 +232,9 @@ class Download {
       flowing();
       this.#tellBy(Date.now() + PATIENCE);
       try {
-        bytes = await fetchCounted(`packs/${this.name}`, () => {
-          flowing();
-          this.#replied();
+        bytes = await fetchCounted(`packs/${this.name}`, (read) => {
+          flowing(read);
+          this.#replied(read);
         }, attempt.signal);
         this.#done = true;
       } catch (error) {
@@ -261,11 +265,11 @@ class Download {
   }
 
   // The card goes while the bytes come, and comes back if they stop for a while, or at once if
-  // they break off again.
-  #replied() {
+  // they break off again; once all are `read`, none are due.
+  #replied(read) {
     this.#flowing = true;
     this.#calm();
-    this.#tellBy(Date.now() + PATIENCE);
+    if (!read) this.#tellBy(Date.now() + PATIENCE);
     this.#takeBack();
     this.#takeBack = () => {};
   }

@@ -54,9 +54,10 @@ const sized = (async () => {
 // A download that ended before the file's size, as a browser may hand over one that a dropped
 // connection cut: it is tried again as a dropped one.
 export class CutShort extends Error {}
-// The same short length this many times running is the file as this site has it, whose size the
-// build wrote before it changed: it is handed on, for what reads it to judge.
-const SAME_SHORT = 4;
+// The same short length twice running, the second past the browser's cache, is the file as this
+// site has it, whose size the build wrote before it changed: it is handed on, for what reads it to
+// judge.
+const SAME_SHORT = 2;
 const short = new Map(); // name: {length, times}
 
 // Files whose last download failed, came short or would not open. The browser may have kept what
@@ -142,9 +143,10 @@ function sizeOf(reply) {
 }
 
 // The bytes of a file, fetched afresh and counted, onto the bar if it waits for them; `replied` is
-// called as the reply comes and with each part of it. Throws `Later` for an answer that asks to
-// come back, `Missing` for any other that is not the file, `CutShort` for a file that comes short,
-// and the network's error if the download breaks off or `signal` ends it.
+// called as the reply comes and with each part of it, and with true once all of it is in, when
+// only the sizes may be waited for: no bytes are due then. Throws `Later` for an answer that asks
+// to come back, `Missing` for any other that is not the file, `CutShort` for a file that comes
+// short, and the network's error if the download breaks off or `signal` ends it.
 export async function fetchCounted(name, replied = () => {}, signal = undefined) {
   const file = {come: 0};
   files.set(name, file);
@@ -162,6 +164,7 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
       replied();
       if (waiting.has(name)) draw();
     }
+    replied(true);
     // The sizes are waited for, as long as the download may be.
     await Promise.race([sized, new Promise((end) => signal?.addEventListener('abort', end))]);
     signal?.throwIfAborted();
