@@ -209,7 +209,7 @@ test('a site whose sizes are not its files\' shows no card while they come, and 
      'most twice', async (t) => {
   // As a site that is being uploaded, or whose sizes are of another build.
   const phone = await Phone.open(t, {...PHONE, before: noteCard});
-  await phone.awaitTrace('screen SplashScreen');
+  await until('the menu\'s pack', () => phone.served.some(({name}) => name === 'packs/menu.pack'));
   const tries = countTries(phone);
   const sizes = JSON.parse(readFileSync(join(SITE, 'sizes.json')));
   for (const size of Object.values(sizes)) size.bytes = Math.round(size.bytes * 1.03);

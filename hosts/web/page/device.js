@@ -226,7 +226,8 @@ class Download {
           attempt.abort();
         }, HANG);
       };
-      this.#wake = this.#soon = () => attempt.abort();
+      this.#wake = () => attempt.abort();
+      this.#soon = () => {}; // a try under way goes on when the game comes to wait for it
       window.addEventListener('online', () => document.hidden || attempt.abort(),
                               {signal: listening.signal});
       flowing();
