@@ -1,6 +1,9 @@
 #include "hosts/web/web_host.h"
 
+#include <string_view>
 #include <utility>
+
+#include "engine/pack.h"
 
 namespace hosts {
 
@@ -13,6 +16,14 @@ std::optional<engine::Bytes> bytesOf(const val& array) {
     engine::Bytes bytes(array["length"].as<size_t>());
     viewOf(bytes).call<void>("set", array);
     return bytes;
+}
+
+// Whether a file that the game fetches opens as what it is: a pack as that module's.
+bool opens(std::string_view name, const engine::Bytes& bytes) {
+    constexpr std::string_view kPack = ".pack";
+    if (!name.ends_with(kPack)) return true;
+    name.remove_suffix(kPack.size());
+    return engine::Pack::open(bytes, name).has_value();
 }
 
 }  // namespace
@@ -52,7 +63,14 @@ engine::gles::GlesRenderer& WebHost::renderer() {
 
 void WebHost::fetch(const std::string& name,
                     std::function<void(std::optional<engine::Bytes>)> done) {
-    use("fetch", expect([done](const val& array) { done(bytesOf(array)); }), name);
+    // What the browser hands over whole but does not open may be a copy that it kept of a download
+    // that was cut: it is fetched once more, past its cache, and the game judges that one.
+    use("fetch", expect([this, name, done](const val& array) {
+            auto bytes = bytesOf(array);
+            if (!bytes || opens(name, *bytes)) return done(std::move(bytes));
+            use("refetch", expect([done](const val& again) { done(bytesOf(again)); }), name);
+        }),
+        name);
 }
 
 std::optional<engine::Bytes> WebHost::readFile(const std::string& name, size_t limit) {

@@ -17,14 +17,23 @@ const shown = (phone) => phone.page.evaluate(() => {
           told: seen('trouble') ? document.querySelector('#trouble p').textContent : null};
 });
 
-// The tries of each pack, by the times that the browser asked for it.
+// The tries of each file from now on, by the times that the browser asked for it; a pack by its
+// name alone.
 function countTries(phone) {
   const asked = new Map();
   phone.page.on('request', (request) => {
-    const name = new URL(request.url()).pathname.match(/packs\/(\w+)\.pack$/)?.[1];
-    if (name) asked.set(name, [...asked.get(name) ?? [], Date.now()]);
+    const name = new URL(request.url()).pathname.split('/').pop().replace(/\.pack$/, '');
+    asked.set(name, [...asked.get(name) ?? [], Date.now()]);
   });
   return (name) => asked.get(name) ?? [];
+}
+
+// Runs in the page ahead of its scripts: `carded` tells whether the card has been seen since.
+function noteCard() {
+  addEventListener('DOMContentLoaded', () => new MutationObserver((changes) => {
+    if (changes.some((change) => change.oldValue !== null)) window.carded = true;
+  }).observe(document.getElementById('trouble'),
+             {attributeFilter: ['hidden'], attributeOldValue: true}));
 }
 
 // The map's places that the map shows once it is come back to, their packs and their modules.
@@ -49,6 +58,7 @@ test('a pack that comes short, or that a busy server holds back, is waited out a
   for (const browser of ['chromium', 'firefox']) {
     await t.test(browser, async (t) => {
       const phone = await Phone.open(t, {...PHONE, browser});
+      phone.validators = true;
       const tries = countTries(phone);
       await phone.toTheMap();
       for (const [kind, [place, spoil]] of Object.entries(rows)) {
@@ -72,10 +82,15 @@ test('a pack that comes short, or that a busy server holds back, is waited out a
           await phone.awaitTrace('screen KXSelectionScreen');
         });
       }
-      // On into a profession, further than its first screen: the map is back at its foot.
+      // On into a profession, further than its first screen: the map is back at its foot. Its pack
+      // comes whole to the browser, but damaged, as a proxy may keep it, and is fetched once more.
+      const damaged = Buffer.from(readFileSync(join(SITE, 'packs/artist.pack')));
+      damaged[damaged.length >> 1] ^= 0xff;
+      phone.spoiledOnce.set('packs/artist.pack', damaged);
       await until('the artist\'s place', async () => await phone.find('artist') ||
         void await phone.drag({x: 240, y: 200}, {x: 240, y: 680}));
       await phone.tapUntil('artist', 'screen Intro1_Artist');
+      assert.equal(tries('artist').length, 2);
       await phone.tapUntil(['videoGame', 'book', {x: 240, y: 400}], 'sound SOUND_IAMBORED');
       await phone.tapUntil('hitIcon', 'screen Intro2_Artist');
       await phone.shot(`${browser}-artist`);
@@ -150,32 +165,91 @@ test('a server\'s passing error is tried again by itself, no sooner than it asks
   }
 });
 
-test('a site whose sizes are not its packs\' is tried a few times, and its packs opened',
+test('an answer cut short that the browser keeps is not taken for the pack, nor after a reload',
      async (t) => {
-  const phone = await Phone.open(t, PHONE);
+  // Each spoils the first answer of a pack alone; every later one is whole, or 304 to a request
+  // that holds the file's validators.
+  const rows = {
+    'compressed, and ended cleanly as a proxy ends it': ['chef', 'ended'],
+    'compressed, of a length that is cut': ['doctor', 'length'],
+    'compressed, and reset at a fixed place': ['farmer', 'reset'],
+  };
+  const whole = (pack) => readFileSync(join(SITE, `packs/${pack}.pack`)).length;
+  const given = (phone, pack) => phone.page.evaluate((name) => window.rows[name].length, pack);
+  for (const browser of ['chromium', 'firefox']) {
+    await t.test(browser, async (t) => {
+      const phone = await Phone.open(t, {...PHONE, browser});
+      phone.validators = true;
+      const tries = countTries(phone);
+      const kept = 'police_story'; // the page is reloaded once the browser keeps its bad answer
+      for (const [pack, form] of [...Object.values(rows), [kept, 'ended']]) {
+        phone.spoiledOnce.set(`packs/${pack}.pack`, form);
+      }
+      await phone.page.evaluate(fetchEach, [...Object.values(rows).map(([pack]) => pack), kept]);
+      await until('the bad answer', () => !phone.spoiledOnce.has(`packs/${kept}.pack`), 5000);
+      phone.hold(`packs/${kept}.pack`);
+      for (const [kind, [pack]] of Object.entries(rows)) {
+        await until(`${kind} to come`, async () => await given(phone, pack) === whole(pack),
+                    15_000);
+        assert.ok(tries(pack).length <= 2, `${kind}: tried ${tries(pack).length} times`);
+      }
+      await until('a second try', () => tries(kept).length >= 2, 5000);
+      await phone.page.reload();
+      phone.release(`packs/${kept}.pack`);
+      const before = tries(kept).length;
+      await phone.page.evaluate(fetchEach, [kept]);
+      await until('the pack after a reload', async () => await given(phone, kept) === whole(kept),
+                  15_000);
+      assert.ok(tries(kept).length - before <= 2, `tried ${tries(kept).length - before} times`);
+    });
+  }
+});
+
+test('a site whose sizes are not its files\' shows no card while they come, and fetches each at ' +
+     'most twice', async (t) => {
+  // As a site that is being uploaded, or whose sizes are of another build.
+  const phone = await Phone.open(t, {...PHONE, before: noteCard});
+  await until('the menu\'s pack', () => phone.served.some(({name}) => name === 'packs/menu.pack'));
   const tries = countTries(phone);
   const sizes = JSON.parse(readFileSync(join(SITE, 'sizes.json')));
-  sizes['packs/chef.pack'].bytes += 1000;
+  for (const size of Object.values(sizes)) size.bytes = Math.round(size.bytes * 1.03);
   phone.replaced.set('sizes.json', Buffer.from(JSON.stringify(sizes)));
   await phone.page.reload();
   await phone.toTheMap();
   await phone.tapUntil('chef', 'module ChefDressup');
-  assert.ok(tries('chef').length > 1, 'taken as whole at once');
-  assert.ok(!(await shown(phone)).card);
+  const files = ['vinka.js', 'vinka.wasm', 'shell', 'menu', 'selection', 'chef'];
+  assert.deepEqual(Object.fromEntries(files.map((name) => [name, tries(name).length])),
+                   Object.fromEntries(files.map((name) => [name, 2])));
+  assert.ok(!await phone.page.evaluate(() => window.carded), 'the card came');
   await awaitPicture(phone);
+  await phone.shot('sizes-wrong');
 });
 
-test('sizes that a busy server holds back at first are tried again, and a pack that comes short ' +
-     'of them then is too', async (t) => {
-  const phone = await Phone.open(t, PHONE);
+test('sizes that a server holds back are waited for, as no stall, and tried again if it is busy; ' +
+     'a pack that comes short of them then is too', async (t) => {
+  const phone = await Phone.open(t, {...PHONE, before: noteCard});
+  await phone.awaitTrace('screen SplashScreen');
   const tries = countTries(phone);
-  // Answered busy twice, once at the page's start.
+  // Held past the 10 s after which a download that no bytes come of has hung, and then answered
+  // busy twice, once at the page's start.
+  const held = 11_000;
+  phone.hold('sizes.json');
   let asked = 0;
   phone.page.on('request', (request) => {
     if (request.url().endsWith('/sizes.json') && ++asked > 2) phone.failing.delete('sizes.json');
   });
   phone.failing.set('sizes.json', [503]);
   await phone.page.reload();
+  await sleep(held);
+  phone.release('sizes.json');
+  const released = Date.now();
+  await phone.awaitTrace('screen SplashScreen');
+  const late = Date.now() - released;
+  assert.deepEqual([tries('vinka.js').length, tries('vinka.wasm').length], [1, 1]);
+  assert.ok(!await phone.page.evaluate(() => window.carded), 'the card came');
+  assert.ok(late < 6000, `the splash came ${late} ms after the sizes`);
+  await awaitPicture(phone);
+  await phone.shot('sizes-held');
   await phone.toTheMap();
   phone.endedShort.add('packs/chef.pack');
   await phone.tapUntil('chef', async () => Boolean(await phone.find('mc')));

@@ -1,6 +1,7 @@
 // Serves the built site and holds it in Chromium, or Firefox, as a child would hold a phone.
 import {AsyncLocalStorage} from 'node:async_hooks';
 import {execSync, spawn} from 'node:child_process';
+import {createHash} from 'node:crypto';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import os from 'node:os';
@@ -171,6 +172,15 @@ export class Phone {
   missing = new Set(); // files that are not found
   failing = new Map(); // files answered with a status instead, by name: [status, headers]
   replaced = new Map(); // files served with other bytes
+  // Files whose next answer alone is spoiled, under the file's own validators: compressed and cut
+  // at the same place each time, where 'ended' ends it cleanly, as a proxy or a server that was
+  // killed mid-file does, 'length' gives the length of what is sent, and 'reset' resets the
+  // connection; or other bytes, sent whole, as a proxy that damaged them would.
+  spoiledOnce = new Map();
+  // As every static server does: each file under its tag and time, and 304 to a request that holds
+  // them, unless the file is spoiled.
+  validators = false;
+  #since = new Date().toUTCString();
   held = new Map(); // files served once `release` is called, by name
   compress = false; // as a compressing server does: gzip, and no length of what is decoded
   #seen = 0;
@@ -191,11 +201,7 @@ export class Phone {
     phone.#mouse = !touch;
     phone.compress = Boolean(compress);
     phone.cutShort = new Set(cutShort);
-    for (const name of hold) {
-      let release;
-      const held = new Promise((resolve) => release = resolve);
-      phone.held.set(name, Object.assign(held, {release}));
-    }
+    for (const name of hold) phone.hold(name);
     const server = createServer((request, reply) => phone.#serve(request, reply));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     const origin = address ? new URL(address).origin : `http://127.0.0.1:${server.address().port}`;
@@ -240,6 +246,13 @@ export class Phone {
       {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1, ...conditions});
   }
 
+  // Requests of that file that come from now on wait for `release`.
+  hold(name) {
+    let release;
+    const held = new Promise((resolve) => release = resolve);
+    this.held.set(name, Object.assign(held, {release}));
+  }
+
   release(name) {
     this.held.get(name).release();
   }
@@ -251,14 +264,36 @@ export class Phone {
     if (!body) return reply.writeHead(404).end();
     await this.held.get(name);
     if (this.failing.has(name)) return reply.writeHead(...this.failing.get(name)).end();
+    const once = this.spoiledOnce.get(name);
+    this.spoiledOnce.delete(name);
+    const tag = this.validators && `"${createHash('sha1').update(body).digest('base64url')}"`;
+    const validators = tag ? {'ETag': tag, 'Last-Modified': this.#since} : {};
+    if (tag && request.headers['if-none-match'] === tag && !once && !this.cutShort.has(name) &&
+        !this.endedShort.has(name)) {
+      return reply.writeHead(304, validators).end();
+    }
     this.served.push({name, gzipped: gzipSync(body).length});
     const type = TYPES[extname(name)] ?? 'application/octet-stream';
+    if (Buffer.isBuffer(once)) {
+      return reply.writeHead(200, {'Content-Type': type, 'Content-Length': once.length,
+                                   ...validators}).end(once);
+    }
+    if (once) {
+      const squeezed = gzipSync(body);
+      const cut = squeezed.subarray(0, squeezed.length * 0.4);
+      const head = {'Content-Type': type, 'Content-Encoding': 'gzip', ...validators};
+      if (once === 'ended') return reply.writeHead(200, head).end(cut); // chunked, to the last
+      reply.writeHead(200, {...head,
+                            'Content-Length': once === 'length' ? cut.length : squeezed.length});
+      if (once === 'length') return reply.end(cut);
+      return reply.write(cut, () => request.socket.resetAndDestroy());
+    }
     // A dropped connection cuts a file at another place each time.
     const part = (bytes) => bytes.subarray(0, bytes.length * (3 + this.#cuts++ % 5) / 10);
     if (this.compress && /gzip/.test(request.headers['accept-encoding'])) {
       const squeezed = gzipSync(body);
       if (!this.cutShort.has(name)) {
-        reply.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip'});
+        reply.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip', ...validators});
         return reply.end(squeezed);
       }
       // As a server that sends a compressed copy does, with its length.
@@ -267,7 +302,7 @@ export class Phone {
       return reply.write(part(squeezed), () => reply.destroy());
     }
     const sent = this.endedShort.has(name) ? part(body) : body;
-    reply.writeHead(200, {'Content-Type': type, 'Content-Length': sent.length});
+    reply.writeHead(200, {'Content-Type': type, 'Content-Length': sent.length, ...validators});
     if (!this.cutShort.has(name)) return reply.end(sent);
     reply.write(part(body), () => reply.destroy());
   }

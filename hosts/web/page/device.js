@@ -1,8 +1,10 @@
 // What one run of the game asks of the browser. WebHost calls these.
-import {expect, fetchCounted, HANG, Later, Missing, PAUSES, stopWaiting} from './progress.js';
+import {doubt, expect, fetchCounted, HANG, Later, Missing, PAUSES,
+  stopWaiting} from './progress.js';
 
 const STORAGE_PREFIX = 'vinka/';
-const PATIENCE = 3000; // milliseconds without bytes that a download is waited for before it is told
+// Milliseconds without bytes that a download is waited for before it is told.
+export const PATIENCE = 3000;
 export const OFFLINE = 'Vinka could not be loaded. Check the connection and try again.';
 export const INCOMPLETE = 'Part of Vinka is missing from this site. Try again later.';
 
@@ -42,6 +44,14 @@ export class Device {
     const bytes = await download.bytes;
     this.forget(download);
     if (!this.exited) this.#settle(request, bytes);
+  }
+
+  // A pack that came whole but does not open, as a copy that the browser kept of a download that a
+  // proxy cut, is fetched once more past the browser's cache.
+  refetch(request, name) {
+    doubt(`packs/${name}`);
+    this.#downloads.delete(name);
+    this.fetch(request, name);
   }
 
   prefetch(name) {
@@ -210,22 +220,25 @@ class Download {
       const listening = new AbortController();
       let hung = false;
       let hanging;
-      const flowing = () => {
+      // Once all of it is in, only the sizes may be waited for: that is no stall.
+      const flowing = (read = false) => {
         clearTimeout(hanging);
+        if (read) return;
         hanging = setTimeout(() => {
           hung = true;
           attempt.abort();
         }, HANG);
       };
-      this.#wake = this.#soon = () => attempt.abort();
+      this.#wake = () => attempt.abort();
+      this.#soon = () => {}; // a try under way goes on when the game comes to wait for it
       window.addEventListener('online', () => document.hidden || attempt.abort(),
                               {signal: listening.signal});
       flowing();
       this.#tellBy(Date.now() + PATIENCE);
       try {
-        bytes = await fetchCounted(`packs/${this.name}`, () => {
-          flowing();
-          this.#replied();
+        bytes = await fetchCounted(`packs/${this.name}`, (read) => {
+          flowing(read);
+          this.#replied(read);
         }, attempt.signal);
         this.#done = true;
       } catch (error) {
@@ -256,11 +269,11 @@ class Download {
   }
 
   // The card goes while the bytes come, and comes back if they stop for a while, or at once if
-  // they break off again.
-  #replied() {
+  // they break off again; once all are `read`, none are due.
+  #replied(read) {
     this.#flowing = true;
     this.#calm();
-    this.#tellBy(Date.now() + PATIENCE);
+    if (!read) this.#tellBy(Date.now() + PATIENCE);
     this.#takeBack();
     this.#takeBack = () => {};
   }

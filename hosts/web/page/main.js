@@ -1,5 +1,5 @@
-import {Device, INCOMPLETE, OFFLINE} from './device.js';
-import {expect, fetchCounted, HANG, Missing, PAUSES, stopWaiting} from './progress.js';
+import {Device, INCOMPLETE, OFFLINE, PATIENCE} from './device.js';
+import {doubt, expect, fetchCounted, HANG, Missing, PAUSES, stopWaiting} from './progress.js';
 import {Speaker} from './speaker.js';
 
 const STAGE = {width: 480, height: 800};
@@ -228,22 +228,96 @@ function forget() {
 }
 
 // Fetched afresh, as the packs are: a program kept from an older deploy refuses this one's packs.
-// The bar that the page shows from the start waits for the shell's pack too. A download that has
-// hung fails as one that the network dropped.
+// The bar that the page shows from the start waits for the shell's pack too. Each file is tried
+// again by itself, after growing pauses and never sooner than the server asks, and one that came is
+// kept; a try that has hung fails as one that the network dropped. Once a try has failed and no
+// bytes have come for a while, the card says to check the connection, the bar going, until they
+// come again. Throws `Missing` for a file that the site lacks.
 async function loadProgram() {
-  expect('vinka.js', 'vinka.wasm', 'packs/shell.pack');
-  const stalled = new AbortController();
-  const timers = [];
-  const patiently = (name, i) => {
-    const wait = () => {
-      clearTimeout(timers[i]);
-      timers[i] = setTimeout(() => stalled.abort(), HANG);
-    };
-    wait();
-    return fetchCounted(name, wait, stalled.signal).finally(() => clearTimeout(timers[i]));
+  const names = ['vinka.js', 'vinka.wasm'];
+  expect(...names, 'packs/shell.pack');
+  const come = new Set();
+  const lacking = new AbortController(); // once a file is missing, the other is not waited for
+  const waking = new Set(); // what ends each pause, and each try that may have stalled
+  const wake = () => [...waking].forEach((end) => end());
+  let lastBytes = Date.now();
+  let telling = null;
+  let takeBack = null; // hides the card
+  let barGone = false;
+  const flowing = () => {
+    lastBytes = Date.now();
+    clearTimeout(telling);
+    telling = null;
+    takeBack?.();
+    takeBack = null;
+    if (barGone) expect(...names.filter((name) => !come.has(name)), 'packs/shell.pack');
+    barGone = false;
   };
-  const [source, wasmBinary] = await Promise.all(['vinka.js', 'vinka.wasm'].map(patiently))
-    .finally(() => stalled.abort());
+  const troubled = () => {
+    if (takeBack || telling !== null) return;
+    telling = setTimeout(() => {
+      telling = null;
+      stopWaiting();
+      barGone = true;
+      takeBack = giveUp(OFFLINE, () => {
+        takeBack = null;
+        wake();
+      });
+    }, lastBytes + PATIENCE - Date.now());
+  };
+  const pause = (milliseconds) => new Promise((resolve) => {
+    const end = () => {
+      clearTimeout(timer);
+      waking.delete(end);
+      resolve();
+    };
+    const timer = setTimeout(end, milliseconds);
+    waking.add(end);
+  });
+  // Once all of it is in, only the sizes may be waited for: that is no stall.
+  const tryOnce = (name) => {
+    const attempt = new AbortController();
+    let hanging;
+    const wait = (read = false) => {
+      clearTimeout(hanging);
+      if (!read) hanging = setTimeout(() => attempt.abort(), HANG);
+    };
+    const stop = () => attempt.abort();
+    waking.add(stop);
+    lacking.signal.addEventListener('abort', stop);
+    wait();
+    return fetchCounted(name, (read) => {
+      wait(read);
+      flowing();
+    }, attempt.signal).finally(() => {
+      clearTimeout(hanging);
+      waking.delete(stop);
+      lacking.signal.removeEventListener('abort', stop);
+    });
+  };
+  const fetchFile = async (name) => {
+    for (let tries = 0; ; tries++) {
+      lacking.signal.throwIfAborted();
+      const bytes = await tryOnce(name).catch((error) => {
+        if (error instanceof Missing || lacking.signal.aborted) throw error;
+        return error;
+      });
+      if (!(bytes instanceof Error)) {
+        come.add(name);
+        return bytes;
+      }
+      troubled();
+      await pause(Math.max(bytes.wait ?? 0, PAUSES[Math.min(tries, PAUSES.length - 1)]));
+    }
+  };
+  const [source, wasmBinary] = await Promise.all(names.map(fetchFile)).catch((error) => {
+    lacking.abort(error);
+    wake();
+    throw error;
+  }).finally(() => {
+    clearTimeout(telling);
+    takeBack?.();
+  });
   const script = document.createElement('script');
   script.textContent = new TextDecoder().decode(source); // runs as it is added
   document.head.append(script);
@@ -262,7 +336,11 @@ async function start() {
   if (program instanceof Error) {
     stopWaiting();
     if (program instanceof Missing) return giveUp(INCOMPLETE, start);
-    // Passing trouble is tried again by itself, as a pack's is; at once at the card's button.
+    // Its files came, but it did not start: they may be copies that the browser kept of downloads
+    // that were cut. It is tried again by itself, past the browser's cache; at once at the card's
+    // button.
+    doubt('vinka.js');
+    doubt('vinka.wasm');
     let timer;
     const retry = () => {
       clearTimeout(timer);

@@ -54,10 +54,17 @@ const sized = (async () => {
 // A download that ended before the file's size, as a browser may hand over one that a dropped
 // connection cut: it is tried again as a dropped one.
 export class CutShort extends Error {}
-// The same short length this many times running is the file as this site has it, whose size the
-// build wrote before it changed: it is handed on, for what reads it to judge.
-const SAME_SHORT = 4;
+// The same short length twice running, the second past the browser's cache, is the file as this
+// site has it, whose size the build wrote before it changed: it is handed on, for what reads it to
+// judge.
+const SAME_SHORT = 2;
 const short = new Map(); // name: {length, times}
+
+// Files whose last download failed, came short or would not open. The browser may have kept what
+// came of it, under the file's own validators, and would answer every later try with that copy:
+// the next try is fetched past its cache.
+const doubted = new Set();
+export const doubt = (name) => doubted.add(name);
 
 // Milliseconds without bytes after which a download has hung: a server slower than this to answer
 // is none that a phone can play from.
@@ -136,14 +143,15 @@ function sizeOf(reply) {
 }
 
 // The bytes of a file, fetched afresh and counted, onto the bar if it waits for them; `replied` is
-// called as the reply comes and with each part of it. Throws `Later` for an answer that asks to
-// come back, `Missing` for any other that is not the file, `CutShort` for a file that comes short,
-// and the network's error if the download breaks off or `signal` ends it.
+// called as the reply comes and with each part of it, and with true once all of it is in, when
+// only the sizes may be waited for: no bytes are due then. Throws `Later` for an answer that asks
+// to come back, `Missing` for any other that is not the file, `CutShort` for a file that comes
+// short, and the network's error if the download breaks off or `signal` ends it.
 export async function fetchCounted(name, replied = () => {}, signal = undefined) {
   const file = {come: 0};
   files.set(name, file);
   try {
-    const reply = await fetch(name, {cache: 'no-cache', signal});
+    const reply = await fetch(name, {cache: doubted.has(name) ? 'reload' : 'no-cache', signal});
     if (LATER.has(reply.status)) throw new Later(`${name}: ${reply.status}`, waitOf(reply));
     if (!reply.ok) throw new Missing(`${name}: ${reply.status}`);
     replied();
@@ -156,6 +164,7 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
       replied();
       if (waiting.has(name)) draw();
     }
+    replied(true);
     // The sizes are waited for, as long as the download may be.
     await Promise.race([sized, new Promise((end) => signal?.addEventListener('abort', end))]);
     signal?.throwIfAborted();
@@ -167,11 +176,13 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
       at += part.length;
     }
     file.come = Infinity;
+    doubted.delete(name);
     if (waiting.has(name)) draw();
     else files.delete(name);
     return bytes;
   } catch (error) {
     file.come = 0;
+    doubted.add(name);
     throw error;
   }
 }
