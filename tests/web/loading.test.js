@@ -5,7 +5,7 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 import {parse} from 'acorn';
 
-import {awaitPicture, PHONE, Phone, SITE, TABLET, test, until} from './phone.js';
+import {awaitPicture, noteFirstDraw, PHONE, Phone, SITE, TABLET, test, until} from './phone.js';
 
 const SLOW_3G = {latency: 2000, downloadThroughput: 50_000, uploadThroughput: 50_000};
 const FAST_3G = {latency: 562, downloadThroughput: 180_000, uploadThroughput: 84_375};
@@ -301,35 +301,43 @@ function noteTraces() {
   addEventListener('vinka-trace', ({detail}) => window.tracedAt[detail] ??= performance.now());
 }
 
-test('the menu is fetched while the start screens show, after their first picture, and the map ' +
-     'after it, so that start and Play lead on at once', async (t) => {
-  const phone = await Phone.open(t, {...PHONE, network: FAST_3G, compress: true,
-                                     before: noteTraces});
+// The start screens in `browser` on fast 3G, made by the server's link: the menu's pack is fetched
+// after their first picture and the map's after it, so that start and Play lead on at once.
+async function aheadOfTheChild(t, browser) {
+  const phone = await Phone.open(t, {...PHONE, slow: FAST_3G, compress: true, browser,
+                                     before: [noteTraces, noteFirstDraw]});
   await until('the start button', () => phone.find('start2'));
   await phone.tapUntil('start2', async () => !await phone.find('start2'));
   await phone.awaitTrace('screen KXWelcome');
   assert.equal(await filled(phone), null);
-  await phone.shot('menu-fetched-ahead');
+  await phone.shot(`${browser}-menu-fetched-ahead`);
   // Play tapped as soon as the menu shows leads on at once: no loading screen is drawn with a bar.
   await phone.tapUntil(['btnSkip', 'btnPlay'], async () =>
     phone.traced('screen KXSelectionScreen') || (await filled(phone) !== null && 'a bar'));
   assert.ok(phone.trace.includes('screen KXSelectionScreen'), 'the map waited for its pack');
-  await phone.shot('map-fetched-ahead');
+  await phone.shot(`${browser}-map-fetched-ahead`);
 
-  const {at, packs} = await phone.page.evaluate(() => ({at: window.tracedAt,
+  const {at, drawn, packs} = await phone.page.evaluate(() => ({at: window.tracedAt,
+    drawn: window.firstDraw,
     packs: Object.fromEntries(performance.getEntriesByType('resource')
       .filter((entry) => entry.name.includes('/packs/'))
       .map(({name, startTime, responseEnd}) => [name.split('/').pop(), {startTime, responseEnd}])),
   }));
   const {'shell.pack': shell, 'menu.pack': menu, 'selection.pack': map} = packs;
-  const splash = at['screen SplashScreen'];
   // Nothing more than the shell's pack before the first picture, which then waits for nothing;
   // the map's after the menu's, which it would make later, and both in while the start screens
   // show.
-  assert.ok(shell.startTime < splash && splash < menu.startTime, JSON.stringify({splash, packs}));
+  assert.ok(shell.startTime < drawn && drawn < menu.startTime, JSON.stringify({drawn, packs}));
   assert.ok(menu.responseEnd <= map.startTime, 'the map\'s pack came beside the menu\'s');
   assert.ok(map.responseEnd < at['screen KXWelcome'], 'the map\'s pack came after the menu showed');
   assert.deepEqual(phone.served.map((file) => file.name).filter((name) => name.endsWith('.pack')),
                    ['packs/shell.pack', 'packs/menu.pack', 'packs/selection.pack']);
   assert.deepEqual(phone.errors, []);
+}
+
+test('the menu is fetched while the start screens show, after their first picture, and the map ' +
+     'after it, so that start and Play lead on at once', async (t) => {
+  for (const browser of ['chromium', 'firefox']) {
+    await t.test(browser, (t) => aheadOfTheChild(t, browser));
+  }
 });

@@ -4,6 +4,7 @@ import {execSync, spawn} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
+import {connect, createServer as createLink} from 'node:net';
 import os from 'node:os';
 import {basename, extname, join} from 'node:path';
 import {after, test as nodeTest} from 'node:test';
@@ -134,6 +135,33 @@ for (const signal of ['SIGTERM', 'SIGINT']) {
   process.once(signal, () => setImmediate(() => process.exit(128 + os.constants.signals[signal])));
 }
 
+// A slow network between the server and the browser, as `conditions` say: each way's bytes take
+// half the round trip, `latency`, and those to the browser share `downloadThroughput` bytes a
+// second, in the order that they were sent. What ends or breaks the server's side does the same to
+// the browser's once its bytes are through.
+function slowLink(port, {latency, downloadThroughput}) {
+  let free = 0; // when the link to the browser has sent all that it was given
+  return createLink((browserSide) => {
+    const serverSide = connect(port, '127.0.0.1');
+    const later = (then, bytes = 0) => {
+      const now = Date.now();
+      free = Math.max(free, now) + bytes / downloadThroughput * 1000;
+      setTimeout(then, free - now + latency / 2);
+    };
+    browserSide.on('data', (data) => setTimeout(() => serverSide.write(data), latency / 2));
+    serverSide.on('data', (data) => later(() => browserSide.write(data), data.length));
+    let ended = false;
+    serverSide.on('end', () => {
+      ended = true;
+      later(() => browserSide.end());
+    });
+    serverSide.on('error', () => later(() => browserSide.resetAndDestroy()));
+    serverSide.on('close', () => ended || later(() => browserSide.destroy()));
+    browserSide.on('error', () => serverSide.destroy());
+    browserSide.on('close', () => serverSide.destroy());
+  });
+}
+
 // The browsers that the tests drive: Chromium, and Debian's Firefox, by the WebDriver BiDi that
 // it speaks.
 async function launch(browser, {width, height, ratio, touch}) {
@@ -188,14 +216,16 @@ export class Phone {
   #cuts = 0;
   #mouse = false;
 
-  // `before` runs in the page ahead of its own scripts. `network` are the conditions that the
-  // browser's network keeps to; `hold` names files that wait for `release`, and the page is
-  // returned as soon as it is asked for; `cutShort` names files whose download breaks off from
-  // the first. `address` is a site that another server serves, where none of the faults below can
-  // be made. Without `touch` it is a computer's window. In `browser` 'firefox' a mouse plays, and
-  // the network is the server's to spoil.
+  // `before`, a function or a list of them, runs in the page ahead of its own scripts. `network` are the conditions that the
+  // browser's network keeps to, and `slow` those that the server's link keeps to, in any browser;
+  // `hold` names files that wait for `release`, and the page is returned as soon as it is asked
+  // for; `cutShort` names files whose download breaks off from the first. `address` is a site that
+  // another server serves, where none of the faults below can be made. Without `touch` it is a
+  // computer's window. In `browser` 'firefox' a mouse plays, and the network is the server's to
+  // spoil.
   static async open(test, {width = 360, height = 720, ratio = 1, touch = true, before, network,
-                           compress, hold = [], cutShort = [], address, browser = 'chromium'} = {}) {
+                           slow, compress, hold = [], cutShort = [], address,
+                           browser = 'chromium'} = {}) {
     const phone = new Phone();
     touch &&= browser === 'chromium';
     phone.#mouse = !touch;
@@ -204,11 +234,15 @@ export class Phone {
     for (const name of hold) phone.hold(name);
     const server = createServer((request, reply) => phone.#serve(request, reply));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const origin = address ? new URL(address).origin : `http://127.0.0.1:${server.address().port}`;
+    const link = slow && slowLink(server.address().port, slow);
+    if (link) await new Promise((resolve) => link.listen(0, '127.0.0.1', resolve));
+    const port = (link || server).address().port;
+    const origin = address ? new URL(address).origin : `http://127.0.0.1:${port}`;
     const {browser: driven, page, addInitScript} =
       await launch(browser, {width, height, ratio, touch});
     test.after(async () => {
       await driven.close();
+      link?.close();
       server.close();
     });
 
@@ -232,7 +266,7 @@ export class Phone {
     }
     await page.exposeFunction('noteTrace', (line) => phone.trace.push(line));
     await addInitScript(() => addEventListener('vinka-trace', (e) => noteTrace(e.detail)));
-    if (before) await addInitScript(before);
+    for (const script of [before ?? []].flat()) await addInitScript(script);
     if (network) await phone.network(network);
     const waitUntil = browser === 'firefox' ? 'load' : hold.length ? 'commit' : 'load';
     await page.goto(address ?? origin + FOLDER, {waitUntil});
