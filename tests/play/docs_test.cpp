@@ -65,8 +65,11 @@ std::vector<Block> scriptsIn(const fs::path& file) {
     return scripts;
 }
 
-// A script for a module that the game lacks, as the recipe's for a new one is: it cannot be played,
-// so each of its lines must at least begin with a command.
+// The module that the recipe for a new one in docs/architecture.md adds, which the game lacks.
+constexpr char kToCome[] = "Hello";
+
+// A script for that module cannot be played, so each of its lines must at least begin with a
+// command. Any other module that the game lacks fails as the script is played.
 std::optional<std::string> wordsOfOneToCome(const Block& block) {
     std::istringstream in(block.text);
     bool toCome = false;
@@ -76,7 +79,9 @@ std::optional<std::string> wordsOfOneToCome(const Block& block) {
         std::string word, module;
         if (!(words >> word)) continue;
         if (!isCommand(word)) unknown.push_back(word);
-        if (word == "open" && words >> module && !shell::movieNamed(module)) toCome = true;
+        if (word == "open" && words >> module && module == kToCome && !shell::movieNamed(module)) {
+            toCome = true;
+        }
     }
     if (!toCome) return std::nullopt;
     std::string said;

@@ -233,15 +233,20 @@ TEST(Player, OpenNamesThePackThatCouldNotBeUsed) {
     }
 }
 
-// Each way out leads to a load that fails: finish cannot be done, and says so as it happens.
+// Each way out leads to a load that fails: finish cannot be done, and says so as it happens, with
+// the module and its pack, as open does.
 TEST(Player, FinishStopsAtAModuleThatCannotBeLoaded) {
     PackFolder packs;
     for (const char* hub : {"menu", "selection"}) packs.spoil(hub, fromAnotherBuild);
     Player player(wholeGame, {.packs = packs.folder.path()});
     player.run("open ChefDressup");
+    const auto cause = [&](const std::string& entry, const std::string& pack) {
+        return HasSubstr("a module could not be loaded: " + entry + ": " + packs.path(pack) +
+                         " is from another build: run make again; " + engine::kLoadFailure);
+    };
     EXPECT_THAT([&] { player.run("finish"); },
-                testing::ThrowsMessage<Failure>(HasSubstr(
-                    std::string("a module could not be loaded: ") + engine::kLoadFailure)));
+                testing::ThrowsMessage<Failure>(testing::AnyOf(
+                    cause("Welcome_Plumdash", "menu"), cause("Selection_Plumdash", "selection"))));
     EXPECT_LT(player.frame(), 10'000);
 }
 

@@ -152,15 +152,17 @@ void Player::open(const std::string& entry) {
     }
     waitUntil([&] { return tracedSinceInput("module", entry) || host_.errors.size() > errors; },
               entry + " to load");
-    if (host_.errors.size() > errors) {
-        // The cause comes before the failed load that it makes.
-        std::string reported = packTrouble(entry);
-        for (size_t i = errors; i < host_.errors.size(); ++i) {
-            reported += (reported.empty() ? "" : "; ") + host_.errors[i];
-        }
-        throw Failure(entry + ": " + reported);
-    }
+    if (host_.errors.size() > errors) throw Failure(entry + ": " + loadTrouble(entry, errors));
     awaitMark_ = inputMark_;
+}
+
+std::string Player::loadTrouble(const std::string& entry, size_t reported) {
+    // The cause comes before the failed load that it makes.
+    std::string trouble = packTrouble(entry);
+    for (size_t i = reported; i < host_.errors.size(); ++i) {
+        trouble += (trouble.empty() ? "" : "; ") + host_.errors[i];
+    }
+    return trouble;
 }
 
 std::string Player::packTrouble(const std::string& entry) {

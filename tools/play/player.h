@@ -31,6 +31,8 @@ public:
     // The pack that the entry loads, or, while the game has not started, the one that it starts
     // with. Empty where there is none.
     virtual std::string packOf(const std::string& /*entry*/) { return {}; }
+    // The entry that the game was last asked to load, by whatever asked. Empty where none was.
+    virtual std::string asked() { return {}; }
     // Whether a module is on its way: the loading screen, a transition out, or one asked for that
     // has not started.
     virtual bool loading() { return false; }
@@ -106,6 +108,10 @@ public:
     void back();
     void setActive(bool active);
     void answer(bool yes);
+
+    // Why the entry could not be loaded: what is wrong with its pack, if anything, and then what
+    // the game has reported since it had made `reported` reports.
+    std::string loadTrouble(const std::string& entry, size_t reported);
 
     // For choices made on the player's side, apart from the game's own.
     engine::Random& random() { return random_; }

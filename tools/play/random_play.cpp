@@ -61,14 +61,16 @@ void expectNoStrayLoop(Player& player, const std::vector<engine::Mixer::Playing>
     }
 }
 
-// A module that could not be loaded leaves nothing to play on: said at once, with its cause.
+// A module that could not be loaded leaves nothing to play on: said at once, with its cause, as
+// `open` says it. Among all the reports since, as a later one may come on top of the failure.
 void expectNoFailedLoad(Player& player, size_t reported) {
     const std::vector<std::string>& errors = player.host().errors;
-    if (errors.size() == reported || errors.back() != engine::kLoadFailure) return;
-    std::string causes;
-    for (size_t i = reported; i < errors.size(); ++i)
-        causes += (i > reported ? "; " : "") + errors[i];
-    throw Failure("a module could not be loaded: " + causes);
+    if (std::find(errors.begin() + reported, errors.end(), engine::kLoadFailure) == errors.end()) {
+        return;
+    }
+    const std::string entry = player.subject().asked();
+    throw Failure("a module could not be loaded: " + entry + ": " +
+                  player.loadTrouble(entry, reported));
 }
 
 // Goes back to the module that play was sent to, once it has been elsewhere for a while.

@@ -35,6 +35,11 @@ struct WholeGame : Subject {
         return movie ? std::string(shell::entryOf(*movie).pack) : std::string();
     }
 
+    std::string asked() override {
+        const shell::Shell* shell = game.shell();
+        return shell ? std::string(shell::entryOf(shell->moduleToLoad).name) : std::string();
+    }
+
     bool loading() override {
         const shell::Shell* shell = game.shell();
         if (!shell) return false;
