@@ -210,10 +210,12 @@ test('a site whose sizes are not its files\' shows no card while they come, and 
   // As a site that is being uploaded, or whose sizes are of another build.
   const phone = await Phone.open(t, {...PHONE, before: noteCard});
   await until('the menu\'s pack', () => phone.served.some(({name}) => name === 'packs/menu.pack'));
-  const tries = countTries(phone);
   const sizes = JSON.parse(readFileSync(join(SITE, 'sizes.json')));
   for (const size of Object.values(sizes)) size.bytes = Math.round(size.bytes * 1.03);
   phone.replaced.set('sizes.json', Buffer.from(JSON.stringify(sizes)));
+  // Counted from the new page on: the old one may yet ask for the map's pack as it goes.
+  let tries;
+  phone.page.once('framenavigated', () => { tries = countTries(phone); });
   await phone.page.reload();
   await phone.toTheMap();
   await phone.tapUntil('chef', 'module ChefDressup');
