@@ -401,4 +401,15 @@ std::optional<Pack> Pack::open(std::span<const uint8_t> bytes, std::string_view 
     return pack;
 }
 
+bool Pack::sealed(std::span<const uint8_t> bytes, std::string_view module) {
+    Archive<Reader> reader{{bytes}};
+    Header header{};
+    reader(header.magic, header.checksum);
+    if (header.magic != kMagic || header.checksum != checksumOf(reader.rest)) return false;
+    std::string name;
+    std::string build;
+    reader(name, build);
+    return !reader.failed && name == module && build == packBuild();
+}
+
 }  // namespace engine

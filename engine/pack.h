@@ -149,6 +149,9 @@ struct Pack {
     static std::optional<Pack> decode(std::span<const uint8_t> bytes);
     // Nothing as well, if it is not that module's pack from this build.
     static std::optional<Pack> open(std::span<const uint8_t> bytes, std::string_view module);
+    // Whether the bytes are that module's pack from this build, as the baker sealed it: what
+    // `open` checks first, without reading the rest.
+    static bool sealed(std::span<const uint8_t> bytes, std::string_view module);
 };
 
 }  // namespace engine

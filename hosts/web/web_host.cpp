@@ -18,12 +18,13 @@ std::optional<engine::Bytes> bytesOf(const val& array) {
     return bytes;
 }
 
-// Whether a file that the game fetches opens as what it is: a pack as that module's.
+// Whether a file that the game fetches came as it was made: a pack as that module's, sealed. The
+// game opens it itself, and opening the biggest twice would hold up a frame.
 bool opens(std::string_view name, const engine::Bytes& bytes) {
     constexpr std::string_view kPack = ".pack";
     if (!name.ends_with(kPack)) return true;
     name.remove_suffix(kPack.size());
-    return engine::Pack::open(bytes, name).has_value();
+    return engine::Pack::sealed(bytes, name);
 }
 
 }  // namespace

@@ -210,10 +210,12 @@ test('a site whose sizes are not its files\' shows no card while they come, and 
   // As a site that is being uploaded, or whose sizes are of another build.
   const phone = await Phone.open(t, {...PHONE, before: noteCard});
   await until('the menu\'s pack', () => phone.served.some(({name}) => name === 'packs/menu.pack'));
-  const tries = countTries(phone);
   const sizes = JSON.parse(readFileSync(join(SITE, 'sizes.json')));
   for (const size of Object.values(sizes)) size.bytes = Math.round(size.bytes * 1.03);
   phone.replaced.set('sizes.json', Buffer.from(JSON.stringify(sizes)));
+  // Counted from the new page on: the old one may yet ask for the map's pack as it goes.
+  let tries;
+  phone.page.once('framenavigated', () => { tries = countTries(phone); });
   await phone.page.reload();
   await phone.toTheMap();
   await phone.tapUntil('chef', 'module ChefDressup');
@@ -225,38 +227,56 @@ test('a site whose sizes are not its files\' shows no card while they come, and 
   await phone.shot('sizes-wrong');
 });
 
-test('sizes that a server holds back are waited for, as no stall, and tried again if it is busy; ' +
-     'a pack that comes short of them then is too', async (t) => {
-  const phone = await Phone.open(t, {...PHONE, before: noteCard});
-  await phone.awaitTrace('screen SplashScreen');
-  const tries = countTries(phone);
-  // Held past the 10 s after which a download that no bytes come of has hung, and then answered
-  // busy twice, once at the page's start.
-  const held = 11_000;
-  phone.hold('sizes.json');
-  let asked = 0;
-  phone.page.on('request', (request) => {
-    if (request.url().endsWith('/sizes.json') && ++asked > 2) phone.failing.delete('sizes.json');
-  });
-  phone.failing.set('sizes.json', [503]);
-  await phone.page.reload();
-  await sleep(held);
-  phone.release('sizes.json');
-  const released = Date.now();
-  await phone.awaitTrace('screen SplashScreen');
-  const late = Date.now() - released;
-  assert.deepEqual([tries('vinka.js').length, tries('vinka.wasm').length], [1, 1]);
-  assert.ok(!await phone.page.evaluate(() => window.carded), 'the card came');
-  assert.ok(late < 6000, `the splash came ${late} ms after the sizes`);
-  await awaitPicture(phone);
-  await phone.shot('sizes-held');
-  await phone.toTheMap();
-  phone.endedShort.add('packs/chef.pack');
-  await phone.tapUntil('chef', async () => Boolean(await phone.find('mc')));
-  await until('a second try', () => tries('chef').length >= 2, 20_000);
-  assert.ok(!phone.traced('module ChefDressup'), 'the short pack opened');
-  phone.endedShort.clear();
-  await phone.awaitTrace('module ChefDressup');
-  await awaitPicture(phone);
-  await phone.shot('sizes-held-back');
+test('sizes that a server holds back are waited for, as no stall, and tried again if it is busy ' +
+     'or hangs; a pack that comes short of them then is too', async (t) => {
+  const rows = {
+    // Held past the 10 s after which a download that no bytes come of has hung, and then answered
+    // busy twice, once at the page's start.
+    'held, then busy': 11_000,
+    // As a server that takes the request and dies: the game goes on without them.
+    'never answered': Infinity,
+  };
+  for (const [kind, held] of Object.entries(rows)) {
+    await t.test(kind, async (t) => {
+      const phone = await Phone.open(t, {...PHONE, before: noteCard});
+      await phone.awaitTrace('screen SplashScreen');
+      const tries = countTries(phone);
+      phone.hold('sizes.json');
+      if (held !== Infinity) {
+        let asked = 0;
+        phone.page.on('request', (request) => {
+          if (request.url().endsWith('/sizes.json') && ++asked > 2) {
+            phone.failing.delete('sizes.json');
+          }
+        });
+        phone.failing.set('sizes.json', [503]);
+      }
+      await phone.page.reload();
+      if (held === Infinity) {
+        await phone.awaitTrace('screen SplashScreen');
+        await until('the sizes to be asked for again', () => tries('sizes.json').length >= 2);
+      } else {
+        await sleep(held);
+        phone.release('sizes.json');
+        const released = Date.now();
+        await phone.awaitTrace('screen SplashScreen');
+        const late = Date.now() - released;
+        assert.ok(late < 6000, `the splash came ${late} ms after the sizes`);
+      }
+      assert.deepEqual([tries('vinka.js').length, tries('vinka.wasm').length], [1, 1]);
+      assert.ok(!await phone.page.evaluate(() => window.carded), 'the card came');
+      await awaitPicture(phone);
+      await phone.shot(`sizes-${kind.replaceAll(/\W+/g, '-')}`);
+      if (held === Infinity) return;
+      await phone.toTheMap();
+      phone.endedShort.add('packs/chef.pack');
+      await phone.tapUntil('chef', async () => Boolean(await phone.find('mc')));
+      await until('a second try', () => tries('chef').length >= 2, 20_000);
+      assert.ok(!phone.traced('module ChefDressup'), 'the short pack opened');
+      phone.endedShort.clear();
+      await phone.awaitTrace('module ChefDressup');
+      await awaitPicture(phone);
+      await phone.shot('sizes-held-back');
+    });
+  }
 });

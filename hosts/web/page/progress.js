@@ -27,14 +27,33 @@ const LONGEST_WAIT = 300_000;
 // Milliseconds between tries of a download that failed in passing, the last kept to.
 export const PAUSES = [500, 1000, 2000, 4000, 8000];
 
-// The sizes come like any file: a busy server or a dropped connection is tried again, since
-// without them a short pack cannot be told from a whole one. A site without them has none, and so
-// has one that answers with something else, as a server that sends its page for any address does.
+// Milliseconds without bytes after which a download has hung: a server slower than this to answer
+// is none that a phone can play from.
+export const HANG = 10_000;
+
+// The sizes come like any file: a busy server or a dropped connection is tried again, and so is a
+// try that has hung, since without them a short pack cannot be told from a whole one. A site
+// without them has none, and so has one that answers with something else, as a server that sends
+// its page for any address does. Once a try has hung, the files that wait for them go on as on a
+// site without them, and the sizes serve those that come after.
+let hung;
+const hangs = new Promise((end) => { hung = end; });
 const sized = (async () => {
   for (let tries = 0; ; tries++) {
     let wait = 0;
+    const attempt = new AbortController();
+    let hanging;
+    const flowing = () => {
+      clearTimeout(hanging);
+      hanging = setTimeout(() => {
+        hung();
+        attempt.abort();
+      }, HANG);
+    };
     try {
-      const reply = await fetch('sizes.json', {cache: 'no-cache'});
+      flowing();
+      const reply = await fetch('sizes.json', {cache: 'no-cache', signal: attempt.signal});
+      flowing();
       if (LATER.has(reply.status)) wait = waitOf(reply);
       else if (!reply.ok) return;
       else {
@@ -45,7 +64,10 @@ const sized = (async () => {
         } catch {}
         return draw();
       }
-    } catch {}
+    } catch {
+    } finally {
+      clearTimeout(hanging);
+    }
     const pause = Math.max(wait, PAUSES[Math.min(tries, PAUSES.length - 1)]);
     await new Promise((end) => setTimeout(end, pause));
   }
@@ -65,10 +87,6 @@ const short = new Map(); // name: {length, times}
 // the next try is fetched past its cache.
 const doubted = new Set();
 export const doubt = (name) => doubted.add(name);
-
-// Milliseconds without bytes after which a download has hung: a server slower than this to answer
-// is none that a phone can play from.
-export const HANG = 10_000;
 
 // Each file weighs what it costs to send, so that the bar grows as steadily as the network goes;
 // one of no length weighs as the others do. The bar never shrinks, not even for a download that
@@ -166,7 +184,8 @@ export async function fetchCounted(name, replied = () => {}, signal = undefined)
     }
     replied(true);
     // The sizes are waited for, as long as the download may be.
-    await Promise.race([sized, new Promise((end) => signal?.addEventListener('abort', end))]);
+    await Promise.race([sized, hangs,
+                        new Promise((end) => signal?.addEventListener('abort', end))]);
     signal?.throwIfAborted();
     checkWhole(name, file.come);
     const bytes = new Uint8Array(file.come);
