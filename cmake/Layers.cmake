@@ -33,6 +33,18 @@ function(vinka_tests name)
                          DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
 endfunction()
 
+# vinka_must_not_build(<target> <source> <case> <test> <words>)
+#
+# A test that passes when `source`, compiled with `case` defined, fails to build with a message
+# that matches `words`: a rule that the compiler itself keeps.
+function(vinka_must_not_build target source case test words)
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(${target} PRIVATE kit)
+    target_compile_definitions(${target} PRIVATE ${case})
+    add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${target})
+    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "${words}")
+endfunction()
+
 # Adds every folder below the current one that has a CMakeLists.txt.
 function(vinka_subfolders)
     file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
